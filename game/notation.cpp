@@ -1,0 +1,320 @@
+#include "game/notation.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "board/generators.h"
+#include "board/history.h"
+#include "board/makemove.h"
+
+namespace trivane {
+
+char pendingPositionText[PendingPositionCapacity] = {};
+
+namespace {
+
+// Token positions a line may hold: 16 on White's line, 17 on Black's (the last only a marker).
+constexpr int WhitePositionLimit = PiecesPerSide;
+constexpr int BlackPositionLimit = PiecesPerSide + 1;
+
+// Value of a placed pawn until its generator gives it the value of its square.
+constexpr int PlacedPawnValue = 1;
+// Value of a filled-in captured pawn; it only orders the captured-pieces area.
+constexpr int CapturedPawnValue = 200;
+
+// The standard army, less the king and the pawns, in the order fillCapturedPieces appends.
+struct ArmyKind {
+    char letter;
+    int count;
+    int value;
+};
+constexpr ArmyKind CapturedKinds[] = {
+    {'N', 2, KnightValue},
+    {'B', 2, BishopValue},
+    {'R', 2, RookValue},
+    {'Q', 1, QueenValue},
+};
+constexpr int PawnsPerSide = 8;
+
+constexpr bool isLineEnd(char c) {
+    return c == '\n' || c == '\r' || c == '\0';
+}
+
+char* skipBlanks(char* cursor) {
+    while (*cursor == ' ') ++cursor;
+    return cursor;
+}
+
+// Value and letter of a piece placed from a text; 0 for a letter that names no piece.
+int placedValue(char letter) {
+    switch (letter) {
+    case 'K':
+        return KingValue;
+    case 'Q':
+        return QueenValue;
+    case 'R':
+        return RookValue;
+    case 'B':
+        return BishopValue;
+    case 'N':
+        return KnightValue;
+    case 'P':
+        return PlacedPawnValue;
+    default:
+        return 0;
+    }
+}
+
+// Appends text to a buffer of `capacity` characters, never past its end.
+void appendText(char* buffer, int capacity, int& length, const char* text) {
+    while (*text != '\0' && length < capacity - 1) buffer[length++] = *text++;
+    buffer[length] = '\0';
+}
+
+} // namespace
+
+void parsePositionText(char* text) {
+    // 1. Value 0 marks an unused record.
+    for (auto& side : pieceTable)
+        for (PieceRecord& piece : side) piece.value = 0;
+
+    // 2.
+    for (char* c = text; *c != '\0'; ++c)
+        if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+
+    // 3.
+    char* cursor = text;
+    for (int side = White; side <= Black; ++side) {
+        const int limit = side == White ? WhitePositionLimit : BlackPositionLimit;
+        for (int k = 0; k < limit && !isLineEnd(*cursor); ++k)
+            cursor = parsePieceToken(cursor, side, k);
+        fillCapturedPieces(side);
+        // A line longer than its limit is not valid input; its surplus is not read.
+        while (!isLineEnd(*cursor)) ++cursor;
+        // Step over the line end; a carriage return and line feed pair counts as one.
+        if (*cursor == '\r' && cursor[1] == '\n') ++cursor;
+        if (*cursor != '\0') ++cursor;
+    }
+}
+
+char* parsePieceToken(char* cursor, int side, int index) {
+    // 1 to 3. A line end is never stepped over here, so no token position reaches into the
+    // next line; the caller steps over it once.
+    for (;;) {
+        cursor = skipBlanks(cursor);
+        if (isLineEnd(*cursor)) return cursor;
+        if (*cursor == 'F' || *cursor == 'f') {
+            sideToMove = Black;
+            return cursor + 1;
+        }
+        if (*cursor != 'S' && *cursor != 's') break;
+        if (side == Black && specialMovesCap < 255) ++specialMovesCap;
+        ++cursor;
+    }
+
+    // 4.
+    std::uint8_t mode = ModeHorizontal;
+    if (*cursor == '|' || *cursor == '_') {
+        mode = *cursor == '|' ? ModeSide : ModeFrontal;
+        ++cursor;
+        if (isLineEnd(*cursor)) return cursor;
+    }
+
+    // 5. The letter and the three square characters, never past the line's end.
+    char token[4];
+    for (int i = 0; i < 4; ++i) {
+        if (isLineEnd(*cursor)) return cursor;
+        token[i] = *cursor++;
+    }
+    const char letter = token[0];
+    if (token[1] < '1' || token[1] > '4' || token[2] < 'A' || token[2] > 'D' || token[3] < '1' ||
+        token[3] > '4')
+        return skipBlanks(cursor);
+    // Black's seventeenth position has no record; only a marker can stand there.
+    if (index >= PiecesPerSide) return skipBlanks(cursor);
+    const int square = (token[3] - '1') + 4 * (token[2] - 'A') + 16 * (token[1] - '1');
+
+    // 6. The occupant fields of the square are written by the placement below; writing them
+    // here first would make the placement take its own square for an occupied one.
+    PieceRecord& piece = pieceTable[side][index];
+    piece.square = OffBoard;
+    piece.previousSquare = OffBoard;
+    piece.offBoard = 0;
+    piece.side = static_cast<std::uint8_t>(side);
+    piece.index = static_cast<std::uint8_t>(index);
+    piece.mode = ModeHorizontal;
+    piece.mobility = 0;
+    piece.protectionBonus = 0;
+    for (std::uint32_t& reply : piece.replyTable) reply = EmptyReply;
+    std::memset(piece.targets, StatusEmpty, TargetCapacity - 1);
+    piece.targets[TargetCapacity - 1] = EndOfList;
+    std::memset(piece.statuses, static_cast<std::uint8_t>(StatusShadowed), TargetCapacity);
+
+    // 7.
+    const int value = placedValue(letter);
+    if (value == 0) return skipBlanks(cursor);
+    piece.letter = letter;
+    piece.value = value;
+    setPieceRoutines(piece, letter);
+    if (letter == 'Q' || letter == 'R') piece.mode = mode;
+
+    // 8.
+    makeMove(piece, square, RecordNothing, EndOfList, 0);
+
+    // 9.
+    return skipBlanks(cursor);
+}
+
+void fillCapturedPieces(int side) {
+    PieceRecord* pieces = pieceTable[side];
+    int present = 0;
+    int next = 0; // past the last filled record, so a filled record is never overwritten
+    int kindCounts[std::size(CapturedKinds)] = {};
+    for (int k = 0; k < PiecesPerSide; ++k) {
+        if (pieces[k].value == 0) continue;
+        ++present;
+        next = k + 1;
+        for (std::size_t kind = 0; kind < std::size(CapturedKinds); ++kind)
+            if (pieces[k].letter == CapturedKinds[kind].letter) ++kindCounts[kind];
+    }
+    if (next < present) next = present;
+
+    auto append = [&](char letter, int value) {
+        PieceRecord& piece = pieces[next++];
+        piece.offBoard = 1;
+        piece.letter = letter;
+        piece.value = value;
+        piece.square = OffBoard;
+        piece.side = static_cast<std::uint8_t>(side);
+        piece.index = static_cast<std::uint8_t>(&piece - pieces);
+        piece.mode = ModeHorizontal;
+    };
+    for (std::size_t kind = 0; kind < std::size(CapturedKinds); ++kind)
+        for (int n = kindCounts[kind]; n < CapturedKinds[kind].count && next < PiecesPerSide; ++n)
+            append(CapturedKinds[kind].letter, CapturedKinds[kind].value);
+    for (int n = 0; n < PawnsPerSide && next < PiecesPerSide; ++n) append('P', CapturedPawnValue);
+}
+
+const char* formatPositionText() {
+    int length = 0;
+    currentPositionText[0] = '\0';
+    // 1.
+    for (int side = White; side <= Black; ++side) {
+        if (side == Black) appendText(currentPositionText, PositionTextCapacity, length, "\n");
+        for (const PieceRecord& piece : pieceTable[side]) {
+            if (piece.value == 0) break;
+            if (piece.offBoard) continue;
+            appendText(currentPositionText, PositionTextCapacity, length, pieceText(piece));
+            appendText(currentPositionText, PositionTextCapacity, length, " ");
+        }
+    }
+    // 2.
+    if (sideToMove == Black) appendText(currentPositionText, PositionTextCapacity, length, " f");
+    return currentPositionText;
+}
+
+namespace {
+
+// A token quoted for an error text, with bytes that cannot be shown written as \xNN.
+std::string quoted(const std::string& token) {
+    std::string out = "\"";
+    for (unsigned char c : token) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out + "\"";
+}
+
+bool isPieceLetter(char c) {
+    return std::strchr("KQRBNPkqrbnp", c) != nullptr && c != '\0';
+}
+
+// True when a token is a piece token; gives its square and whether it is a king.
+bool readPieceToken(const std::string& token, int& square, bool& king) {
+    std::size_t at = 0;
+    if (token.size() == 5 && (token[0] == '|' || token[0] == '_')) at = 1;
+    if (token.size() != at + 4) return false;
+    const char letter = token[at];
+    const char level = token[at + 1];
+    const char column = static_cast<char>(token[at + 2] | 0x20); // either case
+    const char row = token[at + 3];
+    if (!isPieceLetter(letter) || level < '1' || level > '4' || column < 'a' || column > 'd' ||
+        row < '1' || row > '4')
+        return false;
+    square = (row - '1') + 4 * (column - 'a') + 16 * (level - '1');
+    king = letter == 'K' || letter == 'k';
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> validatePositionText(const std::string& text) {
+    if (text.size() >= PendingPositionCapacity)
+        return "position text longer than " + std::to_string(PendingPositionCapacity - 1) +
+               " characters";
+
+    // Split into lines the way the reader does: a line feed, a carriage return or a carriage
+    // return and line feed pair ends a line.
+    std::string lines[2];
+    std::size_t at = 0;
+    for (int line = 0; line < 2 && at < text.size(); ++line) {
+        while (at < text.size() && text[at] != '\n' && text[at] != '\r') lines[line] += text[at++];
+        if (at < text.size() && text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            ++at;
+        if (at < text.size()) ++at;
+    }
+    for (; at < text.size(); ++at)
+        if (text[at] != ' ' && text[at] != '\n' && text[at] != '\r')
+            return "text after Black's line: " + quoted(text.substr(at, 12));
+
+    bool occupied[SquareCount] = {};
+    for (int side = White; side <= Black; ++side) {
+        const char* name = side == White ? "White's" : "Black's";
+        const int limit = side == White ? WhitePositionLimit : BlackPositionLimit;
+        int positions = 0;
+        int kings = 0;
+        std::string emptyPosition; // the first marker that took a position on this line
+        const std::string& line = lines[side];
+        std::size_t cursor = 0;
+        while (cursor < line.size()) {
+            if (line[cursor] == ' ') {
+                ++cursor;
+                continue;
+            }
+            std::size_t end = line.find(' ', cursor);
+            if (end == std::string::npos) end = line.size();
+            const std::string token = line.substr(cursor, end - cursor);
+            cursor = end;
+            if (token == "s" || token == "S") continue; // takes no position
+            if (++positions > limit)
+                return std::string("more than ") + std::to_string(limit) + " tokens on " + name +
+                       " line at " + quoted(token);
+            if (token == "f" || token == "F") {
+                if (emptyPosition.empty()) emptyPosition = token;
+                continue;
+            }
+            int square = 0;
+            bool king = false;
+            if (token.find('\0') != std::string::npos || !readPieceToken(token, square, king))
+                return "bad token " + quoted(token) + " on " + name + " line";
+            if (!emptyPosition.empty())
+                return "marker " + quoted(emptyPosition) + " before the piece " + quoted(token) +
+                       " on " + name + " line";
+            if (positions > PiecesPerSide)
+                return std::string("more than 16 pieces on ") + name + " line at " + quoted(token);
+            if (occupied[square]) return "two pieces on the square of " + quoted(token);
+            occupied[square] = true;
+            if (king && ++kings > 1)
+                return std::string("second king ") + quoted(token) + " on " + name + " line";
+        }
+        if (kings == 0) return std::string("no king on ") + name + " line";
+    }
+    return std::nullopt;
+}
+
+} // namespace trivane
