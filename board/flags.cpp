@@ -1,0 +1,47 @@
+#include "board/flags.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace trivane {
+
+Flag quitRequest{0};
+Flag takeBackRequest{0};
+Flag stopRequest{0};
+Flag computerMoveRequest{0};
+Flag moveNowRequest{0};
+Flag entryStage{0};
+Flag enteredFrom{65};
+Flag enteredTo{65};
+Flag waitingForHuman{0};
+Flag gameOver{0};
+Flag checkmated{0};
+Flag drawCode{0};
+Flag setUpFinished{0};
+Flag threadFinished{1};
+Flag whiteIsHuman{1};
+Flag blackIsHuman{0};
+
+namespace {
+
+std::mutex wakeMutex;
+std::condition_variable wakeUp;
+unsigned wakeGeneration = 0;
+
+}  // namespace
+
+void notifyFlagChanged() {
+    {
+        std::lock_guard lock(wakeMutex);
+        ++wakeGeneration;
+    }
+    wakeUp.notify_all();
+}
+
+void waitForFlagChange(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(wakeMutex);
+    const unsigned seen = wakeGeneration;
+    wakeUp.wait_for(lock, timeout, [&] { return wakeGeneration != seen; });
+}
+
+}  // namespace trivane

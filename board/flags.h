@@ -1,0 +1,37 @@
+// Flags shared by the game thread and the user-interface thread. Each has one writing side at
+// a time; the other side polls it. Writers of a flag that a waiting loop polls also call
+// notifyFlagChanged() so that the wait ends at once.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+namespace trivane {
+
+using Flag = std::atomic<std::uint8_t>;
+
+extern Flag quitRequest;
+extern Flag takeBackRequest;
+extern Flag stopRequest;
+extern Flag computerMoveRequest;
+extern Flag moveNowRequest;
+extern Flag entryStage;        // 0 nothing selected, 1 piece selected, 2 move entered
+extern Flag enteredFrom;       // also the last move shown; 65 none at thread start, 64 none
+extern Flag enteredTo;
+extern Flag waitingForHuman;
+extern Flag gameOver;
+extern Flag checkmated;
+extern Flag drawCode;          // 0 none, 1 insufficient material, 2 too many moves, 21 cycling
+extern Flag setUpFinished;
+extern Flag threadFinished;    // no game thread is running (initially 1)
+extern Flag whiteIsHuman;
+extern Flag blackIsHuman;
+
+// Wakes every thread waiting in waitForFlagChange.
+void notifyFlagChanged();
+
+// Waits at most `timeout`, ending early when notifyFlagChanged is called.
+void waitForFlagChange(std::chrono::milliseconds timeout);
+
+}  // namespace trivane

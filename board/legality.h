@@ -1,0 +1,62 @@
+// Attacks, check and legality: attacked squares, the checking piece, every piece's legal
+// destinations with the reason a piece cannot move, the path tests, fork values and the
+// empty-board reach sets.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/position.h"
+
+namespace trivane {
+
+// Empty-board reach sets, built once per game set-up.
+struct ReachSets {
+    SquareSet whitePawnCaptures[SquareCount];
+    SquareSet blackPawnCaptures[SquareCount];
+    SquareSet king[SquareCount];
+    SquareSet knight[SquareCount];
+    SquareSet bishop[SquareCount];
+    SquareSet rook[ModeCount][SquareCount];
+    SquareSet queen[ModeCount][SquareCount];
+};
+extern ReachSets reachSets;
+
+// Fills reachSets; runs the rook generator on a scratch record, so the caller clears the
+// square table again afterwards.
+void buildReachTables();
+
+// False when square >= 64; otherwise true exactly when no mark of the other side on the
+// square has a bit of AttackBits.
+bool isSquareSafe(int side, int square);
+
+// For the king of sideToMove, the square of the lowest-index opposing piece attacking it;
+// NoSquare when none.
+int findCheckingPiece();
+
+// Rebuilds legalTargets and shownSquare of every piece of both sides.
+void buildLegalTargets();
+
+// The user interface's list of highlighted destinations.
+extern std::uint8_t targetList[TargetCapacity];
+extern std::uint8_t targetCount;
+
+// Result of collectPieceTargets besides its code.
+struct PieceTargetsInfo {
+    char displayLetter = 0;   // letter with the mode folded in, lower case for Black
+    bool castlingHint = false;
+};
+
+// The user interface's view of the piece shown on a square (see legality.cpp).
+int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info);
+
+// Path tests on the occupancy bytes.
+bool diagonalPathClear(int to, int from, bool exact);
+bool rookPathClear(int to, int from, int mode);
+int firstAttacker(SquareSet candidates, SquareSet reach, char letter, int from, int mode);
+int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from);
+
+// Fork value of a piece that has just moved to square, with its kind's reach set from there.
+int forkValue(const PieceRecord& piece, int square, SquareSet reach);
+
+}  // namespace trivane

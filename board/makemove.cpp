@@ -1,0 +1,276 @@
+#include "board/makemove.h"
+
+#include <cstring>
+
+#include "board/generators.h"
+#include "dialogs/debuglog.h"
+#include "search/evaluate.h"
+
+namespace trivane {
+namespace {
+
+GameLineEntry lastRecord;
+
+void diagnostic(const char* text) {
+    debugPrintf("%s %ld \n", text, static_cast<long>(makeMoveCount));
+}
+
+bool isPawn(const PieceRecord& piece) { return piece.letter == 'P'; }
+
+// A square of a Black pawn on levels 1 and 2 counts for the special-move limit.
+bool isLowLevel(int square) { return levelOf(square) <= 1; }
+
+void removeTotals(PieceRecord& piece) {
+    SideTotals& totals = sideTotals[piece.side];
+    totals.mobilityTotal -= piece.mobility;
+    totals.protectionTotal -= piece.protectionBonus;
+}
+
+void addTotals(PieceRecord& piece) {
+    SideTotals& totals = sideTotals[piece.side];
+    totals.mobilityTotal += piece.mobility;
+    totals.protectionTotal += piece.protectionBonus;
+}
+
+// An entry of the game line numbered by ply: gameLine[j] is ply j, recentMoves are -5..-1.
+const GameLineEntry& entryAtPly(int ply) {
+    return ply >= 0 ? gameLine[ply] : recentMoves[RecentMoveCount + ply];
+}
+
+bool sameMove(const GameLineEntry& a, const GameLineEntry& b) {
+    return a.moverIndex == b.moverIndex && a.to == b.to && a.mode == b.mode;
+}
+
+}  // namespace
+
+int makeMove(PieceRecord& piece, int to, int recordMode, int fromForRecord, int promotedFlag) {
+    // 1.
+    ++makeMoveCount;
+    const bool fromOff = piece.square == OffBoard;
+    const int from = piece.square;
+    GameLineEntry entry{};
+    entry.letter = (promotedFlag && piece.letter == 'Q') ? 'P' : piece.letter;
+    entry.capturedIndex = NoOccupant;
+    entry.capturedSide = NoOccupant;
+    int result = NoCapture;
+
+    // 2.
+    if (fromOff) {
+        if (squareTable[to].occupantIndex != NoOccupant)
+            diagnostic("Internal err: from off board onto a piece(bad)");
+    } else {
+        occupancy[piece.square] = 0;
+        liftPiece(piece);
+        refreshWatchers(piece);
+        entry.from = piece.square;
+        entry.to = static_cast<std::uint8_t>(to);
+        const SquareEntry& target = squareTable[to];
+        if (target.occupantIndex != NoOccupant) {
+            PieceRecord& captured = pieceTable[target.occupantSide][target.occupantIndex];
+            if (captured.side == piece.side) diagnostic("Internal err: capture own piece (bad)");
+            if (isPawn(captured)) {
+                --sideTotals[captured.side].pawnCount;
+                refreshCastlingAfterLoss(captured.side);
+                if (captured.side == Black && isLowLevel(to)) {
+                    --sideTotals[Black].lowPawnCount;
+                    refreshSpecialAfterFall();
+                }
+            }
+            result = captured.value >= KingValue ? KingCaptured : PieceCaptured;
+            liftPiece(captured);
+            captured.offBoard = 1;
+            kindSetFor(kindSets[captured.side], captured.value).remove(to);
+            entry.capturedIndex = captured.index;
+            entry.capturedSide = captured.side;
+        }
+    }
+
+    // 3.
+    moveKindBit(piece, to);
+    piece.square = static_cast<Square>(to);
+    occupancy[to] = 1;
+
+    // 4.
+    if (isPawn(piece)) {
+        SideTotals& totals = sideTotals[piece.side];
+        if (fromOff) {
+            ++totals.pawnCount;
+            if (piece.side == Black && isLowLevel(to)) {
+                ++totals.lowPawnCount;
+                refreshSpecialAfterRise();
+            }
+        } else if (piece.side == Black) {
+            if (levelOf(to) == 1 && levelOf(from) > 1) {
+                ++totals.lowPawnCount;
+                refreshSpecialAfterRise();
+            } else if (levelOf(to) >= 2 && levelOf(from) == 1) {
+                --totals.lowPawnCount;
+                refreshSpecialAfterFall();
+            }
+        }
+    }
+
+    // 5.
+    placePiece(piece);
+    refreshWatchers(piece);
+
+    // 6.
+    if (fromOff) {
+        if (isPawn(piece)) refreshCastlingAfterGain(piece.side);
+        return result;
+    }
+
+    // 7.
+    if (recordMode == RecordOnLine || recordMode == RecordPlayed) {
+        entry.moverIndex = piece.index;
+        entry.from = static_cast<std::uint8_t>(fromForRecord);
+        entry.score = Evaluate();
+        entry.mode = piece.mode;
+        lastRecord = entry;
+        if (recordMode == RecordOnLine) {
+            pushGameLine(entry);
+            checkRepetition();
+        }
+    }
+
+    // 8.
+    return result;
+}
+
+void liftPiece(PieceRecord& piece) {
+    piece.offBoard = 1;
+    piece.previousSquare = piece.square;
+    const int side = piece.side;
+    const bool pawn = isPawn(piece);
+    for (int k = 0; piece.targets[k] != EndOfList; ++k) {
+        const int t = piece.targets[k];
+        std::uint8_t& mark = squareTable[t].marks[side][piece.index];
+        const std::uint8_t old = mark;
+        mark = 0;
+        if (old == MarkPawnAttack) {
+            // An own pawn on t may have lost its protection.
+            const SquareEntry& entry = squareTable[t];
+            if (entry.occupantSide == side) {
+                PieceRecord& protectedPawn = pieceTable[side][entry.occupantIndex];
+                if (isPawn(protectedPawn)) {
+                    sideTotals[side].protectionTotal -= protectedPawn.protectionBonus;
+                    recomputeProtection(protectedPawn);
+                    sideTotals[side].protectionTotal += protectedPawn.protectionBonus;
+                }
+            }
+        }
+        if (pawn && rowOf(t) == rowOf(piece.square)) {
+            // Castling targets leave watch marks beside them.
+            if (columnOf(t) > 0) squareTable[t - 4].marks[side][piece.index] = 0;
+            if (columnOf(t) < 3) squareTable[t + 4].marks[side][piece.index] = 0;
+        }
+    }
+    SquareEntry& own = squareTable[piece.square];
+    own.occupantSide = NoOccupant;
+    own.occupantIndex = NoOccupant;
+    removeTotals(piece);
+    sideTotals[side].materialTotal -= piece.value;
+}
+
+void placePiece(PieceRecord& piece) {
+    piece.offBoard = 0;
+    piece.generate(piece);
+    SquareEntry& own = squareTable[piece.square];
+    own.occupantSide = piece.side;
+    own.occupantIndex = piece.index;
+    addTotals(piece);
+    sideTotals[piece.side].materialTotal += piece.value;
+}
+
+void refreshWatchers(PieceRecord& piece) {
+    const int s = piece.square;
+    std::uint8_t (&marks)[SideCount][PiecesPerSide] = squareTable[s].marks;
+    for (int side = 0; side < SideCount; ++side) {
+        for (int group = 0; group < PiecesPerSide; group += 4) {
+            // Each group of four marks is read once before its pieces are visited.
+            std::uint8_t seen[4];
+            std::memcpy(seen, &marks[side][group], sizeof seen);
+            for (int k = 0; k < 4; ++k) {
+                if (seen[k] == 0) continue;
+                PieceRecord& watcher = pieceTable[side][group + k];
+                removeTotals(watcher);
+                watcher.updateSquare(watcher, s);
+                addTotals(watcher);
+            }
+        }
+    }
+}
+
+void moveKindBit(PieceRecord& piece, int to) {
+    KindSets& sets = kindSets[piece.side];
+    if (piece.square != OffBoard) kindSetFor(sets, piece.value).remove(piece.square);
+    kindSetFor(sets, piece.value).add(to);
+}
+
+void regenerateAll() {
+    for (auto& side : pieceTable) {
+        for (PieceRecord& piece : side) {
+            if (piece.value == 0) break;
+            if (piece.offBoard) continue;
+            SideTotals& totals = sideTotals[piece.side];
+            piece.previousSquare = OffBoard;
+            totals.materialTotal -= piece.value;
+            totals.protectionTotal -= piece.protectionBonus;
+            piece.generate(piece);
+            totals.materialTotal += piece.value;
+            totals.protectionTotal += piece.protectionBonus;
+        }
+    }
+}
+
+void pushGameLine(const GameLineEntry& entry) {
+    if (gameLineTop + 1 >= GameLineCapacity) {
+        // The search keeps within the line's capacity; never write past it.
+        diagnostic("game line overflow");
+        return;
+    }
+    ++gameLineTop;
+    gameLine[gameLineTop] = entry;
+}
+
+void checkRepetition() {
+    const int n = gameLineTop;
+    repetitionFlag = 0;
+    if (!sameMove(entryAtPly(n), entryAtPly(n - 4))) return;
+    repetitionFlag = 0;
+    if (sameMove(entryAtPly(n - 1), entryAtPly(n - 5))) repetitionFlag = 1;
+}
+
+void refreshRecentMoves() {
+    for (int k = 0; k < RecentMoveCount; ++k) {
+        GameLineEntry& recent = recentMoves[RecentMoveCount - 1 - k];
+        const int h = historyCount - 1 - k;
+        if (h < 0) {
+            recent.moverIndex = NoOccupant;
+            continue;
+        }
+        const HistoryEntry& played = moveHistory[h];
+        recent.moverIndex = played.bytes[0] & 15;
+        recent.from = played.bytes[1] & 63;
+        recent.to = played.bytes[2] & 63;
+        recent.mode = played.bytes[1] >> 6;
+    }
+}
+
+const GameLineEntry& lastMoveRecord() { return lastRecord; }
+
+void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted) {
+    GameLineEntry& entry = gameLine[gameLineTop];
+    mover.mode = modeBefore;
+    makeMove(mover, entry.from, RecordNothing, EndOfList, 0);
+    if (promoted) demoteToPawn(mover);
+    if (entry.capturedIndex != NoOccupant) {
+        PieceRecord& captured = pieceTable[entry.capturedSide][entry.capturedIndex];
+        captured.square = OffBoard;
+        makeMove(captured, entry.to, RecordNothing, EndOfList, 0);
+        entry.capturedIndex = NoOccupant;
+    }
+    --gameLineTop;
+}
+
+}  // namespace trivane

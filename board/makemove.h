@@ -1,0 +1,47 @@
+// Making moves and undoing them on the one position, the line of moves from the search root
+// and the repetition test.
+#pragma once
+
+#include <cstdint>
+
+#include "board/position.h"
+
+namespace trivane {
+
+// Moves a piece to `to` keeping every structure of the position consistent; a piece whose
+// square is OffBoard comes from off the board. recordMode: RecordNothing, RecordOnLine (push a
+// game-line entry and test repetition) or RecordPlayed (fill the record only). fromForRecord is
+// written into the record; promotedFlag marks a pawn promoted just before. Returns NoCapture,
+// PieceCaptured or KingCaptured.
+int makeMove(PieceRecord& piece, int to, int recordMode, int fromForRecord, int promotedFlag);
+
+// The three steps of makeMove.
+void liftPiece(PieceRecord& piece);
+void placePiece(PieceRecord& piece);
+void refreshWatchers(PieceRecord& piece);
+
+// Moves the piece's bit in its side's kind sets to `to` (from off the board: only gains it).
+void moveKindBit(PieceRecord& piece, int to);
+
+// Regenerates every piece on the board from scratch; every previousSquare becomes OffBoard.
+void regenerateAll();
+
+// Pushes an entry on the game line.
+void pushGameLine(const GameLineEntry& entry);
+
+// Compares the newest game-line move with the one four plies earlier and, if they match, the
+// move before it with the one five plies earlier; sets repetitionFlag when both match.
+void checkRepetition();
+
+// Rebuilds the five recentMoves from the newest played moves.
+void refreshRecentMoves();
+
+// The game-line entry that makeMove filled last (record modes 1 and 2).
+const GameLineEntry& lastMoveRecord();
+
+// Undoes the newest game-line move made with RecordOnLine by the protocol every caller follows:
+// restore the mover's mode, move it back, demote a promoted pawn, put a captured piece back,
+// pop the entry.
+void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted);
+
+}  // namespace trivane

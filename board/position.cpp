@@ -1,0 +1,177 @@
+#include "board/position.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace trivane {
+
+std::array<SquareEntry, SquareCount> squareTable;
+std::array<std::uint8_t, SquareCount> occupancy;
+PieceRecord pieceTable[SideCount][PiecesPerSide];
+SideTotals sideTotals[SideCount];
+KindSets kindSets[SideCount];
+
+std::atomic<std::uint8_t> sideToMove{White};
+PieceRecord* kings[SideCount];
+std::uint8_t checkingSquare = NoSquare;
+std::uint8_t previousCheckingSquare = NoSquare;
+std::int32_t makeMoveCount;
+std::uint8_t specialMovesMade;
+std::uint8_t specialMovesCap = 10;
+std::uint8_t specialMoveLimit = 1;
+
+// The values of a fresh program; set-up starts from them again.
+std::uint8_t gamePhase = 0;
+std::uint8_t pawnProtectionBonus = 48;
+std::uint8_t threatFlag;
+std::uint8_t leadCode = LeadNone;
+std::int32_t halfGap;
+std::int32_t totalMaterial;
+
+HistoryEntry moveHistory[HistoryCapacity];
+std::int32_t historyCount;
+std::uint8_t historyFirstSide;
+
+GameLineEntry recentMoves[RecentMoveCount];
+GameLineEntry gameLine[GameLineCapacity];
+std::int8_t gameLineTop = -1;
+std::uint8_t repetitionFlag;
+
+namespace {
+
+// The same pattern on every level, by (column, row).
+constexpr std::array<std::uint8_t, SquareCount> makePawnSquareValue() {
+    constexpr std::uint8_t outer[4] = {87, 94, 94, 87};    // columns a and d, rows 1..4
+    constexpr std::uint8_t inner[4] = {120, 127, 127, 120};  // columns b and c
+    std::array<std::uint8_t, SquareCount> table{};
+    for (int s = 0; s < SquareCount; ++s) {
+        const int c = columnOf(s);
+        table[s] = (c == 0 || c == 3) ? outer[rowOf(s)] : inner[rowOf(s)];
+    }
+    return table;
+}
+
+constexpr std::array<std::uint8_t, SquareCount> makeKingSquareValue() {
+    constexpr std::uint8_t edgeOuter[4] = {0, 40, 40, 0};     // levels 1, 4; columns a, d
+    constexpr std::uint8_t edgeInner[4] = {40, 80, 80, 40};   // levels 1, 4; columns b, c
+    constexpr std::uint8_t middleOuter[4] = {40, 80, 80, 40}; // levels 2, 3; columns a, d
+    constexpr std::uint8_t middleInner[4] = {80, 99, 99, 80}; // levels 2, 3; columns b, c
+    std::array<std::uint8_t, SquareCount> table{};
+    for (int s = 0; s < SquareCount; ++s) {
+        const bool edgeLevel = levelOf(s) == 0 || levelOf(s) == 3;
+        const bool outerColumn = columnOf(s) == 0 || columnOf(s) == 3;
+        const std::uint8_t* values = edgeLevel ? (outerColumn ? edgeOuter : edgeInner)
+                                               : (outerColumn ? middleOuter : middleInner);
+        table[s] = values[rowOf(s)];
+    }
+    return table;
+}
+
+thread_local char pieceTextBuffer[16];
+
+}  // namespace
+
+const std::array<std::uint8_t, SquareCount> pawnSquareValue = makePawnSquareValue();
+const std::array<std::uint8_t, SquareCount> kingSquareValue = makeKingSquareValue();
+
+SquareSet& kindSetFor(KindSets& sets, std::int32_t value) {
+    switch (value) {
+    case KingValue: return sets.king;
+    case QueenValue: return sets.queens;
+    case RookValue: return sets.rooks;
+    case BishopValue: return sets.minors;
+    default: return sets.pawns;
+    }
+}
+
+void updateGamePhase() {
+    const std::int32_t white = sideTotals[White].materialTotal;
+    const std::int32_t black = sideTotals[Black].materialTotal;
+    const std::int32_t m = white < black ? white : black;
+
+    gamePhase = m >= 10400 ? 0 : m >= 9400 ? 1 : m >= 7600 ? 2 : m >= 5800 ? 3 : m >= 5000 ? 4 : 5;
+    constexpr std::uint8_t bonusByPhase[6] = {48, 48, 36, 24, 12, 6};
+    pawnProtectionBonus = bonusByPhase[gamePhase];
+    threatFlag = m < 8600;
+
+    if (white == KingValue)
+        leadCode = LeadWhiteLoneKing;
+    else if (black == KingValue)
+        leadCode = LeadBlackLoneKing;
+    else if (white - black > 100)
+        leadCode = LeadWhite;
+    else if (black - white > 100)
+        leadCode = LeadBlack;
+    else
+        leadCode = LeadNone;
+
+    // Half the leader's margin, positive for either leader, so that the exchange term
+    // rewards the leading side's exchanges alike.
+    if (leadCode == LeadWhite) halfGap = (white - black) >> 1;
+    if (leadCode == LeadBlack) halfGap = (black - white) >> 1;
+    if (leadCode != LeadWhiteLoneKing && leadCode != LeadBlackLoneKing)
+        totalMaterial = white + black;
+}
+
+void recomputeProtection(PieceRecord& pawn) {
+    const std::uint8_t* marks = squareTable[pawn.square].marks[pawn.side];
+    pawn.protectionBonus = 0;
+    for (int i = 0; i < PiecesPerSide; ++i) {
+        if (marks[i] == MarkPawnAttack) {
+            pawn.protectionBonus = pawnProtectionBonus;
+            return;
+        }
+    }
+}
+
+void findKings() {
+    for (int side = 0; side < SideCount; ++side) {
+        kings[side] = nullptr;
+        for (PieceRecord& piece : pieceTable[side]) {
+            if (piece.value == 0) break;
+            if (piece.letter == 'K') {
+                kings[side] = &piece;
+                break;
+            }
+        }
+    }
+}
+
+void resetReplyTables() {
+    for (auto& side : pieceTable)
+        for (PieceRecord& piece : side)
+            for (std::uint32_t& entry : piece.replyTable) entry = EmptyReply;
+}
+
+const char* pieceText(const PieceRecord& piece) {
+    const char* marker = piece.mode == ModeFrontal ? "_" : piece.mode == ModeSide ? "|" : "";
+    const char letter = piece.side == Black
+                            ? static_cast<char>(std::tolower(static_cast<unsigned char>(piece.letter)))
+                            : piece.letter;
+    // squareText has its own buffer, so it can be an argument here.
+    std::snprintf(pieceTextBuffer, sizeof pieceTextBuffer, "%s%c%s", marker, letter,
+                  squareText(piece.square));
+    return pieceTextBuffer;
+}
+
+PieceRecord* pieceOn(int square) {
+    if (square < 0 || square >= SquareCount) return nullptr;
+    const SquareEntry& entry = squareTable[square];
+    if (entry.occupantIndex >= PiecesPerSide || entry.occupantSide >= SideCount) return nullptr;
+    return &pieceTable[entry.occupantSide][entry.occupantIndex];
+}
+
+void resetSquareTable() {
+    for (int s = 0; s < SquareCount; ++s) {
+        SquareEntry& entry = squareTable[s];
+        entry.level = static_cast<std::uint8_t>(levelOf(s));
+        entry.column = static_cast<std::uint8_t>(columnOf(s));
+        entry.row = static_cast<std::uint8_t>(rowOf(s));
+        entry.occupantSide = NoOccupant;
+        entry.occupantIndex = NoOccupant;
+        for (auto& sideMarks : entry.marks)
+            for (std::uint8_t& mark : sideMarks) mark = 0;
+    }
+}
+
+}  // namespace trivane

@@ -1,0 +1,146 @@
+// trivane-cli: the engine from the command line.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "board/position.h"
+#include "cli/command.h"
+#include "dialogs/debuglog.h"
+#include "game/notation.h"
+#include "game/setup.h"
+
+namespace trivane::cli {
+namespace {
+
+std::vector<Command>& commandTable() {
+    static std::vector<Command> table;
+    return table;
+}
+
+void printHelp() {
+    std::vector<Command> sorted = commandTable();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Command& a, const Command& b) { return std::strcmp(a.name, b.name) < 0; });
+    std::cout << "Usage: trivane-cli COMMAND [options]\n\nCommands:\n";
+    for (const Command& c : sorted) std::cout << "  " << c.name << ' ' << c.usage << '\n';
+    std::cout << "\nShared options:\n"
+                 "  -p FILE             read the position text from FILE (- = standard input)\n"
+                 "  --special-limit N   Black's special pawn move limit (default 1)\n"
+                 "  --seed S            fix the noise seed so that a search is repeatable\n"
+                 "  --data-dir DIR      directory of the debug log and the game files\n"
+                 "  --help, --version\n";
+}
+
+}  // namespace
+
+void registerCommand(const Command& command) { commandTable().push_back(command); }
+
+int badInput(const std::string& reason) {
+    std::cerr << "trivane-cli: " << reason << '\n';
+    return ExitBadInput;
+}
+
+bool parseInteger(const std::string& text, long& value) {
+    if (text.empty() || text.size() > 18) return false;
+    std::size_t used = 0;
+    try {
+        value = std::stol(text, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == text.size();
+}
+
+bool takeOption(CommandArgs& args, const std::string& name, std::string& value) {
+    auto it = std::find(args.rest.begin(), args.rest.end(), name);
+    if (it == args.rest.end() || std::next(it) == args.rest.end()) return false;
+    value = *std::next(it);
+    args.rest.erase(it, it + 2);
+    return true;
+}
+
+bool takeSwitch(CommandArgs& args, const std::string& name) {
+    auto it = std::find(args.rest.begin(), args.rest.end(), name);
+    if (it == args.rest.end()) return false;
+    args.rest.erase(it);
+    return true;
+}
+
+std::optional<std::string> readPositionFile(const std::string& path, std::string& text) {
+    std::ostringstream contents;
+    if (path == "-") {
+        contents << std::cin.rdbuf();
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) return "cannot read " + path;
+        contents << file.rdbuf();
+    }
+    text = contents.str();
+    return std::nullopt;
+}
+
+std::optional<std::string> setUpFromArgs(const CommandArgs& args) {
+    std::string text = KnightsInsidePosition;
+    if (args.positionFile) {
+        if (auto error = readPositionFile(*args.positionFile, text)) return error;
+        if (auto error = validatePositionText(text)) return *error;
+    }
+    if (text.size() >= PendingPositionCapacity) return "position text longer than 299 characters";
+    std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
+    specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
+    if (setUpGame() != 0) return "the game could not be set up";
+    return std::nullopt;
+}
+
+}  // namespace trivane::cli
+
+int main(int argc, char** argv) {
+    using namespace trivane::cli;
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        printHelp();
+        return argc < 2 ? ExitBadInput : ExitOk;
+    }
+    if (!std::strcmp(argv[1], "--version")) {
+        std::cout << "trivane-cli " << TRIVANE_VERSION << '\n';
+        return ExitOk;
+    }
+    const auto& table = commandTable();
+    auto command = std::find_if(table.begin(), table.end(),
+                                [&](const Command& c) { return !std::strcmp(c.name, argv[1]); });
+    if (command == table.end()) return badInput(std::string("unknown command ") + argv[1]);
+
+    CommandArgs args;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--help") {
+            std::cout << "Usage: trivane-cli " << command->name << ' ' << command->usage << '\n';
+            return ExitOk;
+        } else if (a == "-p" && hasValue) {
+            args.positionFile = argv[++i];
+        } else if (a == "--special-limit" && hasValue) {
+            long n = 0;
+            if (!parseInteger(argv[++i], n) || !(n == 0 || n == 1 || n == 2 || n == 9))
+                return badInput("--special-limit must be 0, 1, 2 or 9");
+            args.specialLimit = static_cast<int>(n);
+        } else if (a == "--seed" && hasValue) {
+            long n = 0;
+            if (!parseInteger(argv[++i], n)) return badInput("--seed needs a whole number");
+            args.seed = n;
+        } else if (a == "--data-dir" && hasValue) {
+            args.dataDir = argv[++i];
+        } else {
+            args.rest.push_back(a);
+        }
+    }
+    if (args.dataDir) {
+        std::string dir = *args.dataDir;
+        if (!dir.empty() && dir.back() != '/') dir += '/';
+        trivane::setDebugLogDirectory(dir);
+    }
+    return command->run(args);
+}

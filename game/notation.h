@@ -1,0 +1,40 @@
+// Position notation: reading and writing the two-line position text, the standard positions,
+// and filling in the pieces a text leaves out as captured pieces.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "board/position.h"
+
+namespace trivane {
+
+// The two standard initial positions.
+inline constexpr const char* KnightsInsidePosition =
+    "B1d2 B1a2 N1c2 N1b2 Q1b1 R1a1 R1d1 K1c1 P2a2 P2b2 P2c2 P2d2 P2a1 P2b1 P2c1 P2d1\n"
+    " b4d3 b4a3 n4c3 n4b3 q4c4 r4a4 r4d4 k4b4 p3a3 p3b3 p3c3 p3d3 p3a4 p3b4 p3c4 p3d4";
+inline constexpr const char* BishopsInsidePosition =
+    "N1d2 N1a2 B1c2 B1b2 Q1b1 R1a1 R1d1 K1c1 P2a2 P2b2 P2c2 P2d2 P2a1 P2b1 P2c1 P2d1\n"
+    " n4d3 n4a3 b4c3 b4b3 q4c4 r4a4 r4d4 k4b4 p3a3 p3b3 p3c3 p3d3 p3a4 p3b4 p3c4 p3d4";
+
+// A text for the next game's set-up; read instead of a standard position when not empty.
+inline constexpr int PendingPositionCapacity = 300;
+extern char pendingPositionText[PendingPositionCapacity];
+
+// Fills the piece records of both sides from a text the program wrote itself (or a standard
+// or built-in position). Upper-cases the text in place.
+void parsePositionText(char* text);
+
+// Reads one token position of a line for record `index` of `side`; returns the new cursor.
+char* parsePieceToken(char* cursor, int side, int index);
+
+// Fills the records after the present pieces with the side's missing pieces, as captured.
+void fillCapturedPieces(int side);
+
+// Writes the current position into currentPositionText and returns it.
+const char* formatPositionText();
+
+// Checks a text from outside before it is read: an error text naming the bad token, or none.
+std::optional<std::string> validatePositionText(const std::string& text);
+
+}  // namespace trivane

@@ -1,0 +1,29 @@
+#include "search/turnstate.h"
+
+#include <cstring>
+
+#include "board/position.h"
+
+namespace trivane {
+
+GoodPathStore goodPaths;
+std::int32_t nextReplaySlot = 1;
+
+void ResetRootResults() {
+    rootWorst = sideToMove == White ? -NoMoveScore : NoMoveScore;
+    rootBest.score = rootWorst;
+    rootBest.lastIndex = -1;
+    for (int k = 0; k < GoodPathPlies; ++k) rootBest.moves[k].score = rootWorst;
+}
+
+void ClearGoodPaths() {
+    std::memset(goodPaths.pairs, 255, sizeof goodPaths.pairs);
+    for (MoveRecord& move : goodPaths.plyMoves) move.pathLength = 255;
+}
+
+void ResetLastLine() {
+    lastLine.lastIndex = 0;
+    for (int k = 0; k < 8; ++k) lastLine.moves[k].to = 255;
+}
+
+}  // namespace trivane
