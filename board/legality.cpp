@@ -1,0 +1,413 @@
+#include "board/legality.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "board/generators.h"
+#include "board/history.h"
+#include "board/makemove.h"
+
+namespace trivane {
+
+ReachSets reachSets;
+
+std::uint8_t targetList[TargetCapacity];
+std::uint8_t targetCount;
+
+namespace {
+
+// What the user interface is shown of a piece beside its shownSquare and legalTargets. The
+// search changes letters and modes while it tries moves, so the view reads these copies, taken
+// with the legal targets under displayMutex, never the records themselves.
+struct ShownPiece {
+    bool inUse; // the slot holds a piece (its value is not 0)
+    char letter;
+    std::uint8_t mode;
+};
+ShownPiece shownPieces[SideCount][PiecesPerSide];
+
+// Results of collectPieceTargets besides 0 (no piece), 1 (can move) and a display letter.
+constexpr int CollectBlocked = 255;          // completely blocked
+constexpr int CollectCannotHelp = 254;       // own king in check, this piece cannot help
+constexpr int CollectKingCannotEscape = 253; // own king in check and cannot step out of it
+constexpr int CollectExposesKing = 252;      // every move would expose the own king
+
+SquareSet setOfList(const std::uint8_t* list, bool flaggedOnly) {
+    SquareSet set;
+    for (; *list != EndOfList; ++list) {
+        if (flaggedOnly && !(*list & EntryFlag)) continue;
+        set.add(*list & AttackBits);
+    }
+    return set;
+}
+
+constexpr int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+// The mode a rook or queen has after moving from -> to: a straight move sets the plane
+// perpendicular to it, any other move keeps the mode.
+int modeAfter(int from, int to, int mode) {
+    const bool level = levelOf(from) != levelOf(to);
+    const bool column = columnOf(from) != columnOf(to);
+    const bool row = rowOf(from) != rowOf(to);
+    if (level + column + row != 1) return mode;
+    return level ? ModeHorizontal : column ? ModeSide : ModeFrontal;
+}
+
+// True when the squares strictly between from and to on the straight line joining them are
+// empty; the two squares share two coordinates.
+bool straightPathClear(int from, int to) {
+    const int step = sign(levelOf(to) - levelOf(from)) * 16 +
+                     sign(columnOf(to) - columnOf(from)) * 4 + sign(rowOf(to) - rowOf(from));
+    for (int s = from + step; s != to; s += step)
+        if (occupancy[s]) return false;
+    return true;
+}
+
+char displayLetterOf(char letter, std::uint8_t mode, int side) {
+    char shown = letter;
+    if (letter == 'Q') shown = mode == ModeFrontal ? 'O' : mode == ModeSide ? 'M' : 'Q';
+    if (letter == 'R') shown = mode == ModeFrontal ? 'S' : mode == ModeSide ? 'T' : 'R';
+    return side == Black ? static_cast<char>(std::tolower(static_cast<unsigned char>(shown)))
+                         : shown;
+}
+
+} // namespace
+
+void buildReachTables() {
+    // The rook sets come from the rook generator on an empty board; the position is kept aside
+    // meanwhile, so the sets never depend on what stands on the board.
+    static std::array<SquareEntry, SquareCount> savedSquares;
+    static std::array<std::uint8_t, SquareCount> savedOccupancy;
+    savedSquares = squareTable;
+    savedOccupancy = occupancy;
+    resetSquareTable();
+    occupancy.fill(0);
+
+    static PieceRecord scratch;
+    for (int square = 0; square < SquareCount; ++square) {
+        const MoveLists& lists = moveTable[square];
+        reachSets.whitePawnCaptures[square] = setOfList(lists.whitePawn, true);
+        reachSets.blackPawnCaptures[square] = setOfList(lists.blackPawn, true);
+        reachSets.king[square] = setOfList(lists.king, false);
+        reachSets.knight[square] = setOfList(lists.knight, false);
+        reachSets.bishop[square] = setOfList(lists.bishop, false);
+
+        for (int mode = 0; mode < ModeCount; ++mode) {
+            scratch = PieceRecord{};
+            scratch.letter = 'R';
+            scratch.value = RookValue;
+            scratch.square = static_cast<Square>(square);
+            scratch.previousSquare = OffBoard;
+            scratch.mode = static_cast<std::uint8_t>(mode);
+            setPieceRoutines(scratch, 'R');
+            scratch.generate(scratch);
+            reachSets.rook[mode][square] = setOfList(scratch.targets, false);
+            reachSets.queen[mode][square] = reachSets.rook[mode][square] | reachSets.bishop[square];
+        }
+    }
+
+    squareTable = savedSquares;
+    occupancy = savedOccupancy;
+}
+
+bool isSquareSafe(int side, int square) {
+    if (square < 0 || square >= SquareCount) return false;
+    const std::uint8_t* marks = squareTable[square].marks[side ^ 1];
+    for (int i = 0; i < PiecesPerSide; ++i)
+        if (marks[i] & AttackBits) return false;
+    return true;
+}
+
+int findCheckingPiece() {
+    const int side = sideToMove;
+    const PieceRecord* king = kings[side];
+    if (king == nullptr || king->offBoard || king->square >= SquareCount) return NoSquare;
+    const std::uint8_t* marks = squareTable[king->square].marks[side ^ 1];
+    for (int i = 0; i < PiecesPerSide; ++i)
+        if (marks[i] & AttackBits) return pieceTable[side ^ 1][i].square;
+    return NoSquare;
+}
+
+void buildLegalTargets() {
+    // Trial moves change the position while the lists are built, so every list is finished
+    // here first and only then copied in for the user interface, all at once.
+    static std::uint8_t lists[SideCount][PiecesPerSide][TargetCapacity];
+    static Square shown[SideCount][PiecesPerSide];
+    static ShownPiece pieces[SideCount][PiecesPerSide];
+
+    for (int side = 0; side < SideCount; ++side) {
+        const PieceRecord* king = kings[side];
+        const bool haveKing = king != nullptr && !king->offBoard;
+        const bool inCheck = haveKing && !isSquareSafe(side, king->square);
+
+        for (int index = 0; index < PiecesPerSide; ++index) {
+            PieceRecord& piece = pieceTable[side][index];
+            pieces[side][index] = {piece.value != 0, piece.letter, piece.mode};
+            if (piece.value == 0) {
+                // Every later slot of the side is empty too.
+                for (int rest = index + 1; rest < PiecesPerSide; ++rest)
+                    pieces[side][rest].inUse = false;
+                break;
+            }
+            std::uint8_t* list = lists[side][index];
+            shown[side][index] = piece.offBoard ? OffBoardShown : piece.square;
+            if (piece.offBoard) {
+                list[0] = LegalBlocked;
+                continue;
+            }
+
+            int count = 0;
+            bool hasMoves = false;
+            bool refused = false;
+            bool anyLegal = false;
+            for (int k = 0; piece.targets[k] != EndOfList; ++k) {
+                const int target = piece.targets[k];
+                const std::int8_t status = piece.statuses[k];
+                if (status < 0) continue;
+                if (status == StatusNone) {
+                    if (!inCheck)
+                        list[count++] = static_cast<std::uint8_t>(target | LegalCaptureSquareFlag);
+                    else
+                        refused = true;
+                    continue;
+                }
+                hasMoves = true;
+                // A king never steps onto a square attacked now; such a step is not a refusal.
+                if (piece.letter == 'K' && !isSquareSafe(side, target)) continue;
+
+                const int from = piece.square;
+                makeMove(piece, target, RecordOnLine, from, 0);
+                const bool safe = !haveKing || isSquareSafe(side, king->square);
+                undoLineMove(piece, piece.mode, false);
+                if (safe) {
+                    list[count++] = static_cast<std::uint8_t>(target);
+                    anyLegal = true;
+                } else {
+                    refused = true;
+                }
+            }
+
+            std::uint8_t code = LegalEnd;
+            if (!hasMoves)
+                code = LegalBlocked;
+            else if (inCheck)
+                code = LegalInCheck;
+            else if (refused && !anyLegal)
+                code = LegalAllRefused;
+            list[count] = code;
+        }
+    }
+
+    std::lock_guard lock(displayMutex);
+    for (int side = 0; side < SideCount; ++side) {
+        for (int index = 0; index < PiecesPerSide; ++index) {
+            shownPieces[side][index] = pieces[side][index];
+            if (!pieces[side][index].inUse) break;
+            PieceRecord& piece = pieceTable[side][index];
+            piece.shownSquare = shown[side][index];
+            std::memcpy(piece.legalTargets, lists[side][index], TargetCapacity);
+        }
+    }
+}
+
+// Reads only what buildLegalTargets left for the user interface; the user-interface thread
+// holds displayMutex around the call.
+int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info) {
+    if (square < 0 || square >= SquareCount) return 0;
+    int side = -1, index = 0;
+    for (int s = 0; s < SideCount && side < 0; ++s) {
+        for (int i = 0; i < PiecesPerSide && shownPieces[s][i].inUse; ++i) {
+            if (pieceTable[s][i].shownSquare == square) {
+                side = s, index = i;
+                break;
+            }
+        }
+    }
+    if (side < 0) return 0;
+    const PieceRecord* piece = &pieceTable[side][index];
+    const ShownPiece* shownPiece = &shownPieces[side][index];
+
+    const char letter = displayLetterOf(shownPiece->letter, shownPiece->mode, side);
+    const char resultLetter =
+        side == sideToMove ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))
+                           : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (info != nullptr) {
+        info->displayLetter = letter;
+        info->castlingHint = false;
+    }
+
+    if (!accumulate) targetCount = 0;
+    const std::uint8_t* list = piece->legalTargets;
+    if (list[0] == LegalBlocked) return CollectBlocked;
+
+    int k = 0;
+    for (; list[k] < LegalCodeFirst && k < TargetCapacity - 1; ++k) {
+        const int destination = list[k];
+        if (destination & LegalCaptureSquareFlag) continue;
+        if (shownPiece->letter == 'P' && info != nullptr) {
+            const int level = levelOf(destination);
+            const int ownLevel = levelOf(square);
+            if ((side == White && level == 0 && level < ownLevel) ||
+                (side == Black && level == LevelCount - 1 && level > ownLevel))
+                info->castlingHint = true;
+        }
+        if (!collect) return 1;
+        bool present = false;
+        if (accumulate)
+            for (int i = 0; i < targetCount && !present; ++i)
+                present = targetList[i] == destination;
+        // Accumulating several pieces can meet more squares than the list holds.
+        if (!present && targetCount < TargetCapacity)
+            targetList[targetCount++] = static_cast<std::uint8_t>(destination);
+    }
+    if (!collect) return 0;
+
+    const std::uint8_t code = list[k];
+    if (code == LegalBlocked) return CollectBlocked;
+    if (code == LegalAllRefused) return CollectExposesKing;
+    if (targetCount != 0) return static_cast<unsigned char>(resultLetter);
+    if (code == LegalInCheck)
+        return shownPiece->letter == 'K' ? CollectKingCannotEscape : CollectCannotHelp;
+    return static_cast<unsigned char>(resultLetter);
+}
+
+bool diagonalPathClear(int to, int from, bool exact) {
+    const int dLevel = levelOf(to) - levelOf(from);
+    const int dColumn = columnOf(to) - columnOf(from);
+    const int dRow = rowOf(to) - rowOf(from);
+    int first, second, firstStride, secondStride;
+    if (dRow == 0) { // frontal plane: level and column change
+        first = dLevel, second = dColumn, firstStride = 16, secondStride = 4;
+    } else if (dColumn == 0) { // side plane: level and row change
+        first = dLevel, second = dRow, firstStride = 16, secondStride = 1;
+    } else if (dLevel == 0) { // horizontal plane: column and row change
+        first = dColumn, second = dRow, firstStride = 4, secondStride = 1;
+    } else {
+        return false;
+    }
+    if (exact && std::abs(first) != std::abs(second)) return false;
+
+    // Unequal differences (only without exact) walk the diagonal from `from` until either
+    // coordinate has reached the target's, so the walk stays between the two squares.
+    const int step = sign(first) * firstStride + sign(second) * secondStride;
+    const int length = std::abs(first) < std::abs(second) ? std::abs(first) : std::abs(second);
+    for (int i = 1; i < length; ++i)
+        if (occupancy[from + i * step]) return false;
+    return true;
+}
+
+bool rookPathClear(int to, int from, int mode) {
+    const int fromLevel = levelOf(from), fromColumn = columnOf(from), fromRow = rowOf(from);
+    const int toLevel = levelOf(to), toColumn = columnOf(to), toRow = rowOf(to);
+    const int same = (fromLevel == toLevel) + (fromColumn == toColumn) + (fromRow == toRow);
+    if (same >= 2) return straightPathClear(from, to);
+
+    int turn;
+    if (mode == ModeHorizontal && fromLevel == toLevel)
+        turn = squareAt(fromLevel, toColumn, fromRow); // sideways, then along the row
+    else if (mode == ModeFrontal && fromRow == toRow)
+        turn = squareAt(fromLevel, toColumn, fromRow); // sideways, then vertically
+    else if (mode == ModeSide && fromColumn == toColumn)
+        turn = squareAt(fromLevel, fromColumn, toRow); // along the row, then vertically
+    else
+        return false;
+    return straightPathClear(from, turn) && !occupancy[turn] && straightPathClear(turn, to);
+}
+
+int firstAttacker(SquareSet candidates, SquareSet reach, char letter, int from, int mode) {
+    const SquareSet both = candidates & reach;
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (int square = 0; square < SquareCount; ++square) {
+        if (!both.contains(square)) continue;
+        bool reaches;
+        switch (kind) {
+        case 'B':
+            reaches = diagonalPathClear(square, from, false);
+            break;
+        case 'Q':
+            reaches = diagonalPathClear(square, from, true) || rookPathClear(square, from, mode);
+            break;
+        case 'R':
+            reaches = rookPathClear(square, from, mode);
+            break;
+        default:
+            reaches = true;
+            break; // leapers cannot be blocked
+        }
+        if (reaches) return square;
+    }
+    return -1;
+}
+
+int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from) {
+    const SquareSet both = candidates & reach;
+    int count = 0;
+    for (int square = 0; square < SquareCount; ++square)
+        if (both.contains(square) && diagonalPathClear(square, from, false)) ++count;
+    return count;
+}
+
+int forkValue(const PieceRecord& piece, int square, SquareSet reach) {
+    if (piece.letter == 'K') return 0;
+    if (!isSquareSafe(piece.side, square)) return 0;
+    const KindSets& enemy = kindSets[piece.side ^ 1];
+
+    bool king = false, queen = false;
+    int rooks = 0, minors = 0;
+    switch (piece.letter) {
+    case 'N':
+        king = intersects(reach, enemy.king);
+        queen = intersects(reach, enemy.queens);
+        rooks = countCommon(reach, enemy.rooks);
+        break;
+    case 'P':
+        king = intersects(reach, enemy.king);
+        queen = intersects(reach, enemy.queens);
+        rooks = countCommon(reach, enemy.rooks);
+        minors = countCommon(reach, enemy.minors);
+        break;
+    case 'B':
+        if (!threatFlag) return 0;
+        king = firstAttacker(enemy.king, reach, 'B', square, 0) >= 0;
+        queen = firstAttacker(enemy.queens, reach, 'B', square, 0) >= 0;
+        rooks = countDiagonalAttacks(enemy.rooks, reach, square);
+        break;
+    case 'R': {
+        if (!threatFlag) return 0;
+        // The reach set is that of the mode after the move, so the paths use that mode too.
+        const int mode = modeAfter(piece.square, square, piece.mode);
+        king = firstAttacker(enemy.king, reach, 'R', square, mode) >= 0;
+        queen = firstAttacker(enemy.queens, reach, 'R', square, mode) >= 0;
+        rooks = firstAttacker(enemy.rooks, reach, 'R', square, mode) >= 0;
+        break;
+    }
+    default:
+        return 0;
+    }
+
+    if (piece.letter == 'N' || piece.letter == 'B') {
+        if (king && queen) return 1200;
+        if ((king && rooks) || (queen && rooks) || rooks >= 2) return 400;
+        return 0;
+    }
+    if (piece.letter == 'R') {
+        if (king && queen) return 800;
+        if (king && rooks) return 100;
+        return 0;
+    }
+    if (king && queen) return 1600;
+    if (king && rooks) return 800;
+    if (king && minors) return 400;
+    if (queen && rooks) return 800;
+    if (queen && minors) return 400;
+    if (rooks >= 2) return 800;
+    if (rooks && minors) return 400;
+    if (minors >= 2) return 400;
+    return 0;
+}
+
+} // namespace trivane
