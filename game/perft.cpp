@@ -1,0 +1,82 @@
+#include "game/perft.h"
+
+#include "board/generators.h"
+#include "board/legality.h"
+#include "board/makemove.h"
+
+namespace trivane {
+
+int collectLegalMoves(LegalMove* moves) {
+    const int side = sideToMove;
+    int count = 0;
+    for (PieceRecord& piece : pieceTable[side]) {
+        if (piece.value == 0) break;
+        if (piece.offBoard) continue;
+        const int from = piece.square;
+        const bool king = piece.letter == 'K';
+        for (int k = 0; piece.targets[k] != EndOfList; ++k) {
+            if (!isMoveStatus(piece.statuses[k])) continue;
+            const int to = piece.targets[k];
+            // A king never steps onto a square that is attacked now.
+            if (king && !isSquareSafe(side, to)) continue;
+            makeMove(piece, to, RecordOnLine, from, 0);
+            const bool safe = isSquareSafe(side, kings[side]->square);
+            undoLineMove(piece, piece.mode, false);
+            if (safe)
+                moves[count++] = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
+        }
+    }
+    return count;
+}
+
+int listLegalTargets(LegalMove* moves) {
+    int count = 0;
+    for (const PieceRecord& piece : pieceTable[sideToMove]) {
+        if (piece.value == 0) break;
+        if (piece.offBoard) continue;
+        for (int k = 0; piece.legalTargets[k] < LegalCodeFirst; ++k) {
+            const std::uint8_t to = piece.legalTargets[k];
+            if (to & LegalCaptureSquareFlag) continue; // a capture square without an enemy
+            moves[count++] = {piece.square, to};
+        }
+    }
+    return count;
+}
+
+LineMove playLineMove(PieceRecord& piece, int to) {
+    LineMove move{&piece, piece.mode, specialMovesMade, false, NoCapture};
+    const int from = piece.square;
+    if (piece.letter == 'P') {
+        std::uint8_t code = 0;
+        move.promoted = checkPromotion(piece, to, code, false) == 1;
+    } else if (piece.letter == 'R' || piece.letter == 'Q') {
+        setModeAfterMove(piece, from, to);
+    }
+    move.result = makeMove(piece, to, RecordOnLine, from, move.promoted ? 1 : 0);
+    return move;
+}
+
+void undoPlayedLineMove(const LineMove& move) {
+    undoLineMove(*move.piece, move.modeBefore, move.promoted);
+    specialMovesMade = move.specialMovesBefore;
+}
+
+std::int64_t perft(int depth) {
+    if (depth <= 0) return 1;
+    LegalMove moves[LegalMoveCapacity];
+    const int count = collectLegalMoves(moves);
+    if (depth == 1) return count;
+    std::int64_t total = 0;
+    const std::uint8_t side = sideToMove;
+    for (int m = 0; m < count; ++m) {
+        PieceRecord* piece = pieceOn(moves[m].from);
+        const LineMove played = playLineMove(*piece, moves[m].to);
+        sideToMove = static_cast<std::uint8_t>(1 - side);
+        total += perft(depth - 1);
+        sideToMove = side;
+        undoPlayedLineMove(played);
+    }
+    return total;
+}
+
+} // namespace trivane
