@@ -28,7 +28,7 @@ std::mutex wakeMutex;
 std::condition_variable wakeUp;
 unsigned wakeGeneration = 0;
 
-}  // namespace
+} // namespace
 
 void notifyFlagChanged() {
     {
@@ -38,10 +38,20 @@ void notifyFlagChanged() {
     wakeUp.notify_all();
 }
 
+void setFlag(Flag& flag, std::uint8_t value) {
+    flag = value;
+    notifyFlagChanged();
+}
+
 void waitForFlagChange(std::chrono::milliseconds timeout) {
     std::unique_lock lock(wakeMutex);
     const unsigned seen = wakeGeneration;
     wakeUp.wait_for(lock, timeout, [&] { return wakeGeneration != seen; });
 }
 
-}  // namespace trivane
+bool waitForFlags(std::chrono::milliseconds timeout, const std::function<bool()>& ready) {
+    std::unique_lock lock(wakeMutex);
+    return wakeUp.wait_for(lock, timeout, ready);
+}
+
+} // namespace trivane

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace trivane {
 
@@ -16,22 +17,29 @@ extern Flag takeBackRequest;
 extern Flag stopRequest;
 extern Flag computerMoveRequest;
 extern Flag moveNowRequest;
-extern Flag entryStage;        // 0 nothing selected, 1 piece selected, 2 move entered
-extern Flag enteredFrom;       // also the last move shown; 65 none at thread start, 64 none
+extern Flag entryStage;  // 0 nothing selected, 1 piece selected, 2 move entered
+extern Flag enteredFrom; // also the last move shown; 65 none at thread start, 64 none
 extern Flag enteredTo;
 extern Flag waitingForHuman;
 extern Flag gameOver;
 extern Flag checkmated;
-extern Flag drawCode;          // 0 none, 1 insufficient material, 2 too many moves, 21 cycling
+extern Flag drawCode; // 0 none, 1 insufficient material, 2 too many moves, 21 cycling
 extern Flag setUpFinished;
-extern Flag threadFinished;    // no game thread is running (initially 1)
+extern Flag threadFinished; // no game thread is running (initially 1)
 extern Flag whiteIsHuman;
 extern Flag blackIsHuman;
 
-// Wakes every thread waiting in waitForFlagChange.
+// Wakes every thread waiting in waitForFlagChange or waitForFlags.
 void notifyFlagChanged();
+
+// Stores a value into a flag, then wakes every waiting loop.
+void setFlag(Flag& flag, std::uint8_t value);
 
 // Waits at most `timeout`, ending early when notifyFlagChanged is called.
 void waitForFlagChange(std::chrono::milliseconds timeout);
 
-}  // namespace trivane
+// Waits at most `timeout` for `ready` to hold; returns its last value. `ready` is tested under
+// the wake lock, so a flag written and notified after a test that failed still ends the wait.
+bool waitForFlags(std::chrono::milliseconds timeout, const std::function<bool()>& ready);
+
+} // namespace trivane

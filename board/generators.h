@@ -47,4 +47,4 @@ void refreshCastlingAfterGain(int side);
 void refreshSpecialAfterRise();
 void refreshSpecialAfterFall();
 
-}  // namespace trivane
+} // namespace trivane

@@ -27,7 +27,7 @@ constexpr void buildWhitePawn(std::uint8_t* out, int l, int c, int r) {
     w.add(l + 1, c + 1, r - 1, EntryFlag);
     w.add(l, c, r + 1);
     w.add(l + 1, c, r - 1);
-    if (l == 1 && r == 1) {  // front starting row: castling down one level
+    if (l == 1 && r == 1) { // front starting row: castling down one level
         w.add(l - 1, c - 1, r);
         w.add(l - 1, c, r);
         w.add(l - 1, c + 1, r);
@@ -43,17 +43,19 @@ constexpr void buildBlackPawn(std::uint8_t* out, int l, int c, int r) {
     w.add(l - 1, c + 1, r + 1, EntryFlag);
     w.add(l, c, r - 1);
     w.add(l - 1, c, r + 1);
-    if (l == 2 && r == 2) {  // front starting row: castling up one level
+    if (l == 2 && r == 2) { // front starting row: castling up one level
         w.add(l + 1, c - 1, r);
         w.add(l + 1, c, r);
         w.add(l + 1, c + 1, r);
-    } else if (l == 2 && r == 3) {  // the straight-down special move
+    } else if (l == 2 && r == 3) { // the straight-down special move
         w.add(l - 1, c, r);
     }
     w.end();
 }
 
-constexpr int absolute(int v) { return v < 0 ? -v : v; }
+constexpr int absolute(int v) {
+    return v < 0 ? -v : v;
+}
 
 constexpr void buildKing(std::uint8_t* out, int square) {
     ListWriter w{out};
@@ -92,15 +94,14 @@ constexpr void buildBishop(std::uint8_t* out, int square) {
                 d[(fixed + 1) % 3] = s1;
                 d[(fixed + 2) % 3] = s2;
                 int n = 0;
-                for (int k = 1; onBoard(l + k * d[0]) && onBoard(c + k * d[1]) &&
-                                onBoard(r + k * d[2]);
-                     ++k)
+                for (int k = 1;
+                     onBoard(l + k * d[0]) && onBoard(c + k * d[1]) && onBoard(r + k * d[2]); ++k)
                     rays[rayCount][n++] = squareAt(l + k * d[0], c + k * d[1], r + k * d[2]);
                 if (n > 0) lengths[rayCount++] = n;
             }
         }
     }
-    for (int i = 1; i < rayCount; ++i) {  // insertion sort by first square
+    for (int i = 1; i < rayCount; ++i) { // insertion sort by first square
         for (int j = i; j > 0 && rays[j][0] < rays[j - 1][0]; --j) {
             for (int k = 0; k < 3; ++k) {
                 int t = rays[j][k];
@@ -124,7 +125,7 @@ constexpr void buildRookLine(std::uint8_t* out, int square) {
     ListWriter w{out};
     const int l = levelOf(square), c = columnOf(square), r = rowOf(square);
     std::uint8_t flag = EntryFlag;
-    const int axes[3][3] = {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}};  // level, row, column
+    const int axes[3][3] = {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}; // level, row, column
     for (const auto& axis : axes) {
         for (int sign = -1; sign <= 1; sign += 2) {
             int before = w.count;
@@ -156,7 +157,7 @@ constexpr MoveTable computeMoveTable() {
 
 thread_local char squareTextBuffer[8];
 
-}  // namespace
+} // namespace
 
 constexpr MoveTable computedMoveTable = computeMoveTable();
 const MoveTable moveTable = computedMoveTable;
@@ -164,12 +165,18 @@ const MoveTable moveTable = computedMoveTable;
 const std::uint8_t* moveList(int square, MoveListKind kind) {
     const MoveLists& m = moveTable[square];
     switch (kind) {
-    case MoveListKind::WhitePawn: return m.whitePawn;
-    case MoveListKind::BlackPawn: return m.blackPawn;
-    case MoveListKind::King: return m.king;
-    case MoveListKind::Knight: return m.knight;
-    case MoveListKind::Bishop: return m.bishop;
-    case MoveListKind::RookLine: return m.rookLine;
+    case MoveListKind::WhitePawn:
+        return m.whitePawn;
+    case MoveListKind::BlackPawn:
+        return m.blackPawn;
+    case MoveListKind::King:
+        return m.king;
+    case MoveListKind::Knight:
+        return m.knight;
+    case MoveListKind::Bishop:
+        return m.bishop;
+    case MoveListKind::RookLine:
+        return m.rookLine;
     }
     return m.rookLine;
 }
@@ -194,4 +201,4 @@ int parseSquareText(const char* text) {
     return squareAt(level, column, row);
 }
 
-}  // namespace trivane
+} // namespace trivane

@@ -11,13 +11,23 @@
 namespace trivane {
 
 // Coordinates of a square (0-based).
-constexpr int levelOf(int square) { return square >> 4; }
-constexpr int columnOf(int square) { return (square >> 2) & 3; }
-constexpr int rowOf(int square) { return square & 3; }
-constexpr int squareAt(int level, int column, int row) { return level * 16 + column * 4 + row; }
+constexpr int levelOf(int square) {
+    return square >> 4;
+}
+constexpr int columnOf(int square) {
+    return (square >> 2) & 3;
+}
+constexpr int rowOf(int square) {
+    return square & 3;
+}
+constexpr int squareAt(int level, int column, int row) {
+    return level * 16 + column * 4 + row;
+}
 
 // A coordinate value v is on the board when 0 <= v <= 3 (signed bytes 128..255 are negative).
-constexpr bool onBoard(int coordinate) { return coordinate >= 0 && coordinate <= 3; }
+constexpr bool onBoard(int coordinate) {
+    return coordinate >= 0 && coordinate <= 3;
+}
 
 // A square is coloured when level + column + row is even.
 constexpr bool isColouredSquare(int square) {
@@ -30,9 +40,7 @@ struct SquareSet {
 
     constexpr void add(int square) { words[square >> 5] |= 1u << (square & 31); }
     constexpr void remove(int square) { words[square >> 5] &= ~(1u << (square & 31)); }
-    constexpr bool contains(int square) const {
-        return (words[square >> 5] >> (square & 31)) & 1u;
-    }
+    constexpr bool contains(int square) const { return (words[square >> 5] >> (square & 31)) & 1u; }
     constexpr bool empty() const { return (words[0] | words[1]) == 0; }
     constexpr void clear() { words[0] = words[1] = 0; }
     constexpr int count() const { return std::popcount(words[0]) + std::popcount(words[1]); }
@@ -52,10 +60,14 @@ constexpr bool intersects(SquareSet a, SquareSet b) {
 }
 
 // Number of one bits of a 32-bit word.
-constexpr int countWord(std::uint32_t word) { return std::popcount(word); }
+constexpr int countWord(std::uint32_t word) {
+    return std::popcount(word);
+}
 
 // Number of squares in a AND b, over both words.
-constexpr int countCommon(SquareSet a, SquareSet b) { return (a & b).count(); }
+constexpr int countCommon(SquareSet a, SquareSet b) {
+    return (a & b).count();
+}
 
 // The six fixed lists of one square, each ended by EndOfList. Bits 0..5 of an entry are the
 // square; bit 6 (EntryFlag) means "capture only" in the pawn lists and separates consecutive
@@ -74,7 +86,6 @@ enum class MoveListKind : std::uint8_t { WhitePawn, BlackPawn, King, Knight, Bis
 
 using MoveTable = std::array<MoveLists, SquareCount>;
 
-
 // The move lists of every square, computed at compile time.
 extern const MoveTable moveTable;
 
@@ -89,4 +100,4 @@ const char* squareText(int square);
 // The square of a text such as "2b3" (level, column letter in either case, row), or -1.
 int parseSquareText(const char* text);
 
-}  // namespace trivane
+} // namespace trivane

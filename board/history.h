@@ -17,7 +17,7 @@ struct PoppedMove {
     int to = 0;
     std::uint8_t mode = 0;
     bool promoted = false;
-    PieceRecord* captured = nullptr;  // nullptr when nothing was captured
+    PieceRecord* captured = nullptr; // nullptr when nothing was captured
 };
 
 // Appends a history entry for a move about to be played.
@@ -39,12 +39,12 @@ extern bool demonstrationPacing;
 // The display snapshot, read by the user-interface thread under displayMutex.
 inline constexpr int PositionTextCapacity = 300;
 inline constexpr int CapturedListCapacity = 33;
-extern std::array<std::uint8_t, SquareCount> pictureBoard;            // PictureCode or 255
-extern std::array<std::uint8_t, CapturedListCapacity> capturedList;  // ended by 255
+extern std::array<std::uint8_t, SquareCount> pictureBoard;          // PictureCode or 255
+extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by 255
 extern char currentPositionText[PositionTextCapacity];
 extern std::mutex displayMutex;
 
 // The PictureCode of a piece: sprite kind, +16 frontal / +32 side mode, +64 Black.
 std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode);
 
-}  // namespace trivane
+} // namespace trivane

@@ -43,7 +43,7 @@ extern std::uint8_t targetCount;
 
 // Result of collectPieceTargets besides its code.
 struct PieceTargetsInfo {
-    char displayLetter = 0;   // letter with the mode folded in, lower case for Black
+    char displayLetter = 0; // letter with the mode folded in, lower case for Black
     bool castlingHint = false;
 };
 
@@ -59,4 +59,4 @@ int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from);
 // Fork value of a piece that has just moved to square, with its kind's reach set from there.
 int forkValue(const PieceRecord& piece, int square, SquareSet reach);
 
-}  // namespace trivane
+} // namespace trivane

@@ -15,10 +15,14 @@ void diagnostic(const char* text) {
     debugPrintf("%s %ld \n", text, static_cast<long>(makeMoveCount));
 }
 
-bool isPawn(const PieceRecord& piece) { return piece.letter == 'P'; }
+bool isPawn(const PieceRecord& piece) {
+    return piece.letter == 'P';
+}
 
 // A square of a Black pawn on levels 1 and 2 counts for the special-move limit.
-bool isLowLevel(int square) { return levelOf(square) <= 1; }
+bool isLowLevel(int square) {
+    return levelOf(square) <= 1;
+}
 
 void removeTotals(PieceRecord& piece) {
     SideTotals& totals = sideTotals[piece.side];
@@ -41,7 +45,7 @@ bool sameMove(const GameLineEntry& a, const GameLineEntry& b) {
     return a.moverIndex == b.moverIndex && a.to == b.to && a.mode == b.mode;
 }
 
-}  // namespace
+} // namespace
 
 int makeMove(PieceRecord& piece, int to, int recordMode, int fromForRecord, int promotedFlag) {
     // 1.
@@ -184,7 +188,7 @@ void placePiece(PieceRecord& piece) {
 
 void refreshWatchers(PieceRecord& piece) {
     const int s = piece.square;
-    std::uint8_t (&marks)[SideCount][PiecesPerSide] = squareTable[s].marks;
+    std::uint8_t(&marks)[SideCount][PiecesPerSide] = squareTable[s].marks;
     for (int side = 0; side < SideCount; ++side) {
         for (int group = 0; group < PiecesPerSide; group += 4) {
             // Each group of four marks is read once before its pieces are visited.
@@ -257,7 +261,9 @@ void refreshRecentMoves() {
     }
 }
 
-const GameLineEntry& lastMoveRecord() { return lastRecord; }
+const GameLineEntry& lastMoveRecord() {
+    return lastRecord;
+}
 
 void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted) {
     GameLineEntry& entry = gameLine[gameLineTop];
@@ -273,4 +279,4 @@ void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted) {
     --gameLineTop;
 }
 
-}  // namespace trivane
+} // namespace trivane

@@ -44,4 +44,4 @@ const GameLineEntry& lastMoveRecord();
 // pop the entry.
 void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted);
 
-}  // namespace trivane
+} // namespace trivane

@@ -1,6 +1,7 @@
 #include "board/outlets.h"
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 
 namespace trivane {
@@ -9,12 +10,16 @@ namespace {
 std::mutex outletMutex;
 Outlets current;
 
+std::mutex statusMutex;
+char statusBuffer[StatusTextCapacity];
+std::atomic<bool> statusStarted{false};
+
 Outlets snapshot() {
     std::lock_guard lock(outletMutex);
     return current;
 }
 
-}  // namespace
+} // namespace
 
 void setOutlets(const Outlets& outlets) {
     std::lock_guard lock(outletMutex);
@@ -26,11 +31,37 @@ void showMessage(const char* text) {
 }
 
 void showStatusText(const char* text) {
-    if (auto f = snapshot().showStatusText) f(text);
+    // The status bar's start-up text stays until the game has something to say.
+    if (!statusStarted.exchange(true)) return;
+    char shown[StatusTextCapacity];
+    {
+        std::lock_guard lock(statusMutex);
+        std::strncpy(statusBuffer, text, StatusTextCapacity - 1);
+        statusBuffer[StatusTextCapacity - 1] = '\0';
+        std::memcpy(shown, statusBuffer, sizeof shown);
+    }
+    if (auto f = snapshot().showStatusText) f(shown);
 }
 
 void redrawBoardImages() {
     if (auto f = snapshot().redrawBoardImages) f();
 }
 
-}  // namespace trivane
+void showInstructions() {
+    if (auto f = snapshot().showInstructions) f();
+}
+
+void showErrorBox(const char* text, const char* caption) {
+    if (auto f = snapshot().showErrorBox) f(text, caption);
+}
+
+std::string currentStatusText() {
+    std::lock_guard lock(statusMutex);
+    return statusBuffer;
+}
+
+void ignoreNextStatusText() {
+    statusStarted = false;
+}
+
+} // namespace trivane

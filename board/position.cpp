@@ -41,8 +41,8 @@ namespace {
 
 // The same pattern on every level, by (column, row).
 constexpr std::array<std::uint8_t, SquareCount> makePawnSquareValue() {
-    constexpr std::uint8_t outer[4] = {87, 94, 94, 87};    // columns a and d, rows 1..4
-    constexpr std::uint8_t inner[4] = {120, 127, 127, 120};  // columns b and c
+    constexpr std::uint8_t outer[4] = {87, 94, 94, 87};     // columns a and d, rows 1..4
+    constexpr std::uint8_t inner[4] = {120, 127, 127, 120}; // columns b and c
     std::array<std::uint8_t, SquareCount> table{};
     for (int s = 0; s < SquareCount; ++s) {
         const int c = columnOf(s);
@@ -69,18 +69,23 @@ constexpr std::array<std::uint8_t, SquareCount> makeKingSquareValue() {
 
 thread_local char pieceTextBuffer[16];
 
-}  // namespace
+} // namespace
 
 const std::array<std::uint8_t, SquareCount> pawnSquareValue = makePawnSquareValue();
 const std::array<std::uint8_t, SquareCount> kingSquareValue = makeKingSquareValue();
 
 SquareSet& kindSetFor(KindSets& sets, std::int32_t value) {
     switch (value) {
-    case KingValue: return sets.king;
-    case QueenValue: return sets.queens;
-    case RookValue: return sets.rooks;
-    case BishopValue: return sets.minors;
-    default: return sets.pawns;
+    case KingValue:
+        return sets.king;
+    case QueenValue:
+        return sets.queens;
+    case RookValue:
+        return sets.rooks;
+    case BishopValue:
+        return sets.minors;
+    default:
+        return sets.pawns;
     }
 }
 
@@ -145,9 +150,10 @@ void resetReplyTables() {
 
 const char* pieceText(const PieceRecord& piece) {
     const char* marker = piece.mode == ModeFrontal ? "_" : piece.mode == ModeSide ? "|" : "";
-    const char letter = piece.side == Black
-                            ? static_cast<char>(std::tolower(static_cast<unsigned char>(piece.letter)))
-                            : piece.letter;
+    const char letter =
+        piece.side == Black
+            ? static_cast<char>(std::tolower(static_cast<unsigned char>(piece.letter)))
+            : piece.letter;
     // squareText has its own buffer, so it can be an argument here.
     std::snprintf(pieceTextBuffer, sizeof pieceTextBuffer, "%s%c%s", marker, letter,
                   squareText(piece.square));
@@ -174,4 +180,4 @@ void resetSquareTable() {
     }
 }
 
-}  // namespace trivane
+} // namespace trivane

@@ -16,7 +16,7 @@ constexpr RoutinePair routineTable[] = {
     {'Q', generateQueen, updateQueen},   {'R', generateRook, updateRook},
 };
 
-}  // namespace
+} // namespace
 
 void setPieceRoutines(PieceRecord& piece, char letter) {
     for (const RoutinePair& pair : routineTable) {
@@ -28,4 +28,4 @@ void setPieceRoutines(PieceRecord& piece, char letter) {
     }
 }
 
-}  // namespace trivane
+} // namespace trivane

@@ -17,11 +17,11 @@ inline constexpr int White = 0;
 inline constexpr int Black = 1;
 
 // Special values of square bytes.
-inline constexpr Square NoSquare = 64;       // no square in results of tests (game and search)
-inline constexpr Square OffBoardShown = 65;  // no square or off the board (display)
-inline constexpr Square NoOccupant = 100;    // none in occupant fields
-inline constexpr Square OffBoard = 253;      // a captured or not yet placed piece
-inline constexpr Square EndOfList = 255;     // end of a list
+inline constexpr Square NoSquare = 64;      // no square in results of tests (game and search)
+inline constexpr Square OffBoardShown = 65; // no square or off the board (display)
+inline constexpr Square NoOccupant = 100;   // none in occupant fields
+inline constexpr Square OffBoard = 253;     // a captured or not yet placed piece
+inline constexpr Square EndOfList = 255;    // end of a list
 
 // Bit 6 of a move-table entry: a flag whose meaning depends on the list.
 inline constexpr std::uint8_t EntryFlag = 0x40;
@@ -59,12 +59,12 @@ inline constexpr int ModeCount = 3;
 inline constexpr std::int8_t StatusNone = 0;
 inline constexpr std::int8_t StatusEmpty = 1;
 inline constexpr std::int8_t StatusCapture = 2;
-inline constexpr std::int8_t StatusOwn = -1;                // 255
-inline constexpr std::int8_t StatusShadowed = -2;           // 254
-inline constexpr std::int8_t StatusDuplicate = -3;          // 253
-inline constexpr std::int8_t StatusCastleBlocked = -5;      // 251
-inline constexpr std::int8_t StatusCastleForbidden = -7;    // 249
-inline constexpr std::int8_t StatusSpecialForbidden = -8;   // 248
+inline constexpr std::int8_t StatusOwn = -1;              // 255
+inline constexpr std::int8_t StatusShadowed = -2;         // 254
+inline constexpr std::int8_t StatusDuplicate = -3;        // 253
+inline constexpr std::int8_t StatusCastleBlocked = -5;    // 251
+inline constexpr std::int8_t StatusCastleForbidden = -7;  // 249
+inline constexpr std::int8_t StatusSpecialForbidden = -8; // 248
 
 // A target is a legal-looking move exactly when its status is 1 or 2.
 constexpr bool isMoveStatus(std::int8_t status) {
@@ -72,15 +72,15 @@ constexpr bool isMoveStatus(std::int8_t status) {
 }
 
 // Marks a piece leaves on a square of the square table.
-inline constexpr std::uint8_t MarkReach = 1;          // reaches or guards
-inline constexpr std::uint8_t MarkQueenGuard = 4;     // queen diagonal guarding an own piece
-inline constexpr std::uint8_t MarkQueenReach = 5;     // queen diagonal reaching
-inline constexpr std::uint8_t MarkPlane = 8;          // rook or queen plane path (a bit)
-inline constexpr std::uint8_t MarkDiagonalBits = 7;   // bits 0..2 of a queen mark
-inline constexpr std::uint8_t MarkPawnAttack = 21;    // pawn capture square
-inline constexpr std::uint8_t MarkCastleWatch = 64;   // beside a pawn's castling target
-inline constexpr std::uint8_t MarkPawnAdvance = 128;  // pawn may move there, no attack
-inline constexpr std::uint8_t AttackBits = 0x3F;      // a mark with one of these attacks
+inline constexpr std::uint8_t MarkReach = 1;         // reaches or guards
+inline constexpr std::uint8_t MarkQueenGuard = 4;    // queen diagonal guarding an own piece
+inline constexpr std::uint8_t MarkQueenReach = 5;    // queen diagonal reaching
+inline constexpr std::uint8_t MarkPlane = 8;         // rook or queen plane path (a bit)
+inline constexpr std::uint8_t MarkDiagonalBits = 7;  // bits 0..2 of a queen mark
+inline constexpr std::uint8_t MarkPawnAttack = 21;   // pawn capture square
+inline constexpr std::uint8_t MarkCastleWatch = 64;  // beside a pawn's castling target
+inline constexpr std::uint8_t MarkPawnAdvance = 128; // pawn may move there, no attack
+inline constexpr std::uint8_t AttackBits = 0x3F;     // a mark with one of these attacks
 
 // Results of makeMove.
 inline constexpr int NoCapture = 0;
@@ -97,7 +97,7 @@ inline constexpr std::uint8_t LegalEnd = 255;
 inline constexpr std::uint8_t LegalBlocked = 254;
 inline constexpr std::uint8_t LegalInCheck = 253;
 inline constexpr std::uint8_t LegalAllRefused = 252;
-inline constexpr std::uint8_t LegalCodeFirst = 250;  // bytes from here on are end codes
+inline constexpr std::uint8_t LegalCodeFirst = 250; // bytes from here on are end codes
 inline constexpr std::uint8_t LegalCaptureSquareFlag = 0x40;
 
-}  // namespace trivane
+} // namespace trivane

@@ -10,11 +10,11 @@ namespace trivane::cli {
 
 // The command line after the command name, with the options every command shares.
 struct CommandArgs {
-    std::vector<std::string> rest;        // arguments not consumed by the shared options
-    std::optional<std::string> positionFile;  // -p FILE ("-" = standard input)
-    int specialLimit = 1;                 // --special-limit N
-    std::optional<long> seed;             // --seed S
-    std::optional<std::string> dataDir;   // --data-dir DIR
+    std::vector<std::string> rest;           // arguments not consumed by the shared options
+    std::optional<std::string> positionFile; // -p FILE ("-" = standard input)
+    int specialLimit = 1;                    // --special-limit N
+    std::optional<long> seed;                // --seed S
+    std::optional<std::string> dataDir;      // --data-dir DIR
 };
 
 // A command's entry point; returns the process exit code.
@@ -27,7 +27,7 @@ inline constexpr int ExitBadInput = 2;
 
 struct Command {
     const char* name;
-    const char* usage;     // one line shown by --help, after the name
+    const char* usage; // one line shown by --help, after the name
     CommandFunction run;
 };
 
@@ -55,4 +55,4 @@ bool takeSwitch(CommandArgs& args, const std::string& name);
 // Parses a whole decimal integer; false when the text is not one.
 bool parseInteger(const std::string& text, long& value);
 
-}  // namespace trivane::cli
+} // namespace trivane::cli

@@ -35,9 +35,11 @@ void printHelp() {
                  "  --help, --version\n";
 }
 
-}  // namespace
+} // namespace
 
-void registerCommand(const Command& command) { commandTable().push_back(command); }
+void registerCommand(const Command& command) {
+    commandTable().push_back(command);
+}
 
 int badInput(const std::string& reason) {
     std::cerr << "trivane-cli: " << reason << '\n';
@@ -96,7 +98,7 @@ std::optional<std::string> setUpFromArgs(const CommandArgs& args) {
     return std::nullopt;
 }
 
-}  // namespace trivane::cli
+} // namespace trivane::cli
 
 int main(int argc, char** argv) {
     using namespace trivane::cli;

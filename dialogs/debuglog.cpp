@@ -9,10 +9,10 @@ namespace {
 
 constexpr int BufferSize = 300;
 
-std::mutex logMutex;  // the game thread and the user-interface thread may both write
+std::mutex logMutex; // the game thread and the user-interface thread may both write
 std::string logDirectory;
 
-}  // namespace
+} // namespace
 
 void setDebugLogDirectory(const std::string& directory) {
     std::lock_guard lock(logMutex);
@@ -28,7 +28,7 @@ void debugPrintf(const char* format, ...) {
     char buffer[BufferSize];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);  // cuts an over-long text
+    std::vsnprintf(buffer, sizeof buffer, format, args); // cuts an over-long text
     va_end(args);
 
     const std::string path = debugLogPath();
@@ -39,4 +39,4 @@ void debugPrintf(const char* format, ...) {
     std::fclose(file);
 }
 
-}  // namespace trivane
+} // namespace trivane

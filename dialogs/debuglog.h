@@ -16,4 +16,4 @@ std::string debugLogPath();
 // log, opening and closing the file each time. Nothing is written when it cannot be opened.
 void debugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-}  // namespace trivane
+} // namespace trivane

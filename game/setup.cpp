@@ -100,4 +100,4 @@ void refreshDerivedState() {
     nextReplaySlot = 1;
 }
 
-}  // namespace trivane
+} // namespace trivane

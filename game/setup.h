@@ -22,4 +22,4 @@ extern std::int32_t noiseSeed;
 // Standard position choice read at game start: 1 knights inside, 0 bishops inside.
 extern std::uint8_t knightsInside;
 
-}  // namespace trivane
+} // namespace trivane

@@ -19,4 +19,4 @@ void SetLineScore(LineRecord& line, std::int32_t score) {
     if (line.lastIndex >= 0) line.moves[line.lastIndex].score = score;
 }
 
-}  // namespace trivane
+} // namespace trivane

@@ -26,4 +26,4 @@ void ResetLastLine() {
     for (int k = 0; k < 8; ++k) lastLine.moves[k].to = 255;
 }
 
-}  // namespace trivane
+} // namespace trivane

@@ -16,7 +16,7 @@ inline constexpr int GoodPathPlies = 8;
 inline constexpr int GoodPathPairs = 1499;
 struct GoodPathStore {
     std::int32_t offsets[GoodPathPlies];
-    std::uint8_t pairs[2 * GoodPathPairs];  // 255 255 = empty
+    std::uint8_t pairs[2 * GoodPathPairs]; // 255 255 = empty
     MoveRecord plyMoves[GoodPathPlies];
 };
 extern GoodPathStore goodPaths;
@@ -30,4 +30,4 @@ void ResetLastLine();
 // Next free 4-byte unit of the replay lists in searchBuffer; 1 after the turn reset.
 extern std::int32_t nextReplaySlot;
 
-}  // namespace trivane
+} // namespace trivane

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/geometry.h"
@@ -36,7 +36,7 @@ TEST(Geometry, SquareNumbersAndTexts) {
         EXPECT_EQ(parseSquareText(c.text), c.square);
         EXPECT_STREQ(squareText(c.square), c.text);
     }
-    EXPECT_STREQ(squareText(22 | EntryFlag), "2b3");  // bit 6 is ignored
+    EXPECT_STREQ(squareText(22 | EntryFlag), "2b3"); // bit 6 is ignored
     EXPECT_STREQ(squareText(OffBoard), "");
     EXPECT_STREQ(squareText(EndOfList), "");
     for (const char* bad : {"", "5a1", "1e1", "1a0", "1a", "1a12", "a11"}) {
@@ -124,5 +124,5 @@ TEST(Geometry, SquareSetOperations) {
     EXPECT_FALSE(onBoard(4));
 }
 
-}  // namespace
-}  // namespace trivane
+} // namespace
+} // namespace trivane

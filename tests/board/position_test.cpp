@@ -34,7 +34,7 @@ TEST(Position, LeadCodeHalfGapAndTotal) {
     struct Case {
         int white, black;
         int lead;
-        int halfGap;  // checked for lead codes 0 and 1
+        int halfGap; // checked for lead codes 0 and 1
     } cases[] = {
         {4000, 9000, LeadWhiteLoneKing, 0}, {4000, 4000, LeadWhiteLoneKing, 0},
         {9000, 4000, LeadBlackLoneKing, 0}, {9100, 9000, LeadNone, 0},
@@ -48,7 +48,7 @@ TEST(Position, LeadCodeHalfGapAndTotal) {
         EXPECT_EQ(leadCode, c.lead);
         if (c.lead == LeadWhite || c.lead == LeadBlack) EXPECT_EQ(halfGap, c.halfGap);
         if (c.lead == LeadWhiteLoneKing || c.lead == LeadBlackLoneKing)
-            EXPECT_EQ(totalMaterial, -1);  // left as it was
+            EXPECT_EQ(totalMaterial, -1); // left as it was
         else
             EXPECT_EQ(totalMaterial, c.white + c.black);
     }
@@ -81,5 +81,5 @@ TEST(Position, SquareValueTables) {
     EXPECT_EQ(kingSquareValue[squareAt(2, 3, 3)], 40);
 }
 
-}  // namespace
-}  // namespace trivane
+} // namespace
+} // namespace trivane

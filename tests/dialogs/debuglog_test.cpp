@@ -58,5 +58,5 @@ TEST_F(DebugLog, UnopenableLogWritesNothingAndGoesOn) {
     EXPECT_EQ(readAll(directory / "debug.txt"), "kept");
 }
 
-}  // namespace
-}  // namespace trivane
+} // namespace
+} // namespace trivane

@@ -48,7 +48,7 @@ void regenerateFromScratch() {
     occupancy.fill(0);
     for (int side = 0; side < SideCount; ++side) {
         kindSets[side] = KindSets{};
-        sideTotals[side] = SideTotals{};  // kingPlacement is rewritten when the king is generated
+        sideTotals[side] = SideTotals{}; // kingPlacement is rewritten when the king is generated
     }
     for (auto& side : pieceTable) {
         for (PieceRecord& piece : side) {
@@ -90,7 +90,7 @@ const char* name(const PieceRecord& piece) {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::string describeDifferences(const PositionCopy& expected, const PositionCopy& actual) {
     std::ostringstream out;
@@ -107,9 +107,8 @@ std::string describeDifferences(const PositionCopy& expected, const PositionCopy
         for (int side = 0; side < SideCount; ++side)
             for (int i = 0; i < PiecesPerSide; ++i)
                 if (e.marks[side][i] != a.marks[side][i])
-                    out << "square " << squareText(s) << ": mark of " << side << '/' << i
-                        << " is " << int(a.marks[side][i]) << ", expected "
-                        << int(e.marks[side][i]) << '\n';
+                    out << "square " << squareText(s) << ": mark of " << side << '/' << i << " is "
+                        << int(a.marks[side][i]) << ", expected " << int(e.marks[side][i]) << '\n';
     }
     for (int side = 0; side < SideCount; ++side) {
         for (int i = 0; i < PiecesPerSide; ++i) {
@@ -122,9 +121,9 @@ std::string describeDifferences(const PositionCopy& expected, const PositionCopy
                 out << name(a) << ": offBoard/letter/square/mode/value/mobility/protection "
                     << int(a.offBoard) << ' ' << a.letter << ' ' << int(a.square) << ' '
                     << int(a.mode) << ' ' << a.value << ' ' << int(a.mobility) << ' '
-                    << int(a.protectionBonus) << ", expected " << int(e.offBoard) << ' '
-                    << e.letter << ' ' << int(e.square) << ' ' << int(e.mode) << ' ' << e.value
-                    << ' ' << int(e.mobility) << ' ' << int(e.protectionBonus) << '\n';
+                    << int(a.protectionBonus) << ", expected " << int(e.offBoard) << ' ' << e.letter
+                    << ' ' << int(e.square) << ' ' << int(e.mode) << ' ' << e.value << ' '
+                    << int(e.mobility) << ' ' << int(e.protectionBonus) << '\n';
             if (e.offBoard) continue;
             for (int k = 0; k < TargetCapacity; ++k) {
                 if (e.targets[k] != a.targets[k] ||
@@ -168,4 +167,4 @@ std::string describeDifferences(const PositionCopy& expected, const PositionCopy
                                          << differences;
 }
 
-}  // namespace trivane::testing
+} // namespace trivane::testing

@@ -37,7 +37,7 @@ void setUpPosition(const std::string& text, int specialLimit = 1);
 // shownSquare and the reply tables. Empty when they agree.
 std::string describeDifferences(const PositionCopy& expected, const PositionCopy& actual);
 
-}  // namespace trivane::testing
+} // namespace trivane::testing
 
 #define EXPECT_CONSISTENT() EXPECT_TRUE(::trivane::testing::positionIsConsistent())
 #define ASSERT_CONSISTENT() ASSERT_TRUE(::trivane::testing::positionIsConsistent())

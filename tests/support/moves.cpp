@@ -1,0 +1,73 @@
+#include "support/moves.h"
+
+#include "board/generators.h"
+#include "board/history.h"
+#include "board/makemove.h"
+#include "game/setup.h"
+
+namespace trivane::testing {
+
+std::vector<Move> legalMoves(int side) {
+    std::vector<Move> moves;
+    for (PieceRecord& piece : pieceTable[side]) {
+        if (piece.value == 0) break;
+        for (int k = 0; piece.legalTargets[k] < LegalCodeFirst; ++k)
+            if (!(piece.legalTargets[k] & LegalCaptureSquareFlag))
+                moves.push_back({&piece, piece.legalTargets[k]});
+    }
+    return moves;
+}
+
+std::vector<Move> targetMoves(int side) {
+    std::vector<Move> moves;
+    for (PieceRecord& piece : pieceTable[side]) {
+        if (piece.value == 0) break;
+        if (piece.offBoard) continue;
+        for (int k = 0; piece.targets[k] != EndOfList; ++k)
+            if (isMoveStatus(piece.statuses[k])) moves.push_back({&piece, piece.targets[k]});
+    }
+    return moves;
+}
+
+LineMove makeLineMove(PieceRecord& piece, int to) {
+    LineMove move;
+    move.piece = &piece;
+    move.from = piece.square;
+    move.to = to;
+    move.modeBefore = piece.mode;
+    if (piece.letter == 'P')
+        move.promoted = checkPromotion(piece, to, move.specialCode, false) != 0;
+    else if (piece.letter == 'R' || piece.letter == 'Q')
+        setModeAfterMove(piece, move.from, to);
+    move.result = makeMove(piece, to, RecordOnLine, move.from, move.promoted);
+    return move;
+}
+
+void undoLineMove(const LineMove& move) {
+    trivane::undoLineMove(*move.piece, move.modeBefore, move.promoted);
+    if (move.specialCode == 1) --specialMovesMade;
+}
+
+void makePlayedMove(PieceRecord& piece, int to) {
+    const int from = piece.square;
+    recordHistory(piece, from, to);
+    if (piece.letter == 'P') {
+        std::uint8_t code = 0;
+        checkPromotion(piece, to, code, false);
+    } else if (piece.letter == 'R' || piece.letter == 'Q') {
+        setModeAfterMove(piece, from, to);
+    }
+    makeMove(piece, to, RecordPlayed, from, 0);
+}
+
+void finishTurn() {
+    refreshDerivedState();
+    sideToMove = static_cast<std::uint8_t>(sideToMove ^ 1);
+}
+
+void playMove(PieceRecord& piece, int to) {
+    makePlayedMove(piece, to);
+    finishTurn();
+}
+
+} // namespace trivane::testing
