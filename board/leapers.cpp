@@ -1,0 +1,67 @@
+// Knight and king: both jump to the squares of a fixed list, so one pair of routines serves
+// them; the king is told apart by its value.
+#include "board/generators.h"
+
+namespace trivane {
+namespace {
+
+// Knights and bishops share the minor value; anything above is the king.
+bool isKnight(const PieceRecord& piece) {
+    return piece.value <= KnightValue;
+}
+
+// Knights on the two middle levels reach more of the cube; they get a head start.
+constexpr int KnightMiddleHeadStart = 10;
+
+// Status of a leaper's target from the square's occupant: own piece, enemy or empty.
+std::int8_t occupantStatus(const PieceRecord& piece, int square) {
+    const std::uint8_t side = squareTable[square].occupantSide;
+    if (side == NoOccupant) return StatusEmpty;
+    return side == piece.side ? StatusOwn : StatusCapture;
+}
+
+} // namespace
+
+void generateLeaper(PieceRecord& piece) {
+    // 1.
+    piece.mobility = 0;
+    const std::uint8_t* list;
+    if (isKnight(piece)) {
+        list = moveTable[piece.square].knight;
+        const int level = levelOf(piece.square);
+        if (level == 1 || level == 2) piece.mobility = KnightMiddleHeadStart;
+    } else {
+        list = moveTable[piece.square].king;
+        sideTotals[piece.side].kingPlacement = 2 * kingSquareValue[piece.square];
+    }
+
+    // 2.
+    int k = 0;
+    for (; list[k] != EndOfList; ++k) {
+        const int t = list[k];
+        piece.targets[k] = static_cast<std::uint8_t>(t);
+        squareTable[t].marks[piece.side][piece.index] = MarkReach;
+        const std::int8_t status = occupantStatus(piece, t);
+        piece.statuses[k] = status;
+        if (status != StatusOwn) ++piece.mobility;
+    }
+
+    // 3.
+    piece.targets[k] = EndOfList;
+}
+
+void updateLeaper(PieceRecord& piece, int square) {
+    int k = 0;
+    while (piece.targets[k] != EndOfList && piece.targets[k] != square) ++k;
+    if (piece.targets[k] == EndOfList) return;
+
+    // An own piece arriving takes the square from the count, one leaving gives it back; a
+    // change between empty and enemy keeps it counted. The mark stays 1 throughout.
+    const std::int8_t before = piece.statuses[k];
+    const std::int8_t after = occupantStatus(piece, square);
+    if (before == StatusOwn && after != StatusOwn) ++piece.mobility;
+    if (before != StatusOwn && after == StatusOwn) --piece.mobility;
+    piece.statuses[k] = after;
+}
+
+} // namespace trivane
