@@ -34,7 +34,7 @@ int listLegalTargets(LegalMove* moves) {
     for (const PieceRecord& piece : pieceTable[sideToMove]) {
         if (piece.value == 0) break;
         if (piece.offBoard) continue;
-        for (int k = 0; piece.legalTargets[k] < LegalCodeFirst; ++k) {
+        for (int k = 0; k < TargetCapacity && piece.legalTargets[k] < LegalCodeFirst; ++k) {
             const std::uint8_t to = piece.legalTargets[k];
             if (to & LegalCaptureSquareFlag) continue; // a capture square without an enemy
             moves[count++] = {piece.square, to};
