@@ -55,6 +55,10 @@ void showErrorBox(const char* text, const char* caption) {
     if (auto f = snapshot().showErrorBox) f(text, caption);
 }
 
+void announceMovePlayed(int from, int to) {
+    if (auto f = snapshot().movePlayed) f(from, to);
+}
+
 std::string currentStatusText() {
     std::lock_guard lock(statusMutex);
     return statusBuffer;

@@ -17,6 +17,8 @@ struct Outlets {
     void (*showInstructions)() = nullptr;
     // A message box with a caption, for failures that stop a game from starting.
     void (*showErrorBox)(const char* text, const char* caption) = nullptr;
+    // A move the game thread has just played (after makeMove), on the game thread.
+    void (*movePlayed)(int from, int to) = nullptr;
 };
 
 // Replaces the outlet table; may be called before any game thread runs.
@@ -33,6 +35,8 @@ void redrawBoardImages();
 void showInstructions();
 // Shows a failure in a message box. Any thread.
 void showErrorBox(const char* text, const char* caption);
+// Tells the front end that a move was played. Game thread.
+void announceMovePlayed(int from, int to);
 
 // Capacity of the status buffer; longer texts are cut.
 inline constexpr int StatusTextCapacity = 300;
