@@ -71,6 +71,9 @@ void regenerateFromScratch() {
             if (!piece.offBoard) piece.generate(piece);
         }
     }
+    // A pawn's generation adjusts the protection total of the own pawns it protects; the sum
+    // below counts every bonus once, so it starts again from zero.
+    for (SideTotals& totals : sideTotals) totals.protectionTotal = 0;
     for (auto& side : pieceTable) {
         for (PieceRecord& piece : side) {
             if (piece.value == 0) break;
