@@ -2,6 +2,7 @@
 // and every undo, and that make-then-undo restores the position exactly.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -46,6 +47,32 @@ std::vector<Playout> playouts() {
     return list;
 }
 
+// What the playouts went through, so that the test shows it covered the special rules.
+struct Coverage {
+    int promotions = 0;
+    int castlings = 0;
+    int specialMoves = 0;
+    int planeMoves = 0;
+    int captures = 0;
+    int takeBacks = 0;
+};
+Coverage coverage;
+
+void noteMove(const PieceRecord& piece, int from, int to, bool promoted, bool captured) {
+    const int levelStep = levelOf(to) - levelOf(from);
+    if (promoted) ++coverage.promotions;
+    if (captured) ++coverage.captures;
+    if (piece.letter == 'P' && rowOf(to) == rowOf(from) &&
+        levelStep == (piece.side == White ? -1 : 1))
+        ++coverage.castlings;
+    if (piece.letter == 'P' && piece.side == Black && to == from - 16) ++coverage.specialMoves;
+    const int changed = (levelOf(to) != levelOf(from)) + (columnOf(to) != columnOf(from)) +
+                        (rowOf(to) != rowOf(from));
+    if ((piece.letter == 'R' || piece.letter == 'Q') && changed == 2 &&
+        !(piece.letter == 'Q' && diagonalPathClear(to, from, true)))
+        ++coverage.planeMoves;
+}
+
 // Tries a move and one reply on the game line, checking the state after each step and that
 // undoing both restores the position exactly.
 void tryLine(const Move& move, std::mt19937& random) {
@@ -55,7 +82,9 @@ void tryLine(const Move& move, std::mt19937& random) {
     SCOPED_TRACE(::testing::Message()
                  << "trial " << pieceText(*move.piece) << "-" << squareText(move.to));
 
+    const bool captures = squareTable[move.to].occupantIndex != NoOccupant;
     const LineMove first = makeLineMove(*move.piece, move.to);
+    noteMove(*move.piece, first.from, move.to, first.promoted, captures);
     EXPECT_CONSISTENT();
     if (first.result != KingCaptured) {
         const std::vector<Move> replies = targetMoves(move.piece->side ^ 1);
@@ -96,6 +125,7 @@ TEST(Consistency, RandomPlayoutsKeepTheIncrementalStateExact) {
                 ASSERT_CONSISTENT();
                 finishTurn();
                 if (random() % 8 == 0) {
+                    ++coverage.takeBacks;
                     takeBackMove();
                     ASSERT_CONSISTENT();
                     sideToMove = static_cast<std::uint8_t>(sideToMove ^ 1);
@@ -106,6 +136,16 @@ TEST(Consistency, RandomPlayoutsKeepTheIncrementalStateExact) {
             }
         }
     }
+    EXPECT_GT(coverage.promotions, 0);
+    EXPECT_GT(coverage.castlings, 0);
+    EXPECT_GT(coverage.specialMoves, 0);
+    EXPECT_GT(coverage.planeMoves, 0);
+    EXPECT_GT(coverage.captures, 0);
+    EXPECT_GT(coverage.takeBacks, 0);
+    std::printf("covered: %d promotions, %d castlings, %d special moves, %d plane moves, "
+                "%d captures, %d take-backs\n",
+                coverage.promotions, coverage.castlings, coverage.specialMoves, coverage.planeMoves,
+                coverage.captures, coverage.takeBacks);
 }
 
 } // namespace
