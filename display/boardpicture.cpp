@@ -1,0 +1,165 @@
+#include "display/boardpicture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "display/dib.h"
+#include "display/squaregeometry.h"
+
+namespace trivane {
+
+BoardScene boardScene;
+
+namespace {
+
+// Squares in drawing order: levels bottom to top, columns a to d, rows back to front, so that
+// nearer pieces cover those behind them.
+constexpr std::array<std::uint8_t, SquareCount> drawingOrder = [] {
+    std::array<std::uint8_t, SquareCount> order{};
+    int n = 0;
+    for (int column = 0; column < 16; ++column)
+        for (int row = 3; row >= 0; --row) order[n++] = static_cast<std::uint8_t>(column * 4 + row);
+    return order;
+}();
+
+void putColour(std::uint8_t* at, const PaletteColour& colour) {
+    at[0] = colour[0];
+    at[1] = colour[1];
+    at[2] = colour[2];
+}
+
+} // namespace
+
+void SetHighlight(CDib& picture, int square, bool on) {
+    if (square >= 0 && square < SquareCount) picture.highlightFlags[square] = on ? 1 : 0;
+}
+
+void ClearHighlights(CDib& picture, BoardScene& scene) {
+    std::fill(std::begin(picture.highlightFlags), std::end(picture.highlightFlags), 0);
+    scene.targetCount = 0;
+}
+
+void PaintBoard(CDib& picture) {
+    const std::uint8_t* map = picture.squareMap;
+    std::uint8_t* out = picture.pixels;
+    if (!map || !out) return;
+    const int count = std::min(picture.width * picture.height, SquareMapBytes);
+    for (int p = 0; p < count; ++p, out += 3) putColour(out, displayPalette[map[p]]);
+
+    // The bands go straight into the pixels, so the map (and the dividing line in it) is
+    // never changed and never needs restoring.
+    const PaletteColour& band = displayPalette[ColourWhite];
+    for (int square = 0; square < SquareCount; ++square) {
+        if (!picture.highlightFlags[square]) continue;
+        const SquareShape& shape = picture.squareShapes[square];
+        for (std::uint32_t i = 0; i < shape.bandCount; ++i) {
+            const std::uint32_t p = shape.bandPixels[i];
+            if (p < static_cast<std::uint32_t>(count)) putColour(picture.pixels + 3 * p, band);
+        }
+    }
+}
+
+Square DrawAllPieces(CDib& picture, const BoardScene& scene) {
+    Square found = OffBoardShown;
+    int flowX = 0;
+    int flowY = 0;
+    for (std::uint8_t square : drawingOrder) {
+        const std::uint8_t code = scene.pictureBoard[square];
+        if (code == NoPicture) continue;
+        if (DrawSprite(picture, square, code & ~PictureBlack, (code & PictureBlack) != 0, false,
+                       flowX, flowY))
+            found = square;
+    }
+    return found;
+}
+
+ShownPiece PieceAt(const BoardScene& scene, int square) {
+    const std::uint8_t code = scene.pictureBoard[square];
+    if (code == NoPicture) return {NoPicture, false};
+    return {static_cast<std::uint8_t>(code & ~PictureBlack), (code & PictureBlack) != 0};
+}
+
+void MarkLastMove(CDib& picture, const BoardScene& scene, int phase) {
+    if (scene.enteredFrom >= SquareCount || scene.enteredTo >= SquareCount) return;
+    if (phase == 1) {
+        SetHighlight(picture, scene.enteredFrom, true);
+        return;
+    }
+    const ShownPiece piece = PieceAt(scene, scene.enteredTo);
+    if (piece.code == NoPicture) return;
+    int flowX = 0;
+    int flowY = 0;
+    DrawSprite(picture, scene.enteredTo, piece.code, piece.black, true, flowX, flowY);
+}
+
+void ShowSelection(CDib& picture, BoardScene& scene, bool showTargets) {
+    ClearHighlights(picture, scene);
+    ShownPiece piece{NoPicture, false};
+    if (scene.selectedSquare < SquareCount) {
+        piece = PieceAt(scene, scene.selectedSquare);
+        if (showTargets && piece.code != NoPicture && scene.collectTargets) {
+            scene.collectTargets(scene, scene.selectedSquare);
+            for (int i = 0; i < scene.targetCount; ++i)
+                SetHighlight(picture, scene.targetList[i], true);
+        }
+    }
+    PaintBoard(picture);
+    DrawAllPieces(picture, scene);
+    if (piece.code != NoPicture) {
+        int flowX = 0;
+        int flowY = 0;
+        DrawSprite(picture, scene.selectedSquare, piece.code, piece.black, true, flowX, flowY);
+    }
+}
+
+bool PickSquare(CDib& picture, BoardScene& scene, int x, int y) {
+    // A point outside the picture (a click in the message area) is off the board; nothing is
+    // written for it.
+    if (x < 0 || x >= picture.width || y < 0 || y >= picture.height || !picture.pixels) {
+        scene.selectedSquare = OffBoardShown;
+        return scene.entryStage != 0;
+    }
+    scene.selectedSquare = SquareAt(x, y);
+
+    std::uint8_t* at = picture.pixels + 3 * (static_cast<std::ptrdiff_t>(y) * picture.width + x);
+    std::uint8_t saved[4];
+    std::memcpy(saved, at, 4);
+    const std::uint32_t marker = PickMarker;
+    std::uint8_t markerBytes[4];
+    std::memcpy(markerBytes, &marker, 4);
+    std::memcpy(at, markerBytes, 4);
+
+    const Square hit = DrawAllPieces(picture, scene);
+
+    if (std::memcmp(at, markerBytes, 4) == 0) std::memcpy(at, saved, 4);
+    // The marker's last byte belongs to the next pixel, which a sprite may have left alone.
+    at[3] = saved[3];
+
+    if (hit != OffBoardShown) scene.selectedSquare = hit;
+    return scene.entryStage != 0 || scene.selectedSquare < SquareCount;
+}
+
+bool IsTarget(const BoardScene& scene, int square) {
+    for (int i = 0; i < scene.targetCount; ++i)
+        if (scene.targetList[i] == square) return true;
+    return false;
+}
+
+void DrawCapturedPanel(CDib& panel, const BoardScene& scene) {
+    if (!panel.pixels) return;
+    const PaletteColour& brown = displayPalette[ColourBrown];
+    std::uint8_t* out = panel.pixels;
+    for (int p = 0; p < panel.width * panel.height; ++p, out += 3) putColour(out, brown);
+
+    int flowX[2] = {0, 0};
+    int flowY[2] = {0, panel.height / 2};
+    for (int i = 0; i < CapturedDrawLimit; ++i) {
+        const std::uint8_t code = scene.capturedList[i];
+        if (code == NoPicture) break;
+        const int side = (code & PictureBlack) ? 1 : 0;
+        DrawSprite(panel, FlowPlacement, code & ~PictureBlack, side == 1, false, flowX[side],
+                   flowY[side]);
+    }
+}
+
+} // namespace trivane

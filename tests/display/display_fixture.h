@@ -1,0 +1,87 @@
+// Helpers of the display tests: scenes built from position texts and pictures as images.
+#pragma once
+
+#include <QImage>
+
+#include <cctype>
+#include <string>
+
+#include "board/geometry.h"
+#include "display/boardpicture.h"
+#include "display/dib.h"
+#include "display/sprites.h"
+
+namespace trivane::displaytest {
+
+// The picture code of a piece letter with its mode prefix ('_' frontal, '|' side).
+inline std::uint8_t pictureCodeOf(char letter, char prefix, bool black) {
+    std::uint8_t code = NoPicture;
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'P':
+        code = KindPawn;
+        break;
+    case 'K':
+        code = KindKing;
+        break;
+    case 'B':
+        code = KindBishop;
+        break;
+    case 'R':
+        code = KindRook;
+        break;
+    case 'Q':
+        code = KindQueen;
+        break;
+    case 'N':
+        code = KindKnight;
+        break;
+    default:
+        return NoPicture;
+    }
+    if (code == KindRook || code == KindQueen) {
+        if (prefix == '_') code |= PictureFrontalMode;
+        if (prefix == '|') code |= PictureSideMode;
+    }
+    return black ? code | PictureBlack : code;
+}
+
+// Fills scene.pictureBoard from a position text: White's line first, then Black's.
+inline void placePosition(BoardScene& scene, const std::string& text) {
+    scene.pictureBoard.fill(NoPicture);
+    bool black = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\n') {
+            black = true;
+            ++i;
+            continue;
+        }
+        char prefix = 0;
+        std::size_t at = i;
+        if (c == '_' || c == '|') prefix = text[at++];
+        if (at + 3 < text.size() + 0 && std::isalpha(static_cast<unsigned char>(text[at])) &&
+            std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
+            const int square = parseSquareText(text.substr(at + 1, 3).c_str());
+            if (square >= 0) scene.pictureBoard[square] = pictureCodeOf(text[at], prefix, black);
+            i = at + 4;
+            continue;
+        }
+        ++i;
+    }
+}
+
+// The picture as an image the right way up.
+inline QImage imageOf(const CDib& picture) {
+    QImage wrapped(picture.pixels, picture.width, picture.height, picture.RowBytes(),
+                   QImage::Format_BGR888);
+    return wrapped.mirrored();
+}
+
+// The three bytes of pixel (x, y).
+inline PaletteColour pixelAt(const CDib& picture, int x, int y) {
+    const std::uint8_t* p = picture.pixels + 3 * (y * picture.width + x);
+    return {p[0], p[1], p[2]};
+}
+
+} // namespace trivane::displaytest
