@@ -216,7 +216,8 @@ struct PlayedMove {
     PieceRecord* captured;
 };
 
-// Plays a move the way the turn loop does (mode first, then makeMove), so that it can be undone.
+// Plays a move the way the turn loop does (mode first, then makeMove) without recording it, so
+// that lines may run longer than the game line holds.
 PlayedMove play(PieceRecord& mover, int to) {
     PlayedMove move{&mover, mover.square, to, mover.mode, pieceOn(to)};
     setModeAfterMove(mover, move.from, to);
