@@ -1,0 +1,101 @@
+// Fuzzes the position reader: any bytes may be given to the validator and, copied into a buffer
+// of their exact size, to the reader, without a read or write out of bounds. What the validator
+// accepts must read back the same after being written: pieces, squares, modes, side to move.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "board/history.h"
+#include "board/position.h"
+#include "dialogs/debuglog.h"
+#include "game/notation.h"
+
+namespace {
+
+using namespace trivane;
+
+// One piece record as the reader leaves it.
+struct PieceState {
+    char letter;
+    std::uint8_t offBoard;
+    std::uint8_t square;
+    std::uint8_t mode;
+    std::int32_t value;
+    bool operator==(const PieceState&) const = default;
+};
+
+struct ReadState {
+    PieceState pieces[SideCount][PiecesPerSide];
+    std::uint8_t toMove;
+    bool operator==(const ReadState&) const = default;
+};
+
+[[noreturn]] void fail(const char* what, const std::string& text) {
+    std::fprintf(stderr, "%s\n--- text ---\n%s\n------------\n", what, text.c_str());
+    std::abort();
+}
+
+// Clears the position the way the game set-up does before it reads a text, then reads a copy
+// of `text` in a buffer of exactly its size.
+void readText(const std::string& text) {
+    resetSquareTable();
+    occupancy.fill(0);
+    for (SideTotals& totals : sideTotals) totals = SideTotals{};
+    for (KindSets& sets : kindSets) sets = KindSets{};
+    specialMovesCap = 10;
+    gamePhase = 0;
+    pawnProtectionBonus = 48;
+    sideToMove = White;
+    auto copy = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(copy.get(), text.data(), text.size());
+    copy[text.size()] = '\0';
+    parsePositionText(copy.get());
+    findKings();
+}
+
+ReadState capture() {
+    ReadState state{};
+    for (int side = 0; side < SideCount; ++side) {
+        for (int k = 0; k < PiecesPerSide; ++k) {
+            const PieceRecord& piece = pieceTable[side][k];
+            if (piece.value == 0) break;
+            state.pieces[side][k] = {piece.letter, piece.offBoard,
+                                     piece.offBoard ? Square(OffBoard) : piece.square, piece.mode,
+                                     piece.value};
+        }
+    }
+    state.toMove = sideToMove;
+    return state;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Texts the validator refuses may place two pieces on one square; their diagnostics go to a
+    // log that cannot be opened, so that fuzzing writes no files.
+    setDebugLogDirectory("/dev/null/");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const bool valid = !validatePositionText(text).has_value();
+
+    // The reader must stay in bounds on anything, accepted or not.
+    readText(text);
+    if (!valid) return 0;
+
+    const ReadState first = capture();
+    if (kings[White] == nullptr || kings[Black] == nullptr) fail("accepted without kings", text);
+    const std::string written = formatPositionText();
+    if (auto error = validatePositionText(written))
+        fail(("the written text is refused: " + *error).c_str(), written);
+
+    readText(written);
+    if (!(capture() == first)) fail("the written text reads back differently", text);
+    if (written != formatPositionText()) fail("writing again gives another text", text);
+    return 0;
+}
