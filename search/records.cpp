@@ -13,6 +13,7 @@ std::uint8_t threatScanMode;
 std::int32_t searchDeadline;
 std::uint8_t clockCounter;
 std::uint8_t searchBuffer[SearchBufferSize];
+LineRecord nodeSlots[SearchPlies][SlotsPerNode];
 
 void SetLineScore(LineRecord& line, std::int32_t score) {
     line.score = score;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "board/geometry.h"
+#include "board/position.h"
 #include "board/types.h"
 
 namespace trivane {
@@ -78,6 +80,79 @@ extern std::int32_t searchDeadline; // clock second after which the search must 
 extern std::uint8_t clockCounter;   // counts BeforeChild calls to space the clock reads
 
 inline constexpr int SearchBufferSize = 65535;
-extern std::uint8_t searchBuffer[SearchBufferSize]; // stored move lists and node slots
+extern std::uint8_t searchBuffer[SearchBufferSize]; // the stored move lists of ply 1
+
+// The line slots of the nodes: per ply one block of 8, one per this-depth from firstDepth on.
+inline constexpr int SearchPlies = LineCapacity;
+inline constexpr int SlotsPerNode = 8;
+extern LineRecord nodeSlots[SearchPlies][SlotsPerNode];
+
+// A node at this ply is scored without a move loop, so that every line stays within ply 8.
+inline constexpr int DeepestNodePly = 8;
+
+// The state of one active call of SearchNode, held in that call's frame.
+struct NodeState {
+    std::uint8_t makeResult;          // makeMove's result for the current move
+    std::uint8_t promoted;            // the current move promoted a pawn
+    std::uint8_t specialCounted;      // 1 counted Black special move, 39 refused by the cap
+    std::uint8_t stop;                // the move loop must end
+    std::uint8_t futilityStop;        // the stop came from the futility test
+    std::uint8_t childCut;            // written by the child: it ended by its stop flag
+    std::uint8_t pruneTested;         // the path test at the depth limit has been made
+    std::uint8_t pruneRest;           // the remaining moves are skipped
+    std::uint8_t kingCaptured;        // a move of this node captured the opposing king
+    std::uint8_t noNormalResult;      // no child has returned without a king-capture loss yet
+    std::uint8_t moveTried;           // some move passed NextMove's checks
+    std::uint8_t leafMove;            // the current move is scored statically
+    std::uint8_t rootRepetition;      // root: a move repeated a position
+    std::uint8_t firstPass;           // during the first pass over the moves
+    std::uint8_t savedMode;           // mode of the moving piece before its move
+    std::uint8_t childKingLoss;       // written by the child: its move captured our king
+    std::uint8_t allLost;             // every child so far lost its king or cut for real
+    std::uint8_t realCut;             // stopped by a cut-off not near worstScore
+    std::uint8_t childRealCut;        // written by the child: its realCut
+    std::uint8_t searchedOne;         // some move was searched by recursion
+    std::uint8_t flaggedThreat;       // the threat scan found a flagged threat
+    std::uint8_t checkSquare;         // square + 1 of the checking piece, 0 when not in check
+    std::uint8_t bigGainParent;       // the parent's move gained more than 800
+    std::uint8_t needsRepeat;         // some move was searched below the target depth
+    std::uint8_t deepestDone;         // deepest this-depth completed by any move
+    std::uint8_t progressed;          // some move was searched by recursion in this pass
+    std::uint8_t threatCount;         // number of significant threats
+    std::uint8_t specialMovesKept;    // moves kept only because they answer a check or threat
+    std::uint8_t side;                // side to move here
+    std::uint8_t ply;                 // distance from the root
+    std::uint8_t limit;               // depth limit of this node
+    std::uint8_t firstDepth;          // first this-depth
+    std::uint8_t thisDepth;           // depth the current move is searched to
+    std::uint8_t targetDepth;         // depth of the current pass
+    std::uint8_t horizon;             // thisDepth + 1
+    std::uint8_t lastPiece;           // piece moved last, NoOccupant when none
+    std::uint8_t fromSquare;          // starting square of the current moving piece
+    std::uint8_t toSquare;            // destination of the current move
+    std::int32_t entryScore;          // Evaluate on entering the node
+    std::int32_t moveScore;           // Evaluate after the current move
+    std::int32_t storedScore;         // score of a position-table hit
+    std::int32_t moveSortScore;       // sortScore of the current move when taken up
+    std::int32_t gain;                // the current move's gain for the mover less the parent's
+    std::int32_t worstScore;          // -32000 for White, +32000 for Black
+    std::int32_t moveCount;           // records in the node's move list
+    std::int32_t childBound;          // bound handed to the child
+    std::int32_t parentBound;         // bound received from the parent
+    std::int32_t margin;              // margin of the current move
+    std::int32_t rootSideBound;       // bound used on even plies
+    std::int32_t otherSideBound;      // bound used on odd plies
+    std::int32_t* childReplaySlotOut; // root, first pass of depth 1: the child's replay slot
+    std::int32_t nodesBefore;         // makeMoveCount before the child search
+    SquareSet threatSquares;          // squares of the significant threats
+    std::uint8_t threatTargets[16];   // the same squares as a list
+    MoveRecord* currentMove;          // current record of the move list
+    MoveRecord* moveList;             // first record of the node's list
+    PieceRecord* currentPiece;        // record of the current moving piece
+    LineRecord* best;                 // the slot of the current this-depth
+    LineRecord* slots;                // the node's 8 slots
+    LineRecord childResult;           // result of the last child (first the path template)
+    GameLineEntry undoEntry;          // the last game-line entry popped
+};
 
 } // namespace trivane

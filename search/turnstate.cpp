@@ -6,7 +6,7 @@
 
 namespace trivane {
 
-GoodPathStore goodPaths;
+GoodPathTable goodPaths;
 std::int32_t nextReplaySlot = 1;
 
 void ResetRootResults() {

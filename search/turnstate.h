@@ -14,12 +14,12 @@ void ResetRootResults();
 // Good-path store: per ply a free offset, the (from, to) pairs and the move searched there.
 inline constexpr int GoodPathPlies = 8;
 inline constexpr int GoodPathPairs = 1499;
-struct GoodPathStore {
+struct GoodPathTable {
     std::int32_t offsets[GoodPathPlies];
     std::uint8_t pairs[2 * GoodPathPairs]; // 255 255 = empty
     MoveRecord plyMoves[GoodPathPlies];
 };
-extern GoodPathStore goodPaths;
+extern GoodPathTable goodPaths;
 
 // Every pair byte becomes 255 and every plyMoves[k].pathLength 255.
 void ClearGoodPaths();

@@ -1,0 +1,142 @@
+#include "game/settings.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "board/flags.h"
+#include "board/outlets.h"
+#include "board/position.h"
+#include "game/setup.h"
+#include "search/evaluate.h"
+
+namespace trivane {
+
+char levelSetting[SettingCapacity] = "1 ";
+char playersSetting[SettingCapacity] = "White human      Black Computer";
+char firstMoverSetting[SettingCapacity] = "White";
+char timeLimitSetting[SettingCapacity] = "0";
+char initialPositionSetting[SettingCapacity] = "Knights inside (normal)";
+char specialPawnSetting[SettingCapacity] = "1 (normal, for a approximately balanced game)";
+
+std::uint8_t playLevel = 1;
+std::uint8_t depthLimit = 0;
+std::int32_t timeLimitSeconds = 0;
+std::uint8_t demonstrationGame = 0;
+std::uint8_t puzzleGame = 0;
+std::uint8_t puzzleHumanIsBlack = 0;
+
+namespace {
+
+void copySetting(char* setting, const char* text) {
+    std::strncpy(setting, text, SettingCapacity - 1);
+    setting[SettingCapacity - 1] = '\0';
+}
+
+// A decimal number at the start of a settings text ("%d"); `fallback` when there is none.
+long readNumber(const char* text, long fallback) {
+    int value = 0;
+    char bounded[SettingCapacity];
+    copySetting(bounded, text);
+    if (std::sscanf(bounded, "%d", &value) != 1) return fallback;
+    return value;
+}
+
+bool isHumanAt(const char* players, int position) {
+    if (static_cast<int>(std::strlen(players)) <= position) return false;
+    return players[position] == 'h' || players[position] == 'H';
+}
+
+// The side a who-moves-first text names: Black when it starts with "Black", else White.
+int sideNamed(const char* text) {
+    while (*text == ' ') ++text;
+    return std::toupper(static_cast<unsigned char>(text[0])) == 'B' ? Black : White;
+}
+
+} // namespace
+
+void resetGameSettings() {
+    copySetting(levelSetting, DefaultLevelSetting);
+    copySetting(playersSetting, DefaultPlayersSetting);
+    copySetting(firstMoverSetting, DefaultFirstMoverSetting);
+    copySetting(timeLimitSetting, DefaultTimeLimitSetting);
+    copySetting(initialPositionSetting, DefaultInitialPositionSetting);
+    copySetting(specialPawnSetting, DefaultSpecialPawnSetting);
+}
+
+void readGameSettings(bool first) {
+    // 1.
+    whiteIsHuman = isHumanAt(playersSetting, WhitePlayerPosition);
+    blackIsHuman = isHumanAt(playersSetting, BlackPlayerPosition);
+    if (first) {
+        sideToMove = static_cast<std::uint8_t>(sideNamed(firstMoverSetting));
+        knightsInside = std::strcmp(initialPositionSetting, BishopsInsideSetting) != 0;
+    }
+    const long limit = readNumber(specialPawnSetting, 1);
+    if (limit == 0 || limit == 1 || limit == 2 || limit == 9)
+        specialMoveLimit = static_cast<std::uint8_t>(limit);
+    // A negative or unreadable time limit means none.
+    const long seconds = readNumber(timeLimitSetting, 0);
+    timeLimitSeconds = seconds > 0 ? static_cast<std::int32_t>(seconds) : 0;
+    long level = readNumber(levelSetting, 1);
+    if (level < 1) level = 1;
+    if (level > 255) level = 255;
+    playLevel = static_cast<std::uint8_t>(level);
+
+    // 2.
+    if (puzzleGame) {
+        demonstrationGame = 0;
+        whiteIsHuman = puzzleHumanIsBlack ? 0 : 1;
+        blackIsHuman = puzzleHumanIsBlack ? 1 : 0;
+        playLevel = PuzzlePlayLevel;
+        timeLimitSeconds = 0;
+    }
+
+    // 3.
+    int depth = playLevel - 5;
+    if (depth < 0) depth = 0;
+    if (depth > MaxDepthLimit) depth = MaxDepthLimit;
+    depthLimit = static_cast<std::uint8_t>(depth);
+
+    // 4.
+    if (demonstrationGame) {
+        whiteIsHuman = 0;
+        blackIsHuman = 0;
+        timeLimitSeconds = DemonstrationTimeLimit;
+        playLevel = DemonstrationPlayLevel;
+        depthLimit = DemonstrationDepthLimit;
+    }
+}
+
+void formatTurnStatus(char* text) {
+    text[0] = '\0';
+    auto append = [text](const char* part) {
+        std::strncat(text, part, TurnStatusCapacity - 1 - std::strlen(text));
+    };
+    // 1.
+    if (checkingSquare < SquareCount) append("Check, ");
+    // 2.
+    const int side = sideToMove;
+    append(side == White ? "White's " : "Black's ");
+    // 3.
+    const bool human = side == White ? whiteIsHuman != 0 : blackIsHuman != 0;
+    append(human ? "(your) " : "(computer's) ");
+    // 4.
+    append("move ");
+    // 5.
+    if (stopRequest) append(".  Stopped, select Moves/Continue");
+    // 6.
+    char score[64];
+    std::snprintf(score, sizeof score, "  [score %8.2f]",
+                  static_cast<double>(static_cast<float>(Evaluate()) * 0.005f));
+    append(score);
+}
+
+void updateTurnStatus() {
+    char text[TurnStatusCapacity];
+    formatTurnStatus(text);
+    // 7.
+    showStatusText(text);
+}
+
+} // namespace trivane

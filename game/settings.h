@@ -1,0 +1,67 @@
+// The game settings: the texts the option dialogs edit, the values the game thread reads from
+// them before every half-move, the game modes that override them, and the turn status line.
+#pragma once
+
+#include <cstdint>
+
+namespace trivane {
+
+// Settings texts keep at most 127 characters.
+inline constexpr int SettingCapacity = 128;
+
+extern char levelSetting[SettingCapacity];      // "1 ": a number, below 1 counts as 1
+extern char playersSetting[SettingCapacity];    // player words at positions 6 and 23
+extern char firstMoverSetting[SettingCapacity]; // "White" or "Black"
+extern char timeLimitSetting[SettingCapacity];  // whole seconds, 0 = no limit
+extern char
+    initialPositionSetting[SettingCapacity];     // "Knights inside (normal)" or "Bishops inside"
+extern char specialPawnSetting[SettingCapacity]; // starts with the special-move limit
+
+// The defaults of the texts above.
+inline constexpr const char* DefaultLevelSetting = "1 ";
+inline constexpr const char* DefaultPlayersSetting = "White human      Black Computer";
+inline constexpr const char* DefaultFirstMoverSetting = "White";
+inline constexpr const char* DefaultTimeLimitSetting = "0";
+inline constexpr const char* DefaultInitialPositionSetting = "Knights inside (normal)";
+inline constexpr const char* BishopsInsideSetting = "Bishops inside";
+inline constexpr const char* DefaultSpecialPawnSetting =
+    "1 (normal, for a approximately balanced game)";
+
+// Where the player words stand in a players text.
+inline constexpr int WhitePlayerPosition = 6;
+inline constexpr int BlackPlayerPosition = 23;
+
+// Puts the default into every settings text.
+void resetGameSettings();
+
+// Values read from the settings.
+extern std::uint8_t playLevel;        // 1 and up
+extern std::uint8_t depthLimit;       // playLevel - 5, clamped to 0..7
+extern std::int32_t timeLimitSeconds; // 0 = no limit
+
+// Game modes set by the commands; they override the settings.
+extern std::uint8_t demonstrationGame;
+extern std::uint8_t puzzleGame;
+extern std::uint8_t puzzleHumanIsBlack;
+
+// The play levels and what they give.
+inline constexpr int PuzzlePlayLevel = 10;
+inline constexpr int DemonstrationPlayLevel = 9;
+inline constexpr int DemonstrationDepthLimit = 4;
+inline constexpr int DemonstrationTimeLimit = 9;
+inline constexpr int MaxDepthLimit = 7;
+
+// Turns the settings into the engine's values: at game start (first) also the side that moves
+// first and the initial position.
+void readGameSettings(bool first);
+
+// The turn status line texts.
+inline constexpr int TurnStatusCapacity = 300;
+
+// Composes the turn status line into `text` (TurnStatusCapacity characters).
+void formatTurnStatus(char* text);
+
+// Composes the turn status line and shows it in the status bar.
+void updateTurnStatus();
+
+} // namespace trivane

@@ -1,0 +1,267 @@
+#include "search/exchange.h"
+
+#include <algorithm>
+
+#include "board/legality.h"
+#include "search/records.h"
+
+namespace trivane {
+namespace {
+
+// Sorts entries by a key, keeping equal keys in their order (no allocation, repeatable).
+template <typename Key>
+void stableSortBy(AttackerEntry* entries, int n, Key key) {
+    for (int i = 1; i < n; ++i) {
+        AttackerEntry moving = entries[i];
+        int j = i;
+        while (j > 0 && key(moving) < key(entries[j - 1])) {
+            entries[j] = entries[j - 1];
+            --j;
+        }
+        entries[j] = moving;
+    }
+}
+
+// Order 1: entries without a threat first, then ascending by value + threat.
+void sortOrderOne(AttackerEntry* entries, int n) {
+    stableSortBy(entries, n, [](const AttackerEntry& e) {
+        return static_cast<std::int64_t>(e.threat != 0) * (1LL << 32) + e.value + e.threat;
+    });
+}
+
+// Order 2: ascending by value + threat.
+void sortOrderTwo(AttackerEntry* entries, int n) {
+    stableSortBy(entries, n, [](const AttackerEntry& e) {
+        return static_cast<std::int64_t>(e.value) + e.threat;
+    });
+}
+
+void sortByOrder(int order, AttackerEntry* entries, int n) {
+    if (order == 1)
+        sortOrderOne(entries, n);
+    else
+        sortOrderTwo(entries, n);
+}
+
+} // namespace
+
+PieceRecord* pieceOfSideAt(int side, int s) {
+    for (PieceRecord& piece : pieceTable[side]) {
+        if (piece.value == 0) break;
+        if (!piece.offBoard && piece.square == s) return &piece;
+    }
+    return nullptr;
+}
+
+int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
+                 PieceRecord* victim) {
+    const int other = side ^ 1;
+    // 1.
+    PieceRecord* V = victim;
+    if (!V) {
+        const SquareEntry& entry = squareTable[T];
+        if (entry.occupantSide != other || entry.occupantIndex >= PiecesPerSide) {
+            if (cheap) *cheap = 0;
+            return 0;
+        }
+        V = &pieceTable[other][entry.occupantIndex];
+    }
+    const int d = V->value - A.value;
+    if (cheap) *cheap = d > 160;
+    // 2.
+    if (V->value == KingValue) return KingCaptureGain;
+    // 3. Only the square field moves; A's marks still count it among T's attackers.
+    const Square savedSquare = A.square;
+    A.square = static_cast<Square>(T);
+    // 4.
+    AttackerEntry D[AttackerCapacity];
+    AttackerEntry L[AttackerCapacity];
+    bool hasThreat = false;
+    const int nD = AttackerList(other, T, ply, V, D, hasThreat);
+    // 5.
+    if (nD == 0) {
+        std::uint8_t full = 0;
+        if (RefutationThreat(A, ply, T, full) == 0) {
+            A.square = savedSquare;
+            return V->value;
+        }
+        hasThreat = true;
+    }
+    // 6.
+    bool attackerThreat = false;
+    const int nL = AttackerList(side, T, ply, nullptr, L, attackerThreat);
+    hasThreat = hasThreat || attackerThreat;
+    // 7.
+    A.square = savedSquare;
+    if (!hasThreat && nL < 2) return d;
+    return SwapOff(*V, A, L, nL, D, nD);
+}
+
+int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEntry* list,
+                 bool& hasThreat) {
+    int n = 0;
+    const std::uint8_t* marks = squareTable[T].marks[s];
+    for (int index = 0; index < PiecesPerSide; ++index) {
+        PieceRecord& piece = pieceTable[s][index];
+        if (piece.value == 0) break;
+        if (!(marks[index] & AttackBits) || &piece == excluded) continue;
+        AttackerEntry& entry = list[n++];
+        entry.value = piece.value;
+        entry.full = 0;
+        entry.threat = RefutationThreat(piece, ply, T, entry.full);
+        entry.piece = &piece;
+        if (entry.threat != 0) hasThreat = true;
+    }
+    return n;
+}
+
+int RefutationThreat(const PieceRecord& P, int ply, int T, std::uint8_t& full) {
+    full = 0;
+    // 1.
+    if (ply < 2) return 0;
+    const int band = std::min((ply - 2) / 2, 1);
+    // 2.
+    int r = ReplyGain(P.replyTable[T + 64 * band], P, full);
+    if (r == 0 && band == 1) r = ReplyGain(P.replyTable[T], P, full);
+    return r;
+}
+
+int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full) {
+    full = 0;
+    // 1.
+    if (code == EmptyReply) return 0;
+    const int to = replyTo(code);
+    // 2.
+    const PieceRecord* hit = pieceOfSideAt(P.side, to);
+    if (!hit) return 0;
+    const int replier = replyPiece(code);
+    if (replier >= PiecesPerSide) return 0;
+    const PieceRecord& R = pieceTable[P.side ^ 1][replier];
+    if (R.value == 0 || R.offBoard || R.square != replyFrom(code)) return 0;
+    // 3.
+    if (threatScanMode) {
+        bool listed = false;
+        for (int k = 0; P.targets[k] != EndOfList && k < TargetCapacity; ++k)
+            if (P.targets[k] == to && isMoveStatus(P.statuses[k])) listed = true;
+        if (!listed) return 0;
+    }
+    // 4.
+    int w = hit->value;
+    full = 1;
+    if (isSquareSafe(R.side, to)) return w;
+    w -= R.value;
+    if (w < 0) {
+        full = 0;
+        return 0;
+    }
+    full = 0;
+    return w;
+}
+
+int SwapOff(const PieceRecord& V, const PieceRecord& A, AttackerEntry* L, int nL, AttackerEntry* D,
+            int nD) {
+    // 1. A captures first.
+    if (nL > 1) {
+        for (int k = 0; k < nL; ++k) {
+            if (L[k].piece == &A) {
+                std::swap(L[0], L[k]);
+                break;
+            }
+        }
+    }
+    // 2, 3.
+    for (int o = 1; o <= 2; ++o) {
+        if (o == 2 && nL <= 2) break;
+        sortByOrder(o, L + 1, nL - 1);
+        int g = 0;
+        bool allPositive = true;
+        for (int e = 1; e <= 2; ++e) {
+            if (e == 2 && nD <= 1) break;
+            sortByOrder(e, D, nD);
+            g = SwapValue(L, nL, D, nD, V.value);
+            if (g <= 0) {
+                allPositive = false;
+                break;
+            }
+        }
+        if (allPositive) return g;
+    }
+    // 4.
+    return 0;
+}
+
+int SwapValue(const AttackerEntry* L, int nL, const AttackerEntry* D, int nD, int v) {
+    // 1.
+    AttackerEntry cur{v, 0, nullptr, 0};
+    int g = 0;
+    int hi = 0, hiAt = -1;
+    int lo = 32767, loAt = 0;
+    const int n = std::max(nL, nD);
+    int nextL = 0, nextD = 0;
+    // 2.
+    for (int i = 0; i < n; ++i) {
+        // 1. The capturer takes cur.
+        int e = g;
+        if (cur.threat != 0) {
+            if (cur.full) {
+                e = g + cur.threat;
+                if (hi < e) {
+                    hi = e;
+                    hiAt = i - 1;
+                }
+            } else {
+                g += cur.threat;
+            }
+        }
+        g += cur.value;
+        if (nextL < nL) cur = L[nextL];
+        ++nextL;
+        e = std::max(e, g);
+        if (lo > e) {
+            lo = e;
+            loAt = i;
+        }
+        // 2.
+        if (nextD >= nD) {
+            g -= cur.threat;
+            if (lo > g) {
+                lo = g;
+                loAt = i;
+            }
+            break;
+        }
+        // 3. The defender takes cur.
+        e = g;
+        if (cur.threat != 0) {
+            if (cur.full) {
+                e = g - cur.threat;
+                if (lo > e) {
+                    lo = e;
+                    loAt = i;
+                }
+            } else {
+                g -= cur.threat;
+            }
+        }
+        g -= cur.value;
+        cur = D[nextD++];
+        e = std::min(e, g);
+        if (hi < e) {
+            hi = g;
+            hiAt = i;
+        }
+        // 4.
+        if (nextL >= nL) {
+            g += cur.threat;
+            if (hi < g) {
+                hi = g;
+                hiAt = i;
+            }
+            break;
+        }
+    }
+    // 3.
+    return loAt > hiAt && nD != 0 ? hi : lo;
+}
+
+} // namespace trivane

@@ -1,0 +1,159 @@
+#include "search/positiontable.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "board/position.h"
+
+namespace trivane {
+namespace {
+
+using PositionBlock = PositionEntry[PositionBlockEntries];
+
+PositionBlock** blocks = nullptr;
+int blockCount = 0;
+
+constexpr int ReserveBytes = 64000;
+
+// The first game-line entry the key reads and how many.
+constexpr int keyMoves() {
+    return PositionKeyMoves;
+}
+
+} // namespace
+
+PositionKey MakePositionKey() {
+    PositionKey key{};
+    const int count = std::min<int>(gameLineTop + 1, keyMoves());
+    if (count <= 0) return key;
+    std::uint8_t pieces[PositionKeyMoves];
+    std::uint8_t squares[PositionKeyMoves];
+    bool captureOnPrevious = false;
+    for (int k = 0; k < count; ++k) {
+        pieces[k] = static_cast<std::uint8_t>((gameLine[k].moverIndex & 15) + (k & 1 ? 16 : 0));
+        squares[k] = gameLine[k].to & 63;
+        if (k > 0 && gameLine[k].to == gameLine[k - 1].to) captureOnPrevious = true;
+    }
+    // Without a move onto the square the previous move went to, the order of the moves does
+    // not matter to the position reached.
+    if (!captureOnPrevious) {
+        for (int i = 1; i < count; ++i) {
+            const std::uint8_t p = pieces[i], s = squares[i];
+            int j = i;
+            while (j > 0 && (pieces[j - 1] > p || (pieces[j - 1] == p && squares[j - 1] > s))) {
+                pieces[j] = pieces[j - 1];
+                squares[j] = squares[j - 1];
+                --j;
+            }
+            pieces[j] = p;
+            squares[j] = s;
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        const unsigned code = (static_cast<unsigned>(squares[k]) << 4) | (pieces[k] & 15);
+        const int bit = 10 * k;
+        for (int b = 0; b < 10; ++b)
+            if (code >> b & 1u)
+                key.bytes[(bit + b) >> 3] |= static_cast<std::uint8_t>(1u << ((bit + b) & 7));
+    }
+    return key;
+}
+
+int PositionSlotStart(const PositionKey& key) {
+    // FNV-1a over the ten key bytes, its high half folded onto the low half so that the
+    // four bits the mask keeps depend on every byte.
+    std::uint32_t hash = 2166136261u;
+    for (std::uint8_t byte : key.bytes) {
+        hash ^= byte;
+        hash *= 16777619u;
+    }
+    hash ^= hash >> 16;
+    return static_cast<int>(hash & PositionSlotMask);
+}
+
+namespace {
+
+PositionEntry* blockOf(const PositionKey& key) {
+    unsigned sum = 0;
+    for (std::uint8_t byte : key.bytes) sum += byte;
+    return *blocks[sum % static_cast<unsigned>(blockCount)];
+}
+
+} // namespace
+
+bool ProbePosition(int depth, std::int32_t& score) {
+    if (blockCount <= 0 || gameLineTop < 2 || gameLineTop >= keyMoves()) return false;
+    const PositionKey key = MakePositionKey();
+    PositionEntry* block = blockOf(key);
+    int slot = PositionSlotStart(key);
+    for (int n = 0; n < PositionProbeWindow; ++n, slot = (slot + 1) % PositionBlockEntries) {
+        const PositionEntry& entry = block[slot];
+        if (std::memcmp(entry.key, key.bytes, PositionKeyBytes) == 0 &&
+            static_cast<int>(entry.info & 15) >= depth) {
+            score = entry.score;
+            return true;
+        }
+    }
+    return false;
+}
+
+void StorePosition(std::int32_t score, std::int32_t nodes, int depth) {
+    if (blockCount <= 0 || gameLineTop < 2 || gameLineTop >= keyMoves()) return;
+    const PositionKey key = MakePositionKey();
+    PositionEntry* block = blockOf(key);
+    // Node counts beyond what 28 bits hold are kept at the largest.
+    const std::uint32_t count =
+        nodes < 0 ? 0u : std::min<std::uint32_t>(static_cast<std::uint32_t>(nodes), 0x0FFFFFFFu);
+    PositionEntry fresh{count * 16 + static_cast<std::uint32_t>(depth & 15), score, {}};
+    std::memcpy(fresh.key, key.bytes, PositionKeyBytes);
+
+    const int start = PositionSlotStart(key);
+    PositionEntry* empty = nullptr;
+    PositionEntry* smallest = nullptr;
+    int slot = start;
+    for (int n = 0; n < PositionProbeWindow; ++n, slot = (slot + 1) % PositionBlockEntries) {
+        PositionEntry& entry = block[slot];
+        if (std::memcmp(entry.key, key.bytes, PositionKeyBytes) == 0) {
+            entry = fresh;
+            return;
+        }
+        if (!empty && (entry.info >> 4) == 0) empty = &entry;
+        if (!smallest || (entry.info >> 4) < (smallest->info >> 4)) smallest = &entry;
+    }
+    if (empty)
+        *empty = fresh;
+    else if (count >= (smallest->info >> 4))
+        *smallest = fresh;
+}
+
+void ClearPositionTable() {
+    // The blocks are obtained once, before the first search of the program run.
+    if (!blocks) AllocatePositionTable();
+    for (int b = 0; b < blockCount; ++b) std::memset(*blocks[b], 0, sizeof(PositionBlock));
+}
+
+bool AllocatePositionTable() {
+    if (blocks) return true;
+    blocks = new (std::nothrow) PositionBlock*[PositionBlockLimit];
+    if (!blocks) return false;
+    // Two reserve buffers are held while the blocks are taken, so that the program keeps
+    // memory to run in when the blocks take the last of it.
+    std::unique_ptr<std::uint8_t[]> reserveOne(new (std::nothrow) std::uint8_t[ReserveBytes]);
+    std::unique_ptr<std::uint8_t[]> reserveTwo(new (std::nothrow) std::uint8_t[ReserveBytes]);
+    if (!reserveOne || !reserveTwo) return false;
+    blockCount = 0;
+    while (blockCount < PositionBlockLimit) {
+        PositionBlock* block = new (std::nothrow) PositionBlock[1];
+        if (!block) break;
+        std::memset(*block, 0, sizeof(PositionBlock));
+        blocks[blockCount++] = block;
+    }
+    return true;
+}
+
+int PositionBlockCount() {
+    return blockCount;
+}
+
+} // namespace trivane

@@ -1,0 +1,49 @@
+// The position table: results stored under a key made from the set of moves played from the
+// search root, so that a position reached in another move order is not searched again.
+#pragma once
+
+#include <cstdint>
+
+namespace trivane {
+
+inline constexpr int PositionKeyBytes = 10;
+inline constexpr int PositionKeyMoves = 8; // one 10-bit code per move
+inline constexpr int PositionBlockEntries = 409;
+inline constexpr int PositionBlockLimit = 64;
+inline constexpr int PositionSlotMask = 408; // slot starts 0, 8, 16, 24, 128 ... 408
+inline constexpr int PositionProbeWindow = 4;
+
+// One stored result.
+struct PositionEntry {
+    std::uint32_t info; // node count * 16 + depth; node count 0 = empty
+    std::int32_t score; // White's point of view
+    std::uint8_t key[PositionKeyBytes];
+};
+
+// The key of the moves on the game line (entries 0 to gameLineTop).
+struct PositionKey {
+    std::uint8_t bytes[PositionKeyBytes];
+};
+
+// The key of the current line: move orders reaching the same position give the same key.
+PositionKey MakePositionKey();
+
+// The slot start of a key within its block.
+int PositionSlotStart(const PositionKey& key);
+
+// Looks the current line up with at least `depth`; true and the score on a hit.
+bool ProbePosition(int depth, std::int32_t& score);
+
+// Stores a result for the current line.
+void StorePosition(std::int32_t score, std::int32_t nodes, int depth);
+
+// Empties every entry; done before every search.
+void ClearPositionTable();
+
+// Obtains the blocks once per program run; false when the memory for it is missing.
+bool AllocatePositionTable();
+
+// Number of blocks in use (0: the table is not used).
+int PositionBlockCount();
+
+} // namespace trivane

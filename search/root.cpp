@@ -1,0 +1,109 @@
+#include "search/root.h"
+
+#include <chrono>
+
+#include "board/flags.h"
+#include "board/position.h"
+#include "game/settings.h"
+#include "game/setup.h"
+#include "search/evaluate.h"
+#include "search/positiontable.h"
+#include "search/records.h"
+#include "search/searchnode.h"
+#include "search/turnstate.h"
+
+namespace trivane {
+
+std::int32_t rootNoise[SquareCount];
+
+namespace {
+
+constexpr std::int32_t RootBoundMargin = 3800;
+
+// The first move of the root list; the list is filtered for legality, so it is playable.
+void playFirstRootMove() {
+    const MoveRecord& first = moveStack[0];
+    if (first.to == EndOfList || first.pieceIndex >= PiecesPerSide) return;
+    const PieceRecord& piece = pieceTable[sideToMove][first.pieceIndex];
+    rootBest.moves[0].from = piece.square;
+    rootBest.moves[0].to = first.to;
+    rootBest.moves[0].letter = piece.letter;
+    rootBest.moves[0].score = rootBest.score;
+}
+
+} // namespace
+
+std::int32_t RootBound() {
+    const std::int32_t score = Evaluate();
+    return sideToMove == White ? score + RootBoundMargin : score - RootBoundMargin;
+}
+
+RootSearchResult runRootSearch(std::int32_t rootBound) {
+    std::uint8_t kingLoss = 0, terminal = 0, cut = 0, realCut = 0, repetition = 0;
+    rootResultOffered = false;
+    SearchNode(sideToMove, 0, rootBound, 0, &kingLoss, &terminal, &cut, depthLimit, &realCut, 0,
+               nullptr, 0, rootBound, -rootBound, &repetition);
+    // Stopped before any root move was offered: rootBest still holds squares of an earlier
+    // search, which must not be played.
+    if (!terminal && !rootResultOffered && !quitRequest) playFirstRootMove();
+    return RootSearchResult{terminal != 0, repetition != 0};
+}
+
+void PrepareRootSearch() {
+    ClearPositionTable();
+    ply1Reply = InitialPly1Reply;
+    earlyIteration = 1;
+    if (timeLimitSeconds > 0)
+        searchDeadline =
+            static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count()) +
+            timeLimitSeconds;
+    moveNowRequest = 0;
+    RefillNoise();
+}
+
+std::int32_t NextNoiseSeed(std::int32_t seed) {
+    const std::int32_t product =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) * 32767u);
+    const std::int32_t next = product >> 3;
+    return next == 0 ? 5789 : next;
+}
+
+std::int32_t LevelNoise(int level, std::int32_t seed, std::int32_t baseNoise) {
+    switch (level) {
+    case 1:
+        return (seed & 4095) - 2048;
+    case 2:
+        return (seed & 2047) - 1024;
+    case 3:
+        return (seed & 1023) - 512;
+    case 4:
+        return seed % 375 - 188;
+    default:
+        return baseNoise;
+    }
+}
+
+void RefillNoise() {
+    // 1.
+    if (noiseSeed == 0) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now);
+        const auto millis =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - seconds).count();
+        noiseSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds.count()) +
+                                              1001u * static_cast<std::uint32_t>(millis));
+        if (noiseSeed == 0) noiseSeed = 123;
+    }
+    // 2.
+    const bool large = historyCount == 0;
+    // 3.
+    for (int s = 0; s < SquareCount; ++s) {
+        noiseSeed = NextNoiseSeed(noiseSeed);
+        const std::int32_t base = large ? (noiseSeed & 255) - 128 : (noiseSeed & 31) - 16;
+        rootNoise[s] = LevelNoise(playLevel, noiseSeed, base);
+    }
+}
+
+} // namespace trivane

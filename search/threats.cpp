@@ -1,0 +1,270 @@
+#include "search/threats.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "board/generators.h"
+#include "board/legality.h"
+#include "game/settings.h"
+#include "search/exchange.h"
+
+namespace trivane {
+namespace {
+
+bool isSlider(char letter) {
+    return letter == 'B' || letter == 'R' || letter == 'Q';
+}
+
+// The reach set of P's kind from `to`; rooks and queens with `mode`.
+SquareSet reachFrom(const PieceRecord& P, int to, int mode) {
+    switch (P.letter) {
+    case 'B':
+        return reachSets.bishop[to];
+    case 'K':
+        return reachSets.king[to];
+    case 'N':
+        return reachSets.knight[to];
+    case 'P':
+        return P.side == White ? reachSets.whitePawnCaptures[to] : reachSets.blackPawnCaptures[to];
+    case 'R':
+        return reachSets.rook[mode][to];
+    case 'Q':
+        return reachSets.queen[mode][to];
+    default:
+        return SquareSet{};
+    }
+}
+
+// A bishop, rook or queen standing on `from` in `mode` reaches `target` over empty squares.
+bool pathReaches(char letter, int from, int target, int mode) {
+    switch (letter) {
+    case 'B':
+        return diagonalPathClear(from, target, false);
+    case 'R':
+        return rookPathClear(target, from, mode);
+    case 'Q':
+        return diagonalPathClear(from, target, true) || rookPathClear(target, from, mode);
+    default:
+        return true;
+    }
+}
+
+// The piece of the other side whose mark on s has a bit in 0x7F, reading the marks in groups
+// of four and looking only at groups in which some mark attacks; the first one, or the one of
+// lowest value.
+PieceRecord* scanAttackers(int side, int s, bool cheapest) {
+    if (s >= SquareCount) return nullptr;
+    const int other = side ^ 1;
+    const std::uint8_t* marks = squareTable[s].marks[other];
+    PieceRecord* found = nullptr;
+    for (int group = 0; group < PiecesPerSide; group += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, marks + group, sizeof four);
+        if (!(four & 0x3F3F3F3Fu)) continue;
+        for (int index = group; index < group + 4; ++index) {
+            if (!(marks[index] & 0x7F)) continue;
+            PieceRecord& piece = pieceTable[other][index];
+            if (!cheapest) return &piece;
+            if (!found || piece.value < found->value) found = &piece;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+PieceRecord* CheapestAttacker(int side, int s) {
+    return scanAttackers(side, s, true);
+}
+
+PieceRecord* FirstAttacker(int side, int s) {
+    return scanAttackers(side, s, false);
+}
+
+KingBoxResult KingBox(int side) {
+    KingBoxResult box;
+    const PieceRecord* K = kings[side ^ 1];
+    if (!K) return box;
+    box.kingSquare = K->square;
+    box.flightSet.add(K->square);
+    box.kingSet.add(K->square);
+    bool anyFlight = false;
+    bool sameLine = true, sameRow = true;
+    int referenceRow = 0, referenceLevel = 0, referenceColumn = 0;
+    for (int k = 0; k < TargetCapacity && K->targets[k] != EndOfList; ++k) {
+        const int t = K->targets[k];
+        if (!isMoveStatus(K->statuses[k]) || !isSquareSafe(K->side, t)) continue;
+        box.flightSet.add(t);
+        if (!anyFlight) {
+            anyFlight = true;
+            referenceRow = rowOf(t);
+            referenceLevel = levelOf(t);
+            referenceColumn = columnOf(t);
+        } else {
+            if (levelOf(t) != referenceLevel || columnOf(t) != referenceColumn) sameLine = false;
+            if (rowOf(t) != referenceRow) sameRow = false;
+        }
+    }
+    if (!anyFlight) {
+        box.boxDiagonal = box.boxKnight = box.boxPawn = box.boxLine = box.boxRow = 1;
+    } else {
+        box.boxLine = sameLine;
+        box.boxRow = sameRow;
+    }
+    return box;
+}
+
+CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
+                                  const KingBoxResult& box) {
+    CheckAndCoverResult result;
+    // 1.
+    if (ply >= depthLimit) return result;
+    // 2. The mode the piece would have after the move, the record's mode restored at once.
+    int mode = P.mode;
+    if (P.letter == 'R' || P.letter == 'Q') {
+        const std::uint8_t kept = P.mode;
+        setModeAfterMove(P, P.square, to);
+        mode = P.mode;
+        P.mode = kept;
+    }
+    const SquareSet R = reachFrom(P, to, mode);
+    // 3.
+    result.covers = intersects(R, node.threatSquares);
+    if (result.covers && isSlider(P.letter)) {
+        const int recorded = std::min<int>(node.threatCount, 16);
+        bool reached = false;
+        for (int k = 0; k < recorded && !reached; ++k)
+            reached = pathReaches(P.letter, to, node.threatTargets[k], mode);
+        result.covers = reached;
+    }
+    // 4.
+    result.forkValue = P.letter == 'Q' ? 0 : forkValue(P, to, R);
+    // 5.
+    std::uint8_t boxed = 0;
+    switch (P.letter) {
+    case 'B':
+        boxed = box.boxDiagonal;
+        break;
+    case 'N':
+        boxed = box.boxKnight;
+        break;
+    case 'P':
+        boxed = box.boxPawn;
+        break;
+    case 'R':
+    case 'Q':
+        boxed = mode == ModeHorizontal ? box.boxLine : box.boxRow;
+        break;
+    default:
+        return result;
+    }
+    const PieceRecord* king = kings[P.side ^ 1];
+    if (!king) return result;
+    const int k = king->square;
+    if (!boxed && P.letter == 'Q' && king->mobility < 4 && std::abs(rowOf(to) - rowOf(k)) <= 1 &&
+        std::abs(columnOf(to) - columnOf(k)) <= 1 && std::abs(levelOf(to) - levelOf(k)) <= 1)
+        boxed = 1;
+    if (!boxed) return result;
+    // 6.
+    result.givesCheck = R.contains(k) && pathReaches(P.letter, to, k, mode);
+    // 7. A check by a piece that would simply be taken is none.
+    if (result.givesCheck) {
+        PieceRecord* E = CheapestAttacker(P.side, to);
+        if (E && ExchangeGain(E->side, to, *E, ply, nullptr, &P) > 0) result.givesCheck = 0;
+    }
+    return result;
+}
+
+int DefendsThreat(PieceRecord& P, int to, const NodeState& node) {
+    const int considered = std::min<int>(node.threatCount, 2);
+    const PieceRecord* ownKing = kings[P.side];
+    for (int k = 0; k < considered; ++k) {
+        const MoveRecord& threat = moveStack[ThreatListStart + k];
+        if (threat.to == EndOfList) break;
+        // 1. The threatened piece moves away.
+        if (P.square == threat.to && (node.flaggedThreat == 0 || threat.mark == 0))
+            return threat.sortScore;
+        // 2. A square next to the own king is guarded against a threat on the king.
+        if (threat.sortScore > 24990 && node.checkSquare == 0 && ownKing) {
+            const int king = ownKing->square;
+            const int dl = std::abs(levelOf(to) - levelOf(king));
+            const int dc = std::abs(columnOf(to) - columnOf(king));
+            const int dr = std::abs(rowOf(to) - rowOf(king));
+            if ((dl == 0 && dr <= 1 && dc <= 1) || (dr == 0 && dl <= 1 && dc <= 1))
+                return threat.sortScore;
+        }
+        // 3. An own piece on `to` would cut the threatening slider's path.
+        if (threat.pieceIndex >= PiecesPerSide) continue;
+        const PieceRecord& attacker = pieceTable[P.side ^ 1][threat.pieceIndex];
+        if (!isSlider(attacker.letter)) continue;
+        const std::uint8_t kept = occupancy[to];
+        occupancy[to] = 1;
+        bool cut = false;
+        if (attacker.letter == 'B')
+            cut = !diagonalPathClear(threat.to, attacker.square, false);
+        else if (attacker.letter == 'R')
+            cut = !rookPathClear(threat.to, attacker.square, attacker.mode);
+        else
+            cut = !diagonalPathClear(threat.to, attacker.square, true) &&
+                  !rookPathClear(threat.to, attacker.square, attacker.mode);
+        occupancy[to] = kept;
+        if (cut) return 1;
+    }
+    return 0;
+}
+
+int BlockTest(const PieceRecord& checker, PathKind kind, int to, int kingSquare) {
+    auto clear = [&] {
+        if (kind == PathKind::Straight)
+            return rookPathClear(kingSquare, checker.square, checker.mode);
+        return diagonalPathClear(kingSquare, checker.square, checker.letter == 'Q');
+    };
+    if (!clear()) return 2;
+    const std::uint8_t kept = occupancy[to];
+    occupancy[to] = 1;
+    const bool stillClear = clear();
+    occupancy[to] = kept;
+    return stillClear ? 0 : 1;
+}
+
+bool EvasionTest(PieceRecord& P, int to, const NodeState& node) {
+    if (node.checkSquare == 0) return false;
+    const int checkerSquare = node.checkSquare - 1;
+    const bool kingMove = P.letter == 'K';
+    // 1.
+    if (kingMove && !isSquareSafe(P.side, to)) return false;
+    // 2.
+    const SquareEntry& entry = squareTable[checkerSquare];
+    if (entry.occupantSide != (P.side ^ 1) || entry.occupantIndex >= PiecesPerSide) return false;
+    const PieceRecord& checker = pieceTable[P.side ^ 1][entry.occupantIndex];
+    // 3.
+    if (checker.letter == 'K' || checker.letter == 'N' || checker.letter == 'P') return kingMove;
+    const PieceRecord* ownKing = kings[P.side];
+    if (!ownKing) return false;
+    const int kingSquare = ownKing->square;
+    // 4. A king move may not stay on the checker's line behind the king.
+    if (kingMove) {
+        for (int k = 0; k + 1 < TargetCapacity && checker.targets[k] != EndOfList; ++k) {
+            if (checker.targets[k] != kingSquare) continue;
+            if (checker.targets[k + 1] == to) {
+                const std::int8_t status = checker.statuses[k];
+                bool counts = isMoveStatus(status) || status == StatusOwn;
+                if (checker.letter == 'Q' && status == StatusDuplicate)
+                    counts = rookPathClear(to, checker.square, checker.mode);
+                if (counts) return false;
+            }
+            if (checker.letter != 'Q') break;
+        }
+        return true;
+    }
+    // 5. A block.
+    if (checker.letter == 'B') return BlockTest(checker, PathKind::Diagonal, to, kingSquare) == 1;
+    if (checker.letter == 'R') return BlockTest(checker, PathKind::Straight, to, kingSquare) == 1;
+    const int diagonal = BlockTest(checker, PathKind::Diagonal, to, kingSquare);
+    if (diagonal == 0) return false;
+    const int straight = BlockTest(checker, PathKind::Straight, to, kingSquare);
+    if (diagonal == 1) return straight != 0;
+    return straight == 1;
+}
+
+} // namespace trivane

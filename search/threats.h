@@ -1,0 +1,59 @@
+// Threat analysis for the move builder's selective mode: the box around the opposing king,
+// checks and covers of quiet moves, answers to threats and to check, the cheapest attacker.
+#pragma once
+
+#include <cstdint>
+
+#include "board/geometry.h"
+#include "board/position.h"
+#include "search/records.h"
+
+namespace trivane {
+
+// The opposing king's square and safe flights, and which kinds of check could box it in.
+struct KingBoxResult {
+    int kingSquare = NoSquare;
+    SquareSet flightSet; // the king's square and its safe flight squares
+    SquareSet kingSet;   // the king's square alone
+    std::uint8_t boxDiagonal = 0;
+    std::uint8_t boxKnight = 0;
+    std::uint8_t boxPawn = 0;
+    std::uint8_t boxLine = 0;
+    std::uint8_t boxRow = 0;
+};
+
+// The box of the king of side's opponent.
+KingBoxResult KingBox(int side);
+
+// What a quiet move of P to `to` does.
+struct CheckAndCoverResult {
+    std::uint8_t covers = 0;     // it guards a threatened square
+    std::int32_t forkValue = 0;  // the fork it sets up
+    std::uint8_t givesCheck = 0; // a safe check of a boxed king
+};
+
+// Judges a quiet move of P to `to` at a node whose threats the threat scan left in `node`.
+CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
+                                  const KingBoxResult& box);
+
+// Non-zero when P's move to `to` answers one of the node's first two threats.
+int DefendsThreat(PieceRecord& P, int to, const NodeState& node);
+
+// True when P's move to `to` answers the check of the piece on node.checkSquare - 1.
+bool EvasionTest(PieceRecord& P, int to, const NodeState& node);
+
+// The kinds of path BlockTest examines.
+enum class PathKind : std::uint8_t { Diagonal, Straight };
+
+// For the checker's path of a kind to the king: 2 when it has none, 1 when a piece on `to`
+// would block it, 0 when it stays open.
+int BlockTest(const PieceRecord& checker, PathKind kind, int to, int kingSquare);
+
+// The opposing piece of lowest value (lower index on ties) attacking s; nullptr when none.
+PieceRecord* CheapestAttacker(int side, int s);
+
+// The first opposing piece (in index order) attacking the king of `side` on s; nullptr when
+// none. Reads the marks four at a time, as CheapestAttacker does.
+PieceRecord* FirstAttacker(int side, int s);
+
+} // namespace trivane
