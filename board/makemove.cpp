@@ -81,7 +81,11 @@ int makeMove(PieceRecord& piece, int to, int recordMode, int fromForRecord, int 
                 }
             }
             result = captured.value >= KingValue ? KingCaptured : PieceCaptured;
+            // The captured piece keeps the square it came from: a Black pawn just gone
+            // straight down is worth less, and putting it back must give the same value.
+            const Square capturedCameFrom = captured.previousSquare;
             liftPiece(captured);
+            captured.previousSquare = capturedCameFrom;
             captured.offBoard = 1;
             kindSetFor(kindSets[captured.side], captured.value).remove(to);
             entry.capturedIndex = captured.index;
