@@ -1,41 +1,69 @@
 #include "game/setup.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "board/flags.h"
 #include "board/history.h"
 #include "board/legality.h"
 #include "board/makemove.h"
+#include "board/outlets.h"
 #include "board/position.h"
 #include "game/notation.h"
+#include "search/positiontable.h"
 #include "search/records.h"
 #include "search/turnstate.h"
 
 namespace trivane {
 
 std::int32_t noiseSeed;
+std::int32_t gameNoiseSeed = 0;
 std::uint8_t knightsInside = 1;
 
 namespace {
+
 bool tablesAllocated = false;
-}
+
+// Memory that must be free beyond the tables for the program to run.
+constexpr std::size_t HeadroomBytes = 32776;
+
+} // namespace
 
 int allocateEngineTables() {
     if (tablesAllocated) return 0;
-    // The engine's tables are fixed arrays with static storage; nothing can fail here yet.
+    // 1, 2, 4. The noise table, move stack, square table, good paths, history, piece records
+    // and reach tables are fixed tables with static storage.
+    // 3, 5. What is left must still hold the headroom block.
+    bool outOfMemory = false;
+    {
+        std::unique_ptr<char[]> headroom(new (std::nothrow) char[HeadroomBytes]);
+        outOfMemory = headroom == nullptr;
+    }
+    // 6. Marked as allocated only when everything is there, so that a later game tries again
+    // rather than search without a position table.
+    if (!outOfMemory && !AllocatePositionTable()) outOfMemory = true;
+    // 7.
+    if (outOfMemory) {
+        showErrorBox(OutOfMemoryText, OutOfMemoryCaption);
+        return 1;
+    }
     tablesAllocated = true;
     return 0;
 }
 
 int setUpGame() {
     // 1.
-    noiseSeed = 0;
+    noiseSeed = gameNoiseSeed;
     takeBackRequest = 0;
     stopRequest = 0;
     computerMoveRequest = 0;
 
-    // 2.
-    if (allocateEngineTables() != 0) return 1;
+    // 2. The set-up counts as finished, so that nobody waits for a game that cannot start.
+    if (allocateEngineTables() != 0) {
+        setFlag(setUpFinished, 1);
+        return 1;
+    }
 
     // 3, 4. The rook reach sets come from the real generator, which writes marks.
     resetSquareTable();

@@ -19,6 +19,14 @@ void refreshDerivedState();
 // Random noise seed of the game; 0 makes the first computer move seed it from the clock.
 extern std::int32_t noiseSeed;
 
+// The seed every set-up gives noiseSeed: 0 (the program's choice) lets each game seed itself
+// from the clock; a fixed value makes computer games repeatable.
+extern std::int32_t gameNoiseSeed;
+
+// What the player is told when the engine tables cannot be allocated.
+inline constexpr const char* OutOfMemoryText = "You do not have enough memory to run this program";
+inline constexpr const char* OutOfMemoryCaption = "Program Initialization Error";
+
 // Standard position choice read at game start: 1 knights inside, 0 bishops inside.
 extern std::uint8_t knightsInside;
 

@@ -1,0 +1,229 @@
+// trivane-cli play: a game on the terminal, driven through the same flags as the mouse and the
+// Move menu. Commands come from standard input, one per line; everything the game shows comes
+// back as "status:", "message:" and "move:" lines.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include "board/flags.h"
+#include "board/geometry.h"
+#include "board/history.h"
+#include "board/legality.h"
+#include "board/outlets.h"
+#include "board/position.h"
+#include "cli/command.h"
+#include "cli/gameoptions.h"
+#include "game/gamethread.h"
+#include "game/notation.h"
+#include "game/settings.h"
+
+namespace trivane::cli {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Results of collectPieceTargets that say why a piece cannot move.
+constexpr int PieceBlocked = 255;
+constexpr int PieceCannotHelp = 254;
+constexpr int KingCannotEscape = 253;
+constexpr int MoveExposesKing = 252;
+
+std::mutex printMutex;
+
+// Prints one line; the carriage returns and line feeds of a message become "\n" so that every
+// text stays on its line.
+void printLine(const char* prefix, const char* text) {
+    std::string line = prefix;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\r') continue;
+        if (*c == '\n')
+            line += "\\n";
+        else
+            line += *c;
+    }
+    std::lock_guard lock(printMutex);
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void printMessage(const char* text) {
+    printLine("message: ", text);
+}
+void printStatus(const char* text) {
+    printLine("status: ", text);
+}
+void printError(const char* text, const char* caption) {
+    printLine("error: ", (std::string(caption) + ": " + text).c_str());
+}
+void printMove(int from, int to) {
+    // squareText reuses one buffer: each text is copied before the next call.
+    std::string move = squareText(from);
+    move += '-';
+    move += squareText(to);
+    printLine("move: ", move.c_str());
+}
+
+// Waits until the game thread waits for a move entry, or has ended.
+void awaitEntryWait() {
+    while (!waitingForHuman && !threadFinished)
+        waitForFlags(1000ms, [] { return waitingForHuman || threadFinished; });
+}
+
+// Waits until the game thread has stopped waiting for a move entry, or has ended.
+void awaitEntryTaken() {
+    while (waitingForHuman && !threadFinished)
+        waitForFlags(1000ms, [] { return !waitingForHuman || threadFinished; });
+}
+
+// Waits until a take-back request has been taken up.
+void awaitTakeBackTaken() {
+    while (takeBackRequest && !threadFinished)
+        waitForFlags(1000ms, [] { return !takeBackRequest || threadFinished; });
+}
+
+bool sideIsHuman(int side) {
+    return (side == White ? whiteIsHuman : blackIsHuman) != 0;
+}
+
+// Why a move cannot be entered now, or nullptr when the game waits for this side's move.
+const char* entryRefusal() {
+    if (threadFinished) return "the game is over";
+    if (gameOver || checkmated || drawCode != 0) return "the game is over";
+    if (stopRequest) return "the computer is stopped; use continue first";
+    if (!sideIsHuman(sideToMove)) return "it is the computer's turn";
+    return nullptr;
+}
+
+// Enters a move the way two clicks do: the piece, then one of its highlighted destinations.
+void enterMove(const std::string& text) {
+    const auto dash = text.find('-');
+    const int from = dash == std::string::npos ? -1 : parseSquareText(text.substr(0, dash).c_str());
+    const int to = dash == std::string::npos ? -1 : parseSquareText(text.substr(dash + 1).c_str());
+    if (from < 0 || to < 0 || text.size() != 7) {
+        printLine("error: ", ("not a move or command: " + text).c_str());
+        return;
+    }
+    awaitEntryWait();
+    if (const char* refusal = entryRefusal()) {
+        printLine("error: ", refusal);
+        return;
+    }
+
+    std::string reason;
+    {
+        std::lock_guard lock(displayMutex);
+        PieceTargetsInfo info;
+        const int result = collectPieceTargets(from, true, false, &info);
+        bool destination = false;
+        for (int i = 0; i < targetCount; ++i) destination = destination || targetList[i] == to;
+        if (result == 0)
+            reason = "no piece on " + text.substr(0, dash);
+        else if (result == PieceBlocked)
+            reason = "the piece on " + text.substr(0, dash) + " is completely blocked";
+        else if (result == PieceCannotHelp)
+            reason = "the king is in check and this piece cannot help";
+        else if (result == KingCannotEscape)
+            reason = "the king is in check and cannot step out of it";
+        else if (result == MoveExposesKing)
+            reason = "every move of this piece would expose the king";
+        else if (result >= 'a' && result <= 'z')
+            reason = "the piece on " + text.substr(0, dash) + " is not the side to move's";
+        else if (!destination)
+            reason = text + " is not a legal move";
+    }
+    if (!reason.empty()) {
+        printLine("error: ", reason.c_str());
+        return;
+    }
+    // The destination goes in before the stage: the game thread takes the move at stage 2.
+    enteredFrom = static_cast<std::uint8_t>(from);
+    enteredTo = static_cast<std::uint8_t>(to);
+    setFlag(entryStage, 2);
+    awaitEntryTaken();
+}
+
+void showGame() {
+    awaitEntryWait();
+    std::string position;
+    {
+        std::lock_guard lock(displayMutex);
+        position = currentPositionText;
+    }
+    std::lock_guard lock(printMutex);
+    std::printf("%s\nstatus line: %s\n", position.c_str(), currentStatusText().c_str());
+    std::fflush(stdout);
+}
+
+// Continue and Computer Do Move: when the game thread waits, wait until it has gone on.
+void requestComputerMove() {
+    const bool waiting = waitingForHuman != 0;
+    setFlag(computerMoveRequest, 1);
+    if (waiting) awaitEntryTaken();
+}
+
+int runPlay(CommandArgs& args) {
+    GameOptions options;
+    if (auto error = takeGameOptions(args, options)) return badInput(*error);
+    std::string white = "human", black = "computer";
+    takeOption(args, "--white", white);
+    takeOption(args, "--black", black);
+    for (const std::string* player : {&white, &black})
+        if (*player != "human" && *player != "computer")
+            return badInput("--white and --black take human or computer");
+    demonstrationPacing = !takeSwitch(args, "--no-pacing");
+    if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
+    applyGameOptions(args, options, white == "human", black == "human");
+
+    Outlets outlets;
+    outlets.showMessage = printMessage;
+    outlets.showStatusText = printStatus;
+    outlets.showErrorBox = printError;
+    outlets.movePlayed = printMove;
+    setOutlets(outlets);
+    // As at the first paint of the window: this first status request is the ignored one.
+    showStatusText("");
+
+    startGameThread(false);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        const auto start = line.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        line.erase(0, start);
+        if (line == "quit") {
+            break;
+        } else if (line == "back") {
+            setFlag(takeBackRequest, 1);
+            if (waitingForHuman) awaitTakeBackTaken();
+        } else if (line == "stop") {
+            setFlag(stopRequest, 1);
+        } else if (line == "continue") {
+            requestComputerMove();
+        } else if (line == "now") {
+            setFlag(moveNowRequest, 1);
+        } else if (line == "do") {
+            showStatusText("Computer thinking about move to make");
+            requestComputerMove();
+        } else if (line == "show") {
+            showGame();
+        } else {
+            enterMove(line);
+        }
+    }
+    stopGameThread();
+    setOutlets(Outlets{});
+    return ExitOk;
+}
+
+CommandRegistration registration({"play",
+                                  "[--level L] [--white human|computer] [--black human|computer] "
+                                  "[--time S] [--no-pacing]: a game on the terminal; commands on "
+                                  "standard input: FROM-TO, back, stop, continue, now, do, show, "
+                                  "quit",
+                                  runPlay});
+
+} // namespace
+} // namespace trivane::cli

@@ -1,0 +1,67 @@
+// trivane-cli selfplay: whole computer-against-computer games through the game thread, one
+// result line per game.
+#include <cstdio>
+#include <string>
+
+#include "board/flags.h"
+#include "board/history.h"
+#include "board/outlets.h"
+#include "board/position.h"
+#include "cli/command.h"
+#include "cli/gameoptions.h"
+#include "game/gamethread.h"
+#include "game/setup.h"
+
+namespace trivane::cli {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A game has ended when the thread has finished, or waits at the end of the game (mate,
+// stalemate or a draw) for a take-back that nobody will ask for.
+bool gameHasEnded() {
+    return threadFinished || (waitingForHuman && (gameOver || drawCode != 0));
+}
+
+int runSelfplay(CommandArgs& args) {
+    GameOptions options;
+    if (auto error = takeGameOptions(args, options)) return badInput(*error);
+    long games = 1;
+    std::string value;
+    if (takeOption(args, "--games", value) && (!parseInteger(value, games) || games < 1))
+        return badInput("--games must be a whole number above 0");
+    const bool verbose = takeSwitch(args, "--verbose");
+    if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
+
+    // Games run at full speed: the pacing is for a person watching.
+    demonstrationPacing = false;
+    setOutlets(Outlets{});
+    showStatusText(""); // the first status request after start-up is ignored, as in the window
+
+    for (long game = 1; game <= games; ++game) {
+        applyGameOptions(args, options, false, false);
+        if (args.seed && *args.seed != 0)
+            gameNoiseSeed = static_cast<std::int32_t>(*args.seed + game - 1);
+        startGameThread(false);
+        while (!gameHasEnded()) waitForFlags(1000ms, gameHasEnded);
+        stopGameThread();
+
+        std::printf("%s; %d half-moves\n", currentStatusText().c_str(),
+                    static_cast<int>(historyCount));
+        if (verbose) {
+            std::lock_guard lock(displayMutex);
+            std::printf("%s\n", currentPositionText);
+        }
+        std::fflush(stdout);
+    }
+    return ExitOk;
+}
+
+CommandRegistration registration(
+    {"selfplay",
+     "--level L [--games N] [--seed S] [--time S] [--verbose]: computer-against-computer games, "
+     "one line each: the result as the status line shows it and the number of half-moves",
+     runSelfplay});
+
+} // namespace
+} // namespace trivane::cli

@@ -1,0 +1,52 @@
+#include "cli/gameoptions.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "game/notation.h"
+#include "game/settings.h"
+#include "game/setup.h"
+
+namespace trivane::cli {
+
+std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& options) {
+    std::string value;
+    if (takeOption(args, "--level", value)) {
+        if (!parseInteger(value, options.level) || options.level < 1 || options.level > 11)
+            return "--level must be a whole number from 1 to 11";
+    }
+    if (takeOption(args, "--time", value)) {
+        if (!parseInteger(value, options.timeLimit) || options.timeLimit < 0 ||
+            options.timeLimit > 3600)
+            return "--time must be a whole number of seconds from 0 to 3600";
+    }
+    if (args.positionFile) {
+        if (auto error = readPositionFile(*args.positionFile, options.position)) return error;
+        if (auto error = validatePositionText(options.position)) return *error;
+        if (options.position.size() >= PendingPositionCapacity)
+            return "position text longer than 299 characters";
+    }
+    return std::nullopt;
+}
+
+std::string playersText(bool whiteHuman, bool blackHuman) {
+    char text[64];
+    std::snprintf(text, sizeof text, "White %-11sBlack %s", whiteHuman ? "human" : "Computer",
+                  blackHuman ? "human" : "Computer");
+    return text;
+}
+
+void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool whiteHuman,
+                      bool blackHuman) {
+    demonstrationGame = 0;
+    puzzleGame = 0;
+    std::snprintf(levelSetting, sizeof levelSetting, "%ld ", options.level);
+    std::snprintf(timeLimitSetting, sizeof timeLimitSetting, "%ld", options.timeLimit);
+    std::snprintf(playersSetting, sizeof playersSetting, "%s",
+                  playersText(whiteHuman, blackHuman).c_str());
+    std::snprintf(specialPawnSetting, sizeof specialPawnSetting, "%d", args.specialLimit);
+    std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", options.position.c_str());
+    gameNoiseSeed = args.seed ? static_cast<std::int32_t>(*args.seed) : 0;
+}
+
+} // namespace trivane::cli

@@ -1,0 +1,31 @@
+// Options shared by the commands that run whole games through the game thread (play,
+// selfplay): the play level, the time limit, the players, the position and the seed, written
+// into the settings the game thread reads at the start of a game.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/command.h"
+
+namespace trivane::cli {
+
+// Game options taken from the command line.
+struct GameOptions {
+    long level = 1;       // --level L, 1 to 11
+    long timeLimit = 0;   // --time S, seconds per computer move, 0 none
+    std::string position; // the text of -p FILE, empty for the standard position
+};
+
+// Takes --level and --time out of args.rest and reads -p; an error text for bad input.
+std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& options);
+
+// Writes the options and the players into the game settings and sets the position and seed
+// (--seed; 0 or none: from the clock) for the next set-up.
+void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool whiteHuman,
+                      bool blackHuman);
+
+// The players text of the settings: the player words at positions 6 and 23.
+std::string playersText(bool whiteHuman, bool blackHuman);
+
+} // namespace trivane::cli

@@ -1,0 +1,479 @@
+#include "game/gamethread.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "board/flags.h"
+#include "board/generators.h"
+#include "board/history.h"
+#include "board/legality.h"
+#include "board/makemove.h"
+#include "board/outlets.h"
+#include "board/position.h"
+#include "dialogs/debuglog.h"
+#include "game/settings.h"
+#include "game/setup.h"
+#include "search/evaluate.h"
+#include "search/positiontable.h"
+#include "search/records.h"
+
+namespace trivane {
+
+RootSearchFunction rootSearchRoutine = runRootSearch;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a waiting loop sleeps between looks at its flags (a flag change ends it early).
+constexpr auto PollInterval = 1000ms;
+
+// The root bound lies this far beyond the static score, on the side of the side to move.
+constexpr std::int32_t RootBoundMargin = 3800;
+
+// The zero-score streak ends the game when it passes this many computer moves.
+constexpr int ZeroScoreStreakLimit = 15;
+// The repetition streak gives a draw between computers when it passes this many.
+constexpr int RepetitionStreakLimit = 4;
+
+// The values runGame keeps from pass to pass.
+struct TurnLoop {
+    std::int32_t rootBound = 0;
+    int repetitionStreak = 0;
+    int zeroScoreStreak = 0;
+    Square moveFrom = NoSquare;
+    Square moveTo = NoSquare;
+    bool moveEnteredByHuman = false;
+    bool noMove = false;
+    bool tookBack = false;
+    bool singleTakeBack = false;
+};
+
+// How a pass ends: on to the next half-move, or out of the loop (the game is over).
+enum class PassEnd { nextPass, leaveLoop };
+
+void diagnostic(const char* text) {
+    debugPrintf("%s %ld \n", text, static_cast<long>(makeMoveCount));
+}
+
+bool isHuman(int side) {
+    return (side == White ? whiteIsHuman : blackIsHuman) != 0;
+}
+
+void flipSideToMove() {
+    sideToMove = static_cast<std::uint8_t>(sideToMove ^ 1);
+}
+
+bool isSquare(Square square) {
+    return (square & 128) == 0 && square < SquareCount;
+}
+
+std::int32_t clockSeconds() {
+    using namespace std::chrono;
+    return static_cast<std::int32_t>(
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// Number of real destinations in a piece's legal targets (pawn capture squares without an
+// enemy carry bit 6 and are not moves).
+int legalMoveCount(const PieceRecord& piece) {
+    int count = 0;
+    for (int k = 0; k < TargetCapacity && piece.legalTargets[k] < LegalCodeFirst; ++k)
+        if (!(piece.legalTargets[k] & LegalCaptureSquareFlag)) ++count;
+    return count;
+}
+
+bool isLegalDestination(const PieceRecord& piece, Square to) {
+    for (int k = 0; k < TargetCapacity && piece.legalTargets[k] < LegalCodeFirst; ++k)
+        if (piece.legalTargets[k] == to) return true;
+    return false;
+}
+
+const char* drawText(std::uint8_t code) {
+    if (code <= DrawNoMate) return NoMateDrawText;
+    if (code <= 11) return MoveCountDrawText;
+    return RepetitionDrawText;
+}
+
+// Steps 18 to 20 of a pass: play the chosen move (unless something says not to), then the turn
+// reset and the flip of the side to move.
+PassEnd playMove(TurnLoop& loop) {
+    // 18.
+    const bool interrupted = moveNowRequest && stopRequest;
+    bool dropped = interrupted;
+    const bool play = !loop.noMove && isSquare(loop.moveFrom) && isSquare(loop.moveTo) &&
+                      !interrupted && !(loop.tookBack && loop.singleTakeBack) && !gameOver;
+    if (play) {
+        const Square from = loop.moveFrom;
+        const Square to = loop.moveTo;
+        PieceRecord* piece = pieceOn(from);
+        if (piece == nullptr || piece->side != sideToMove) {
+            diagnostic("Internal err: no piece of the side to move on the from-square");
+            if (!loop.moveEnteredByHuman) return PassEnd::leaveLoop;
+            dropped = true;
+        } else if (loop.moveEnteredByHuman && !isLegalDestination(*piece, to)) {
+            // The entry offers only legal moves; anything else is dropped and asked for again.
+            diagnostic("Internal err: entered move is not legal");
+            dropped = true;
+        } else if (piece->letter == 'K' && !isSquareSafe(piece->side, to)) {
+            // Refused before it is recorded, so the history never holds a move not made.
+            diagnostic("Internal err: king moved onto an attacked square");
+            return PassEnd::leaveLoop;
+        } else {
+            recordHistory(*piece, from, to);
+            if (piece->letter == 'P') {
+                std::uint8_t specialCode = 0;
+                checkPromotion(*piece, to, specialCode, false);
+            } else if (piece->letter == 'R' || piece->letter == 'Q') {
+                setModeAfterMove(*piece, from, to);
+            }
+            enteredFrom = from;
+            enteredTo = to;
+            makeMove(*piece, to, RecordPlayed, from, 0);
+            announceMovePlayed(from, to);
+        }
+    }
+
+    // 19. A dropped move leaves the same side to move once the flip below has run.
+    if (dropped) flipSideToMove();
+
+    // 20.
+    refreshDerivedState();
+    flipSideToMove();
+    return PassEnd::nextPass;
+}
+
+// Step 16 of a pass: the computer chooses its move. leaveLoop when the game ends here.
+PassEnd chooseComputerMove(TurnLoop& loop) {
+    // 16.1
+    computerMoveRequest = 0;
+    if (timeLimitSeconds > 0) searchDeadline = clockSeconds() + timeLimitSeconds;
+    moveNowRequest = 0;
+    // 16.2
+    RefillNoise();
+    // 16.3
+    const RootSearchResult result = rootSearchRoutine(loop.rootBound);
+    loop.noMove = result.outTerminal;
+    if (quitRequest) return PassEnd::leaveLoop;
+    // 16.4
+    loop.repetitionStreak = result.outRepetition ? loop.repetitionStreak + 1 : 0;
+    // 16.5
+    const LineRecord& line = rootBest;
+    // 16.6
+    if (line.score == 0) {
+        if (++loop.zeroScoreStreak > ZeroScoreStreakLimit) {
+            showStatusText(ZeroScoreDrawText);
+            return PassEnd::leaveLoop;
+        }
+    } else {
+        loop.zeroScoreStreak = 0;
+    }
+    // 16.7
+    loop.moveFrom = line.moves[0].from;
+    loop.moveTo = line.moves[0].to;
+    loop.moveEnteredByHuman = false;
+    return PassEnd::nextPass;
+}
+
+// One pass of the turn loop: one half-move.
+PassEnd runPass(TurnLoop& loop) {
+    // 1.
+    readGameSettings(false);
+
+    // 2.
+    rootWorst = sideToMove == White ? -NoMoveScore : NoMoveScore;
+    moveNowRequest = 0;
+    ClearPositionTable();
+
+    // 3.
+    const std::int32_t score = Evaluate();
+    loop.rootBound = sideToMove == White ? score + RootBoundMargin : score - RootBoundMargin;
+
+    // 4.
+    previousCheckingSquare = checkingSquare;
+    checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
+
+    // 5.
+    buildLegalTargets();
+
+    // 6.
+    gameOver = 0;
+    checkmated = 0;
+    drawCode = DrawNone;
+
+    // 7.
+    if (!sideHasLegalMove()) {
+        gameOver = 1;
+        const char* text;
+        if (checkingSquare < NoSquare) {
+            checkmated = 1;
+            text = sideToMove == White ? WhiteMatedText : BlackMatedText;
+        } else {
+            text = sideToMove == White ? WhiteStalematedText : BlackStalematedText;
+        }
+        showStatusText(text);
+        refreshDisplaySnapshot();
+    }
+
+    // 8.
+    if (Evaluate() == 0 && insufficientMaterial) drawCode = DrawNoMate;
+    // 9.
+    if (historyCount + 1 >= MoveLimit) drawCode = DrawMoveCount;
+    // 10.
+    if (loop.repetitionStreak > RepetitionStreakLimit && !whiteIsHuman && !blackIsHuman)
+        drawCode = DrawRepetition;
+    // 11.
+    if (drawCode != DrawNone) showStatusText(drawText(drawCode));
+
+    // 12. An ended game waits for a take-back, which resumes play, or for anything else,
+    // which finishes it.
+    if (gameOver || drawCode != DrawNone) {
+        refreshDisplaySnapshot();
+        HumanMove entered;
+        loop.tookBack = awaitHumanMove(true, entered);
+        if (!loop.tookBack) return PassEnd::leaveLoop;
+        loop.moveFrom = entered.from;
+        loop.moveTo = entered.to;
+        loop.singleTakeBack = entered.singleTakeBack;
+        loop.moveEnteredByHuman = true;
+        gameOver = 1;
+        loop.noMove = false;
+        if (!computerMoveRequest) return playMove(loop);
+    }
+
+    // 13.
+    computerMoveRequest = 0;
+    updateTurnStatus();
+    refreshDisplaySnapshot();
+    ply1Reply = InitialPly1Reply;
+    earlyIteration = 1;
+    loop.tookBack = false;
+
+    // 14.
+    if (isHuman(sideToMove) || stopRequest) {
+        HumanMove entered;
+        loop.tookBack = awaitHumanMove(false, entered);
+        loop.moveFrom = entered.from;
+        loop.moveTo = entered.to;
+        loop.singleTakeBack = entered.singleTakeBack;
+        loop.moveEnteredByHuman = true;
+        if (stopRequest) {
+            stopRequest = 0;
+            updateTurnStatus();
+        }
+        if (quitRequest) return PassEnd::leaveLoop;
+        loop.noMove = false;
+    }
+
+    // 15, 16, 17.
+    const bool computerMoves = computerMoveRequest || !(isHuman(sideToMove) || loop.tookBack);
+    if (computerMoves && chooseComputerMove(loop) == PassEnd::leaveLoop) return PassEnd::leaveLoop;
+
+    // 18 to 20.
+    return playMove(loop);
+}
+
+// Step 3 of awaitHumanMove: take back one or two half-moves when asked. True when it did.
+bool takeBackRequested(bool singleMode) {
+    if (!takeBackRequest || historyCount <= 0) return false;
+    takeBackMove();
+    if (historyCount > 0 && !singleMode) {
+        takeBackMove();
+        updateTurnStatus();
+    }
+    // Back at the start: the side that made the first move; the flip at the end of the pass
+    // undoes the extra flip of single mode.
+    if (historyCount == 0)
+        sideToMove =
+            static_cast<std::uint8_t>(singleMode ? historyFirstSide ^ 1 : historyFirstSide);
+    updateTurnStatus();
+    return true;
+}
+
+} // namespace
+
+void gameThreadMain() {
+    threadFinished = 0;
+    runGame();
+    setFlag(threadFinished, 1);
+}
+
+void runGame() {
+    TurnLoop loop;
+
+    // 1.
+    checkingSquare = NoSquare;
+    previousCheckingSquare = NoSquare;
+    loop.moveFrom = NoSquare;
+    loop.moveTo = NoSquare;
+    loop.repetitionStreak = 0;
+    loop.zeroScoreStreak = 0;
+
+    // 2.
+    readGameSettings(true);
+
+    // 3.
+    if (setUpGame() != 0 || quitRequest) return;
+
+    // 4.
+    while (historyCount < MoveLimit)
+        if (runPass(loop) == PassEnd::leaveLoop) break;
+
+    // 5.
+    if (historyCount + 1 >= MoveLimit) showStatusText(MoveLimitEndText);
+    quitRequest = 0;
+}
+
+bool sideHasLegalMove() {
+    for (const PieceRecord& piece : pieceTable[sideToMove]) {
+        if (piece.offBoard || piece.value == 0) continue;
+        if (legalMoveCount(piece) > 0) return true;
+    }
+    return false;
+}
+
+bool awaitHumanMove(bool gameEnded, HumanMove& move) {
+    // 1.
+    move = HumanMove{};
+    bool tookBack = false;
+
+    // 2.
+    const bool ended = gameEnded || drawCode != DrawNone;
+    const bool singleMode = (whiteIsHuman && blackIsHuman) ||
+                            (ended && !isHuman(sideToMove) && isHuman(sideToMove ^ 1));
+
+    for (;;) {
+        // 3.
+        if (takeBackRequested(singleMode)) tookBack = true;
+
+        // 4. The flips make up for the flip at the end of the pass.
+        if (tookBack) {
+            if (singleMode) {
+                move.singleTakeBack = true;
+                break;
+            }
+            if (ended) {
+                flipSideToMove();
+                break;
+            }
+            if (!isHuman(sideToMove) && historyCount == 0) {
+                flipSideToMove();
+                break;
+            }
+        }
+
+        // 5.
+        waitForMoveEntry(move.from, move.to);
+        if (!takeBackRequest) break;
+    }
+
+    // 6.
+    drawCode = DrawNone;
+    takeBackRequest = 0;
+    return tookBack;
+}
+
+void waitForMoveEntry(Square& from, Square& to) {
+    // 1.
+    {
+        std::lock_guard lock(displayMutex);
+        targetCount = 0;
+    }
+    takeBackRequest = 0;
+    enteredFrom = NoSquare;
+
+    // 2.
+    if (isHuman(sideToMove)) showInstructions();
+
+    // 3.
+    if (checkmated) showMessage(MatedMessage);
+    if (drawCode != DrawNone) showMessage(DrawMessage);
+
+    // 4. Waiting is announced only once the entry state is clear, so that a move entered as
+    // soon as the wait is seen cannot be wiped out.
+    entryStage = 0;
+    setFlag(waitingForHuman, 1);
+
+    // 5.
+    const auto interrupted = [] { return quitRequest || takeBackRequest || computerMoveRequest; };
+    for (;;) {
+        if (interrupted()) break;
+        waitForFlags(PollInterval, [&] { return interrupted() || entryStage >= 2; });
+        if (entryStage >= 2) break;
+    }
+
+    // 6.
+    from = enteredFrom;
+    to = enteredTo;
+    setFlag(waitingForHuman, 0);
+}
+
+// --- Starting and ending game threads -----------------------------------------------------
+
+namespace {
+
+std::mutex threadMutex; // one start or stop at a time
+std::thread gameThread;
+GameStartSteps startSteps;
+
+void runStep(void (*step)()) {
+    if (step != nullptr) step();
+}
+
+// Waits in poll steps until the running game thread has ended, then joins it.
+void awaitThreadEnd() {
+    while (!threadFinished) waitForFlags(PollInterval, [] { return threadFinished != 0; });
+    if (gameThread.joinable()) gameThread.join();
+}
+
+} // namespace
+
+void setGameStartSteps(const GameStartSteps& steps) {
+    std::lock_guard lock(threadMutex);
+    startSteps = steps;
+}
+
+void startGameThread(bool stopRunningGame) {
+    std::lock_guard lock(threadMutex);
+    // 1.
+    runStep(startSteps.beginWait);
+
+    // 2. A thread still running is always stopped: two game threads would share one position.
+    if (stopRunningGame || !threadFinished) setFlag(quitRequest, 1);
+    awaitThreadEnd();
+    // No game runs now; a request left over from a game that ended on its own must not end
+    // the new game during its set-up.
+    quitRequest = 0;
+
+    // 3.
+    runStep(startSteps.clearPictures);
+
+    // 4.
+    setUpFinished = 0;
+    enteredFrom = OffBoardShown;
+    enteredTo = OffBoardShown;
+
+    // 5. threadFinished is cleared here as well as by the thread, so that step 6 cannot see
+    // the value the previous thread left.
+    threadFinished = 0;
+    gameThread = std::thread(gameThreadMain);
+
+    // 6. A set-up that fails ends the thread without finishing the set-up.
+    while (!setUpFinished && !threadFinished)
+        waitForFlags(PollInterval, [] { return setUpFinished || threadFinished; });
+
+    // 7.
+    runStep(startSteps.drawPieces);
+    runStep(startSteps.endWait);
+}
+
+void stopGameThread() {
+    std::lock_guard lock(threadMutex);
+    if (!gameThread.joinable()) return;
+    setFlag(quitRequest, 1);
+    awaitThreadEnd();
+    quitRequest = 0;
+}
+
+} // namespace trivane

@@ -1,0 +1,78 @@
+// The game thread: one worker thread per game that sets the game up and runs the turn loop,
+// and startGameThread, the only way a game starts.
+#pragma once
+
+#include <cstdint>
+
+#include "board/types.h"
+#include "search/root.h"
+
+namespace trivane {
+
+// The thread procedure: clears threadFinished, runs the game, sets threadFinished.
+void gameThreadMain();
+
+// The game itself: set-up and the turn loop, one pass per half-move.
+void runGame();
+
+// True when some piece of the side to move has a legal move (legal targets must be built).
+bool sideHasLegalMove();
+
+// What awaitHumanMove hands back besides whether it took moves back.
+struct HumanMove {
+    Square from = NoSquare;
+    Square to = NoSquare;
+    bool singleTakeBack = false; // exactly one half-move was taken back
+};
+
+// Waits for the human's move, taking back one or two half-moves on request; true when it
+// took moves back.
+bool awaitHumanMove(bool gameEnded, HumanMove& move);
+
+// Waits until a move is entered or a request ends the wait; gives the entered squares.
+void waitForMoveEntry(Square& from, Square& to);
+
+// Steps of startGameThread that belong to the user interface (each may be left empty).
+struct GameStartSteps {
+    void (*beginWait)() = nullptr;     // show the wait cursor
+    void (*clearPictures)() = nullptr; // the empty board and captured-pieces pictures
+    void (*drawPieces)() = nullptr;    // the pieces of the new game into the board picture
+    void (*endWait)() = nullptr;       // restore the cursor
+};
+
+// Installs the user-interface steps of startGameThread.
+void setGameStartSteps(const GameStartSteps& steps);
+
+// Ends the running game when asked, starts a new game thread and returns once its set-up has
+// finished (or failed). User-interface thread only.
+void startGameThread(bool stopRunningGame);
+
+// Asks the running game thread to quit and waits until it has ended (program exit, tests).
+void stopGameThread();
+
+// The root search the turn loop calls for a computer move. Tests may put a stand-in here;
+// the program always uses runRootSearch.
+using RootSearchFunction = RootSearchResult (*)(std::int32_t rootBound);
+extern RootSearchFunction rootSearchRoutine;
+
+// The end-of-game and draw texts of the status line.
+inline constexpr const char* WhiteMatedText = "Checkmate, Black wins";
+inline constexpr const char* BlackMatedText = "Checkmate, WHITE wins";
+inline constexpr const char* WhiteStalematedText = "Stalemate (draw), because White cannot move";
+inline constexpr const char* BlackStalematedText = "Stalemate (draw), because Black cannot move";
+inline constexpr const char* NoMateDrawText = " Draw, because neither side can checkmate the other";
+inline constexpr const char* MoveCountDrawText =
+    " Draw, because too many moves -- probably  cycling ";
+inline constexpr const char* RepetitionDrawText = " Draw, because it is cycling (the same moves) ";
+inline constexpr const char* ZeroScoreDrawText = " Draw, because cycling";
+inline constexpr const char* MoveLimitEndText = "Draw because too many moves, probably cycling";
+inline constexpr const char* MatedMessage = "Checkmate, game over";
+inline constexpr const char* DrawMessage = "Draw, game over";
+
+// Draw codes.
+inline constexpr std::uint8_t DrawNone = 0;
+inline constexpr std::uint8_t DrawNoMate = 1;
+inline constexpr std::uint8_t DrawMoveCount = 2;
+inline constexpr std::uint8_t DrawRepetition = 21;
+
+} // namespace trivane
