@@ -1,0 +1,23 @@
+# Runs one trivane-cli case: CLI, ARGS, INPUT (optional), EXPECTED (output file), EXIT.
+if(INPUT)
+    set(input INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${CLI} ${ARGS} ${input}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result STREQUAL EXIT)
+    message(FATAL_ERROR "exit ${result}, expected ${EXIT}\nstdout:\n${output}\nstderr:\n${errors}")
+endif()
+if(EXIT STREQUAL "0")
+    file(READ ${EXPECTED} expected)
+    if(NOT output STREQUAL expected)
+        message(FATAL_ERROR "output differs from ${EXPECTED}:\n${output}")
+    endif()
+else()
+    # Bad input: nothing on standard output, one line of reason on standard error.
+    if(NOT output STREQUAL "")
+        message(FATAL_ERROR "output on bad input:\n${output}")
+    endif()
+    if(NOT errors MATCHES "^trivane-cli: [^\n]+\n$")
+        message(FATAL_ERROR "not a one-line reason:\n${errors}")
+    endif()
+endif()
