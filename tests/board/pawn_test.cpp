@@ -27,12 +27,12 @@ struct CastlingCase {
     std::vector<TargetStatus> expected;
 };
 
-// Eight White pawns, none on level 1 row 2; the cases below change one thing each.
 // Full armies with level 1 row 2 and level 4 row 3 empty.
 constexpr const char* CastlingRowsOpen =
     "K1c1 Q1b1 R1a1 R1d1 P2a2 P2b2 P2c2 P2d2 P2a1 P2b1 P2c1 P2d1\n"
     " k4b4 q4c4 r4a4 r4d4 p3a3 p3b3 p3c3 p3d3 p3a4 p3b4 p3c4 p3d4";
 
+// Eight White pawns, none on level 1 row 2; the cases below change one thing each.
 constexpr const char* EightPawns = "K1d4 P2b2 P2a1 P2b1 P2c1 P2d1 P2d3 P3a3 P3c3";
 
 TEST(Pawn, CastlingStatusesFromCountsAndNeighbours) {
@@ -40,7 +40,10 @@ TEST(Pawn, CastlingStatusesFromCountsAndNeighbours) {
     const std::string seven = "K1d4 P2b2 P2a1 P2b1 P2c1 P2d1 P2d3 P3a3";
     const std::string six = "K1d4 P2b2 P2a1 P2b1 P2c1 P2d1 P2d3";
     const CastlingCase cases[] = {
-        {"all open", eight + "\n k4d1", "2b2", {{"1a2", 1}, {"1b2", 1}, {"1c2", 1}}},
+        {"all open",
+         eight + "\n k4d1",
+         "2b2",
+         {{"1a2", StatusEmpty}, {"1b2", StatusEmpty}, {"1c2", StatusEmpty}}},
         {"own pawn on the straight target blocks both sides",
          "K1d4 P2b2 P2a1 P2b1 P2c1 P2d1 P2d3 P3a3 P1b2\n k4d1",
          "2b2",
@@ -48,23 +51,23 @@ TEST(Pawn, CastlingStatusesFromCountsAndNeighbours) {
         {"own pawn beyond the shifted target",
          "K1d4 P2b2 P2a1 P2b1 P2c1 P2d1 P2d3 P3a3 P1d2\n k4d1",
          "2b2",
-         {{"1a2", 1}, {"1b2", 1}, {"1c2", StatusCastleBlocked}}},
+         {{"1a2", StatusEmpty}, {"1b2", StatusEmpty}, {"1c2", StatusCastleBlocked}}},
         {"own knight beside does not block",
          eight + " N1a2\n k4d1",
          "2b2",
-         {{"1a2", StatusOwn}, {"1b2", 1}, {"1c2", 1}}},
+         {{"1a2", StatusOwn}, {"1b2", StatusEmpty}, {"1c2", StatusEmpty}}},
         {"enemy pawn beside does not block",
          eight + "\n k4d1 p1b2",
          "2b2",
-         {{"1a2", 1}, {"1b2", StatusOwn}, {"1c2", 1}}},
+         {{"1a2", StatusEmpty}, {"1b2", StatusOwn}, {"1c2", StatusEmpty}}},
         {"seven pawns: only straight",
          seven + "\n k4d1",
          "2b2",
-         {{"1a2", StatusCastleForbidden}, {"1b2", 1}, {"1c2", StatusCastleForbidden}}},
+         {{"1a2", StatusCastleForbidden}, {"1b2", StatusEmpty}, {"1c2", StatusCastleForbidden}}},
         {"seven pawns: the count comes before the neighbour",
          "K1d4 P2b2 P2a1 P2b1 P2c1 P2d1 P2d3 P1d2\n k4d1",
          "2b2",
-         {{"1a2", StatusCastleForbidden}, {"1b2", 1}, {"1c2", StatusCastleForbidden}}},
+         {{"1a2", StatusCastleForbidden}, {"1b2", StatusEmpty}, {"1c2", StatusCastleForbidden}}},
         {"seven pawns, straight target blocked",
          "K1d4 P2b2 P2a1 P2b1 P2c1 P2d1 P2d3 P1a2\n k4d1",
          "2b2",
@@ -78,7 +81,7 @@ TEST(Pawn, CastlingStatusesFromCountsAndNeighbours) {
         {"Black castles up, blocked by its pawn on 4a3",
          "K1d1\n k4d4 p3b3 p3a4 p3b4 p3c4 p3d4 p2a2 p2c2 p4a3",
          "3b3",
-         {{"4a3", StatusOwn}, {"4b3", StatusCastleBlocked}, {"4c3", 1}}},
+         {{"4a3", StatusOwn}, {"4b3", StatusCastleBlocked}, {"4c3", StatusEmpty}}},
     };
     for (const CastlingCase& c : cases) {
         SCOPED_TRACE(c.note);
@@ -101,17 +104,17 @@ TEST(Pawn, CastlingFollowsCastlingsAndCaptures) {
             EXPECT_EQ(statusOf(a, "1a2"), StatusOwn);
             EXPECT_EQ(statusOf(a, "1b2"), StatusCastleBlocked);
             EXPECT_EQ(statusOf(c, "1b2"), StatusCastleBlocked);
-            EXPECT_EQ(statusOf(c, "1c2"), 1);
-            EXPECT_EQ(statusOf(c, "1d2"), 1);
+            EXPECT_EQ(statusOf(c, "1c2"), StatusEmpty);
+            EXPECT_EQ(statusOf(c, "1d2"), StatusEmpty);
             break;
         case 1: // seven pawns: shifted castling goes, straight castling stays
             EXPECT_EQ(sideTotals[White].pawnCount, 7);
             EXPECT_EQ(statusOf(a, "1a2"), StatusOwn);
             EXPECT_EQ(statusOf(a, "1b2"), StatusCastleForbidden);
             EXPECT_EQ(statusOf(c, "1b2"), StatusCastleForbidden);
-            EXPECT_EQ(statusOf(c, "1c2"), 1);
+            EXPECT_EQ(statusOf(c, "1c2"), StatusEmpty);
             EXPECT_EQ(statusOf(c, "1d2"), StatusCastleForbidden);
-            EXPECT_EQ(statusOf(d, "1d2"), 1);
+            EXPECT_EQ(statusOf(d, "1d2"), StatusEmpty);
             break;
         case 2: // six pawns: no castling at all
             EXPECT_EQ(statusOf(c, "1c2"), StatusCastleForbidden);
@@ -121,8 +124,8 @@ TEST(Pawn, CastlingFollowsCastlingsAndCaptures) {
         }
     });
     // Undoing the captures gave castling back.
-    EXPECT_EQ(statusOf(c, "1c2"), 1);
-    EXPECT_EQ(statusOf(a, "1b2"), 1);
+    EXPECT_EQ(statusOf(c, "1c2"), StatusEmpty);
+    EXPECT_EQ(statusOf(a, "1b2"), StatusEmpty);
 }
 
 TEST(Pawn, OccupiedCastlingTargetStays255WhateverTheCount) {
@@ -150,12 +153,12 @@ TEST(Pawn, SpecialMoveLimit) {
     const char* sevenLow = "K1d1\n k4d4 p3a4 p2a2 p2b2 p2c2 p2d2 p1a3 p1b3 p1c3";
     const SpecialLimitCase cases[] = {
         {noneLow, 0, StatusSpecialForbidden},
-        {noneLow, 1, 1},
+        {noneLow, 1, StatusEmpty},
         {oneLow, 0, StatusSpecialForbidden},
         {oneLow, 1, StatusSpecialForbidden},
-        {oneLow, 2, 1},
+        {oneLow, 2, StatusEmpty},
         {sevenLow, 2, StatusSpecialForbidden},
-        {sevenLow, 9, 1},
+        {sevenLow, 9, StatusEmpty},
         {"K2a4\n k4d4 p3a4", 1, StatusOwn},
         {"K1d1\n k4d4 p3a4 n2a4", 0, StatusOwn},
     };
@@ -173,9 +176,9 @@ TEST(Pawn, SpecialMovesUseUpTheLimitAndGiveItBack) {
     playLineAndUndo({"3a4-2a4", "1a1-1a2", "3b4-2b4"}, [&](int k) {
         EXPECT_EQ(sideTotals[Black].lowPawnCount, k == 2 ? 2 : 1);
         if (k < 2) {
-            EXPECT_EQ(statusOf(b, "2b4"), 1);
+            EXPECT_EQ(statusOf(b, "2b4"), StatusEmpty);
         }
-        EXPECT_EQ(statusOf(c, "2c4"), k < 2 ? 1 : StatusSpecialForbidden);
+        EXPECT_EQ(statusOf(c, "2c4"), k < 2 ? StatusEmpty : StatusSpecialForbidden);
     });
     EXPECT_EQ(sideTotals[Black].lowPawnCount, 0);
     EXPECT_EQ(specialMovesMade, 0);
@@ -191,7 +194,7 @@ TEST(Pawn, CapturingTheLowPawnFreesTheSpecialMove) {
     EXPECT_EQ(statusOf(b, "2b4"), StatusOwn);
     playLineAndUndo({"1b1-2d1"}, [&](int) {
         EXPECT_EQ(sideTotals[Black].lowPawnCount, 0);
-        EXPECT_EQ(statusOf(a, "2a4"), 1);
+        EXPECT_EQ(statusOf(a, "2a4"), StatusEmpty);
         EXPECT_EQ(statusOf(b, "2b4"), StatusOwn);
     });
     EXPECT_EQ(statusOf(a, "2a4"), StatusSpecialForbidden);
@@ -342,12 +345,12 @@ TEST(Pawn, PromotionChangesTheCountsTheOtherPawnsDependOn) {
     // White's eighth pawn promotes: shifted castling goes until the move is undone.
     setUpPosition("K1d4 P2b2 P2a1 P2b1 P2c1 P2d1 P2d3 P3a3 P4c3\n k4a1");
     const PieceRecord& front = pieceAt("2b2");
-    EXPECT_EQ(statusOf(front, "1a2"), 1);
+    EXPECT_EQ(statusOf(front, "1a2"), StatusEmpty);
     playLineAndUndo({"4c3-4c4"}, [&](int) {
         EXPECT_EQ(statusOf(front, "1a2"), StatusCastleForbidden);
-        EXPECT_EQ(statusOf(front, "1b2"), 1);
+        EXPECT_EQ(statusOf(front, "1b2"), StatusEmpty);
     });
-    EXPECT_EQ(statusOf(front, "1a2"), 1);
+    EXPECT_EQ(statusOf(front, "1a2"), StatusEmpty);
 
     // Black's only low pawn promotes: with limit 1 the straight-down move opens.
     setUpPosition("K4d1\n k4d4 p1b2 p3a4", 1);
@@ -356,12 +359,12 @@ TEST(Pawn, PromotionChangesTheCountsTheOtherPawnsDependOn) {
     playLineAndUndo({"1b2-1b1"}, [&](int) {
         EXPECT_EQ(pieceAt("1b1").letter, 'Q');
         EXPECT_EQ(sideTotals[Black].lowPawnCount, 0);
-        EXPECT_EQ(statusOf(high, "2a4"), 1);
+        EXPECT_EQ(statusOf(high, "2a4"), StatusEmpty);
     });
     EXPECT_EQ(statusOf(high, "2a4"), StatusSpecialForbidden);
 }
 
-TEST(Pawn, PlayedLinesStayConsistent) {
+TEST(Pawn, LinesOfPawnMovesStayConsistent) {
     // Pawn moves, captures beside either advance, castling and promotion by capture.
     const struct {
         const char* position;
