@@ -1,0 +1,107 @@
+// The rules engine's costs: making and taking back a move incrementally against regenerating
+// every piece, the legal-target lists, the static score and perft throughput.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iterator>
+
+#include "board/history.h"
+#include "board/legality.h"
+#include "board/makemove.h"
+#include "board/position.h"
+#include "game/notation.h"
+#include "game/perft.h"
+#include "game/positions.h"
+#include "game/setup.h"
+#include "search/evaluate.h"
+
+namespace trivane {
+namespace {
+
+// Positions of the opening, the middle game with modes and a sparse ending.
+const char* const benchPositions[] = {
+    KnightsInsidePosition,
+    BishopsInsidePosition,
+    builtInPuzzles[6].position,
+    "K1a1 P4b3 _R2c1 |Q1d4 N2b2 B1b2 P2d3\n k4d4 _r3a4 _q4a2 p1c2 p3b4 p2a4 n3d2 f",
+    "B1d2 N1c2 K1c1\n k4b4",
+};
+
+void setUp(const char* text) {
+    demonstrationPacing = false;
+    sideToMove = White;
+    std::strncpy(pendingPositionText, text, PendingPositionCapacity - 1);
+    pendingPositionText[PendingPositionCapacity - 1] = '\0';
+    setUpGame();
+}
+
+constexpr int BenchPositionCount = static_cast<int>(std::size(benchPositions));
+
+// Time per call of an operation, as a counter.
+benchmark::Counter perCall(std::int64_t calls) {
+    return benchmark::Counter(static_cast<double>(calls),
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Every legal move of a position made and taken back as the search does it; items are moves.
+void BM_MakeUndoMove(benchmark::State& state) {
+    setUp(benchPositions[state.range(0)]);
+    LegalMove moves[LegalMoveCapacity];
+    const int count = collectLegalMoves(moves);
+    PieceRecord* movers[LegalMoveCapacity];
+    for (int m = 0; m < count; ++m) movers[m] = pieceOn(moves[m].from);
+    std::int64_t made = 0;
+    for (auto _ : state) {
+        for (int m = 0; m < count; ++m) {
+            const LineMove played = playLineMove(*movers[m], moves[m].to);
+            undoPlayedLineMove(played);
+        }
+        made += count;
+    }
+    state.SetItemsProcessed(made);
+    state.counters["per_move"] = perCall(made);
+}
+BENCHMARK(BM_MakeUndoMove)->DenseRange(0, BenchPositionCount - 1);
+
+// A regeneration of every piece: what each move would cost without the incremental update.
+void BM_RegenerateAll(benchmark::State& state) {
+    setUp(benchPositions[state.range(0)]);
+    std::int64_t calls = 0;
+    for (auto _ : state) {
+        regenerateAll();
+        ++calls;
+    }
+    state.SetItemsProcessed(calls);
+    state.counters["per_call"] = perCall(calls);
+}
+BENCHMARK(BM_RegenerateAll)->DenseRange(0, BenchPositionCount - 1);
+
+void BM_BuildLegalTargets(benchmark::State& state) {
+    setUp(benchPositions[state.range(0)]);
+    for (auto _ : state) buildLegalTargets();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BuildLegalTargets)->DenseRange(0, BenchPositionCount - 1);
+
+void BM_Evaluate(benchmark::State& state) {
+    setUp(benchPositions[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(Evaluate());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Evaluate)->DenseRange(0, BenchPositionCount - 1);
+
+// perft 4 of the standard position; items are the move sequences counted.
+void BM_Perft4(benchmark::State& state) {
+    setUp(KnightsInsidePosition);
+    std::int64_t leaves = 0;
+    for (auto _ : state) {
+        const std::int64_t count = perft(4);
+        benchmark::DoNotOptimize(count);
+        leaves += count;
+    }
+    state.SetItemsProcessed(leaves);
+}
+BENCHMARK(BM_Perft4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace trivane
