@@ -1,0 +1,107 @@
+// Whole pictures drawn from positions the rules set up, compared pixel for pixel with the
+// checked-in images. The drawing is integer arithmetic, so any change of the picture shows.
+// After an intended change, remake the images with trivane-cli (from the source directory):
+//   trivane-cli render -o tests/display/data/standard.png
+//   trivane-cli render -o tests/display/data/select-1b2.png --select 1b2
+//   trivane-cli render -p PUZZLE -o tests/display/data/puzzle-board.png --last 4c4-4d4
+//       --captured tests/display/data/puzzle-captured.png
+// where PUZZLE is a file holding the position text of the built-in puzzle "Mate in 1".
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "board/history.h"
+#include "board/legality.h"
+#include "display/boardpicture.h"
+#include "display/dib.h"
+#include "display/squaregeometry.h"
+#include "display_fixture.h"
+#include "game/notation.h"
+#include "game/positions.h"
+#include "game/setup.h"
+
+namespace trivane {
+namespace {
+
+void collectFromRules(BoardScene& scene, int square) {
+    collectPieceTargets(square, true, false, nullptr);
+    scene.targetCount = std::min<int>(targetCount, SquareCount);
+    std::copy(targetList, targetList + scene.targetCount, scene.targetList);
+}
+
+class GoldenTest : public ::testing::Test {
+protected:
+    // Sets the game up from a position text (empty: the standard position) and draws the
+    // pictures as after a move.
+    void setUpAndDraw(const char* position, int from = OffBoardShown, int to = OffBoardShown) {
+        std::strncpy(pendingPositionText, position, PendingPositionCapacity - 1);
+        ASSERT_EQ(setUpGame(), 0);
+        {
+            std::lock_guard lock(displayMutex);
+            std::copy(pictureBoard.begin(), pictureBoard.end(), scene.pictureBoard.begin());
+            std::copy(capturedList.begin(), capturedList.end(), scene.capturedList.begin());
+        }
+        scene.collectTargets = collectFromRules;
+        scene.enteredFrom = static_cast<Square>(from);
+        scene.enteredTo = static_cast<Square>(to);
+        BuildSquareMap(board);
+        ClearHighlights(board, scene);
+        MarkLastMove(board, scene, 1);
+        PaintBoard(board);
+        DrawAllPieces(board, scene);
+        MarkLastMove(board, scene, 0);
+        DrawCapturedPanel(panel, scene);
+    }
+
+    // Compares a picture with a checked-in image; on a difference the picture is written
+    // beside the build for a look.
+    static void expectLooksLike(const CDib& picture, const std::string& name) {
+        const QImage expected(QString(TRIVANE_TEST_DATA_DIR "/") + name.c_str());
+        ASSERT_FALSE(expected.isNull()) << "missing " << name;
+        const QImage actual = displaytest::imageOf(picture);
+        ASSERT_EQ(expected.size(), actual.size()) << name;
+        const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+        const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != e.pixel(x, y);
+        if (differing) {
+            const QString path = QDir::temp().filePath(QString("actual-") + name.c_str());
+            actual.save(path);
+            ADD_FAILURE() << name << ": " << differing << " pixels differ; drawn picture in "
+                          << path.toStdString();
+        }
+    }
+
+    CDib board{BoardImageWidth, BoardImageHeight, 24};
+    CDib panel{CapturedImageWidth, CapturedImageHeight, 24};
+    BoardScene scene;
+};
+
+TEST_F(GoldenTest, StandardPosition) {
+    setUpAndDraw("");
+    expectLooksLike(board, "standard.png");
+}
+
+TEST_F(GoldenTest, KnightSelectedWithItsTargets) {
+    setUpAndDraw("");
+    scene.selectedSquare = static_cast<Square>(parseSquareText("1b2"));
+    ShowSelection(board, scene, true);
+    EXPECT_GT(scene.targetCount, 0);
+    expectLooksLike(board, "select-1b2.png");
+}
+
+TEST_F(GoldenTest, PuzzleWithModesLastMoveAndCapturedPieces) {
+    setUpAndDraw(builtInPuzzles[6].position, parseSquareText("4c4"), parseSquareText("4d4"));
+    expectLooksLike(board, "puzzle-board.png");
+    expectLooksLike(panel, "puzzle-captured.png");
+}
+
+} // namespace
+} // namespace trivane
