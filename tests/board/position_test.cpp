@@ -46,11 +46,11 @@ TEST(Position, LeadCodeHalfGapAndTotal) {
         totalMaterial = -1;
         setMaterial(c.white, c.black);
         EXPECT_EQ(leadCode, c.lead);
-        if (c.lead == LeadWhite || c.lead == LeadBlack) EXPECT_EQ(halfGap, c.halfGap);
-        if (c.lead == LeadWhiteLoneKing || c.lead == LeadBlackLoneKing)
-            EXPECT_EQ(totalMaterial, -1); // left as it was
-        else
-            EXPECT_EQ(totalMaterial, c.white + c.black);
+        if (c.lead == LeadWhite || c.lead == LeadBlack) {
+            EXPECT_EQ(halfGap, c.halfGap);
+        }
+        const bool loneKing = c.lead == LeadWhiteLoneKing || c.lead == LeadBlackLoneKing;
+        EXPECT_EQ(totalMaterial, loneKing ? -1 : c.white + c.black); // lone king: left as it was
     }
 }
 
