@@ -34,11 +34,13 @@ constexpr int CollectCannotHelp = 254;       // own king in check, this piece ca
 constexpr int CollectKingCannotEscape = 253; // own king in check and cannot step out of it
 constexpr int CollectExposesKing = 252;      // every move would expose the own king
 
+// The squares of a move-table list; flaggedOnly keeps only the entries with the flag bit.
 SquareSet setOfList(const std::uint8_t* list, bool flaggedOnly) {
+    constexpr std::uint8_t squareBits = 0x3F;
     SquareSet set;
     for (; *list != EndOfList; ++list) {
         if (flaggedOnly && !(*list & EntryFlag)) continue;
-        set.add(*list & AttackBits);
+        set.add(*list & squareBits);
     }
     return set;
 }
