@@ -1,8 +1,9 @@
 // spritegen: draws the piece sprites, the two mode markers and the seven illustration arrows and
 // bars, encodes them in the sprites' run-length format and writes display/spritedata.cpp.
 //
-//   spritegen OUTPUT.cpp [--preview FILE.png]
+//   QT_QPA_PLATFORM=offscreen spritegen display/spritedata.cpp [--preview FILE.png]
 //
+// The preview shows the pieces and mode markers enlarged, in the proportions of the screen.
 // The upright pieces are solids of revolution turned from a radius profile and lit from the
 // upper left; the knight's head is the outline of the knight glyph of DejaVu Sans (Debian's
 // fonts-dejavu-core) shaded as a rounded relief on a turned base. Every piece is modelled in
@@ -270,8 +271,9 @@ void drawQueen(Sprite& s, const Material& m) {
                                             {0.83, 0.70},
                                             {0.84, 0.66},
                                             {0.93, 0.78}});
-    // The coronet: eight points around the rim, above the band.
-    constexpr int points = 8;
+    // The coronet: six points around the rim, above the band, one facing the viewer; the sides
+    // of the silhouette fall in valleys, so no point shows as a sliver there.
+    constexpr int points = 6;
     const double rimTop = 0.84 * H;
     const double pointHeight = 0.09 * H;
     auto coronet = [&](double angle, double h) {
@@ -351,12 +353,14 @@ void drawRook(Sprite& s, const Material& m) {
                                          {0.715, 0.80},
                                          {0.73, 0.76},
                                          {1.0, 0.78}});
-    constexpr int merlons = 8;
+    // Six merlons, one facing the viewer; the sides of the silhouette fall in gaps, so no
+    // merlon shows as a sliver there.
+    constexpr int merlons = 6;
     const double crenelBottom = 0.86 * H;
     auto battlements = [&](double angle, double h) {
         if (h < crenelBottom) return true;
-        const double u = angle * merlons / (2 * Pi) + 0.27;
-        return u - std::floor(u) < 0.56;
+        const double u = angle * merlons / (2 * Pi) + 0.3;
+        return u - std::floor(u) < 0.6;
     };
     // A groove under the battlements.
     auto ring = [&](double, double h, double) { return std::abs(h - 0.80 * H) < 0.8 ? 0.35 : 0.0; };
@@ -591,7 +595,11 @@ struct Entry {
 
 void writeSource(const std::string& path, const std::vector<Entry>& entries) {
     std::ofstream out(path);
-    out << "// Made by tools/spritegen (run: spritegen display/spritedata.cpp); do not edit.\n"
+    out << "// Made by tools/spritegen, which turns the pieces from radius profiles and shades "
+           "the\n"
+           "// knight glyph of DejaVu Sans; remake with the spritegen target, from the source\n"
+           "// directory: QT_QPA_PLATFORM=offscreen spritegen display/spritedata.cpp\n"
+           "// Do not edit by hand.\n"
            "// clang-format off\n"
            "#include \"display/spritedata.h\"\n\n"
            "namespace trivane {\n"
