@@ -247,10 +247,17 @@ TEST_F(History, ComputerOnlyGamesKeepRefreshesThreeSecondsApart) {
     auto wholeSecond = [] {
         return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     };
+    // setUp refreshed a moment ago; a quit request (a new game starting) does not wait for it.
+    quitRequest = 1;
+    const auto start = wholeSecond();
     refreshDisplaySnapshot();
-    const auto first = wholeSecond();
+    EXPECT_LE(wholeSecond() - start, 1);
+    quitRequest = 0;
+
+    // The next refresh comes at least three whole seconds after the one before (which started
+    // no earlier than `start`).
     refreshDisplaySnapshot();
-    EXPECT_GE(wholeSecond() - first, 3);
+    EXPECT_GE(wholeSecond() - start, 3);
     demonstrationPacing = false;
     whiteIsHuman = 1;
 }
