@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "board/geometry.h"
+#include "board/legality.h"
 #include "cli/command.h"
 #include "game/perft.h"
 
@@ -12,7 +13,8 @@ namespace {
 int runMoves(CommandArgs& args) {
     if (!args.rest.empty()) return badInput("moves takes no arguments: " + args.rest.front());
     if (auto error = setUpFromArgs(args)) return badInput(*error);
-    // The set-up built the legal targets, as the turn loop does before every half-move.
+    // The legal targets as the turn loop builds them before every half-move.
+    buildLegalTargets();
     LegalMove moves[LegalMoveCapacity];
     const int count = listLegalTargets(moves);
     std::sort(moves, moves + count, [](const LegalMove& a, const LegalMove& b) {

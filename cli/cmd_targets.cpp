@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "board/geometry.h"
+#include "board/legality.h"
 #include "board/position.h"
 #include "cli/command.h"
 
@@ -15,6 +16,7 @@ int runTargets(CommandArgs& args) {
     const int square = text.size() == 3 ? parseSquareText(text.c_str()) : -1;
     if (square < 0) return badInput("not a square: " + text);
     if (auto error = setUpFromArgs(args)) return badInput(*error);
+    buildLegalTargets();
     const PieceRecord* piece = pieceOn(square);
     if (piece == nullptr) return badInput("no piece on " + text);
 
