@@ -56,8 +56,8 @@ Square DrawAllPieces(CDib& picture, const BoardScene& scene);
 
 // A piece as shown on a square: its picture code without the Black bit (255 empty), and the bit.
 struct ShownPiece {
-    std::uint8_t code;
-    bool black;
+    std::uint8_t code; // picture code without the Black bit, 255 for an empty square
+    bool black;        // the piece is Black
 };
 ShownPiece PieceAt(const BoardScene& scene, int square);
 

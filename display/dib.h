@@ -57,6 +57,7 @@ public:
     CDib(int width, int height, int bitsPerPixel);
     // Releases what the picture owns.
     ~CDib();
+    // Pictures own their buffers and are never copied.
     CDib(const CDib&) = delete;
     CDib& operator=(const CDib&) = delete;
 
@@ -93,9 +94,9 @@ public:
     SquareShape* squareShapes = nullptr;  // the program-wide table of 64 square shapes
 
 private:
-    std::unique_ptr<std::uint8_t[]> headerBlock;
-    std::unique_ptr<std::uint8_t[]> pixelBuffer;
-    std::shared_ptr<std::uint8_t[]> squareMapHold;
+    std::unique_ptr<std::uint8_t[]> headerBlock;   // storage behind header
+    std::unique_ptr<std::uint8_t[]> pixelBuffer;   // storage behind pixels, with the slack
+    std::shared_ptr<std::uint8_t[]> squareMapHold; // this picture's hold on the shared map
 };
 
 // Bytes of the shared square map: one per pixel of a board-sized picture.

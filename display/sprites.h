@@ -57,8 +57,8 @@ int SpriteBlockSize(int kind);
 
 // Width and height of a sprite, with the extra 256 (kind 11) and 512 (kind 13) added.
 struct SpriteSize {
-    int width;
-    int height;
+    int width;  // pixels
+    int height; // pixels
 };
 SpriteSize SpriteSizeOf(int kind, const std::uint8_t* data);
 

@@ -30,10 +30,10 @@ inline constexpr int BandBit = 1 << 9;
 
 // Extent, anchor and highlight bands of one square of the board picture.
 struct SquareShape {
-    std::int32_t minX;
-    std::int32_t maxX;
-    std::int32_t maxY;
-    std::int32_t minY;
+    std::int32_t minX;                      // smallest x of the square's pixels
+    std::int32_t maxX;                      // largest x
+    std::int32_t maxY;                      // largest y
+    std::int32_t minY;                      // smallest y
     std::int32_t anchorX;                   // where pieces stand: middle of the x extent
     std::int32_t anchorY;                   // a sixth of the way from the front to the back
     std::uint32_t pixelCount;               // pixels of the square
@@ -46,8 +46,8 @@ extern SquareShape squareShapes[SquareCount];
 
 // The level a point lies on (0..3, or -1 below level 1) and that level's band base.
 struct LevelHit {
-    int level;
-    int bandBase;
+    int level;    // 0..3, or -1 below level 1
+    int bandBase; // fixed-point offset of the level's front edge
 };
 
 // The level of a picture point and its band base.
