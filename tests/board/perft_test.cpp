@@ -351,6 +351,8 @@ const PerftCase perftCases[] = {
      "k4d4 _r3a4 _q4a2 p1c2 p3b4 p2a4 n3d2 f",
      9, 2},
     {"special limit 0", KnightsInsidePosition, 0, 2},
+    // A knight on the leg and a bishop on the turn of two plane paths to the king.
+    {"plane pins", "K1a1 N1b2 B2a1 P2d2\n k4d4 r1d2 _r3c1", 1, 3},
 };
 
 TEST(Perft, StandardPositionCounts) {
