@@ -19,6 +19,8 @@
 namespace trivane::cli {
 namespace {
 
+static_assert(CapturedListCapacity <= CapturedListSize, "the picture holds every captured piece");
+
 // The rules' destinations of the piece on a square, as the board picture's target list.
 void collectFromRules(BoardScene& scene, int square) {
     collectPieceTargets(square, true, false, nullptr);

@@ -99,8 +99,8 @@ void ShowSelection(CDib& picture, BoardScene& scene, bool showTargets) {
         piece = PieceAt(scene, scene.selectedSquare);
         if (showTargets && piece.code != NoPicture && scene.collectTargets) {
             scene.collectTargets(scene, scene.selectedSquare);
-            for (int i = 0; i < scene.targetCount; ++i)
-                SetHighlight(picture, scene.targetList[i], true);
+            const int count = std::min(scene.targetCount, SquareCount);
+            for (int i = 0; i < count; ++i) SetHighlight(picture, scene.targetList[i], true);
         }
     }
     PaintBoard(picture);
@@ -140,7 +140,8 @@ bool PickSquare(CDib& picture, BoardScene& scene, int x, int y) {
 }
 
 bool IsTarget(const BoardScene& scene, int square) {
-    for (int i = 0; i < scene.targetCount; ++i)
+    const int count = std::min(scene.targetCount, SquareCount);
+    for (int i = 0; i < count; ++i)
         if (scene.targetList[i] == square) return true;
     return false;
 }

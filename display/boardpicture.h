@@ -17,18 +17,21 @@ struct BoardScene;
 // Fills scene.targetList and scene.targetCount with the destinations of the piece on a square.
 using TargetCollector = void (*)(BoardScene& scene, int square);
 
+// Entries of the captured list: 32 pieces and the end mark.
+inline constexpr int CapturedListSize = 33;
+
 // What the board picture shows: copies of the position's picture codes, the selection and the
 // move being entered. The application fills it from the game's display snapshot.
 struct BoardScene {
-    std::array<std::uint8_t, SquareCount> pictureBoard; // picture code per square, 255 empty
-    std::array<std::uint8_t, 33> capturedList;          // captured pieces, ended by 255
-    std::uint8_t targetList[SquareCount];               // destinations of the selected piece
-    int targetCount = 0;                                // entries used in targetList
-    Square selectedSquare = OffBoardShown;              // square last picked
-    Square enteredFrom = OffBoardShown;                 // from-square of the move shown
-    Square enteredTo = OffBoardShown;                   // to-square of the move shown
-    std::uint8_t entryStage = 0;                        // 0 while no move entry is under way
-    TargetCollector collectTargets = nullptr;           // the rules' list of destinations
+    std::array<std::uint8_t, SquareCount> pictureBoard;      // picture code per square, 255 empty
+    std::array<std::uint8_t, CapturedListSize> capturedList; // captured pieces, ended by 255
+    std::uint8_t targetList[SquareCount];                    // destinations of the selected piece
+    int targetCount = 0;                                     // entries used in targetList
+    Square selectedSquare = OffBoardShown;                   // square last picked
+    Square enteredFrom = OffBoardShown;                      // from-square of the move shown
+    Square enteredTo = OffBoardShown;                        // to-square of the move shown
+    std::uint8_t entryStage = 0;                             // 0 while no move entry is under way
+    TargetCollector collectTargets = nullptr;                // the rules' list of destinations
 
     BoardScene() {
         pictureBoard.fill(NoPicture);
