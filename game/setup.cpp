@@ -12,6 +12,7 @@
 #include "board/position.h"
 #include "game/notation.h"
 #include "search/positiontable.h"
+#include "search/evaluate.h"
 #include "search/records.h"
 #include "search/turnstate.h"
 
@@ -55,6 +56,9 @@ int allocateEngineTables() {
 int setUpGame() {
     // 1.
     noiseSeed = gameNoiseSeed;
+    // The last root move's noise stays in the score until a search takes up a root move; a
+    // new game starts without it, so that its first search does not depend on the last game.
+    rootMoveNoise = 0;
     takeBackRequest = 0;
     stopRequest = 0;
     computerMoveRequest = 0;
