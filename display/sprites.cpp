@@ -13,38 +13,41 @@ std::uint8_t guideToggle = 0;
 
 namespace {
 
-// Where a kind stands relative to its base position, and whether its rows get outline pixels.
+constexpr PaletteColour tintBlue160 = {160, 0, 0};
+constexpr PaletteColour tintRed160 = {0, 0, 160};
+constexpr PaletteColour tintBlue130 = {130, 0, 0};
+constexpr PaletteColour noTint = {0, 0, 0};
+
+// Where a kind stands relative to its base position, whether its rows get outline pixels, and
+// the colour of a tinted kind.
 struct KindAdjustment {
     int dx;
     int dy;
     bool outline;
+    PaletteColour tint;
 };
 
 constexpr KindAdjustment kindAdjustments[SpriteKindCount] = {
-    {0, 0, true},      // 0 pawn
-    {0, 0, true},      // 1 king
-    {0, 0, true},      // 2 bishop
-    {0, 0, true},      // 3 rook
-    {34, -8, true},    // 4 side-mode marker
-    {0, -10, true},    // 5 frontal-mode marker
-    {0, 0, true},      // 6 queen
-    {0, 0, true},      // 7 knight
-    {-25, -20, true},  // 8 arrow along a row
-    {-50, 0, true},    // 9 arrow towards the back
-    {0, 0, true},      // 10 arrow up
-    {50, -15, false},  // 11 bar along a row
-    {13, -25, false},  // 12 double arrow front to back
-    {-4, -470, false}, // 13 tall level arrow (after a kind-11 bar)
-    {49, -25, false},  // 14 bar front to back
+    {0, 0, true, noTint},          // 0 pawn
+    {0, 0, true, noTint},          // 1 king
+    {0, 0, true, noTint},          // 2 bishop
+    {0, 0, true, noTint},          // 3 rook
+    {34, -8, true, noTint},        // 4 side-mode marker
+    {0, -10, true, noTint},        // 5 frontal-mode marker
+    {0, 0, true, noTint},          // 6 queen
+    {0, 0, true, noTint},          // 7 knight
+    {-25, -20, true, tintBlue160}, // 8 arrow along a row
+    {-50, 0, true, tintRed160},    // 9 arrow towards the back
+    {0, 0, true, tintBlue130},     // 10 arrow up
+    {50, -15, false, tintBlue160}, // 11 bar along a row (red on row 1)
+    {13, -25, false, tintBlue160}, // 12 double arrow front to back
+    {-4, -470, false, tintRed160}, // 13 tall level arrow, beside a kind-11 bar
+    {49, -25, false, tintRed160},  // 14 bar front to back
 };
 
 // Kind 13 beside a kind-14 bar.
 constexpr int LevelArrowAfterDepthBarDx = 29;
 constexpr int LevelArrowAfterDepthBarDy = -472;
-
-constexpr PaletteColour tintBlue160 = {160, 0, 0};
-constexpr PaletteColour tintRed160 = {0, 0, 160};
-constexpr PaletteColour tintBlue130 = {130, 0, 0};
 
 inline void putColour(std::uint8_t* at, const PaletteColour& colour) {
     at[0] = colour[0];
@@ -166,46 +169,26 @@ bool DrawSprite(CDib& picture, int where, int code, bool black, bool highlight, 
     }
 
     const KindAdjustment& adjust = kindAdjustments[kind];
-    x += adjust.dx;
-    y += adjust.dy;
-    PaletteColour opaque = tintBlue160;
-    switch (kind) {
-    case KindRowArrow:
-        opaque = tintBlue160;
-        break;
-    case KindBackArrow:
-        opaque = tintRed160;
-        break;
-    case KindUpArrow:
-        opaque = tintBlue130;
-        break;
-    case KindRowBar:
-        opaque = (where & 3) != 0 ? tintBlue160 : tintRed160;
+    int dx = adjust.dx;
+    int dy = adjust.dy;
+    PaletteColour tintColour = adjust.tint;
+    if (kind == KindRowBar) {
+        if ((where & 3) == 0) tintColour = tintRed160;
         guideToggle = 0;
-        break;
-    case KindDepthArrow:
-        opaque = tintBlue160;
-        break;
-    case KindLevelArrow:
-        opaque = tintRed160;
-        if (guideToggle == 1) {
-            x += LevelArrowAfterDepthBarDx - adjust.dx;
-            y += LevelArrowAfterDepthBarDy - adjust.dy;
-        }
-        break;
-    case KindDepthBar:
-        opaque = tintRed160;
+    } else if (kind == KindLevelArrow && guideToggle == 1) {
+        dx = LevelArrowAfterDepthBarDx;
+        dy = LevelArrowAfterDepthBarDy;
+    } else if (kind == KindDepthBar) {
         guideToggle = 1;
-        break;
-    default:
-        break;
     }
+    x += dx;
+    y += dy;
 
     BlitStyle style;
     style.outline = adjust.outline;
     style.outlineColour = displayPalette[black ? ColourWhite : ColourBlack];
     style.tint = tint;
-    style.tintColour = opaque;
+    style.tintColour = tintColour;
     style.highlight = highlight;
     if (highlight) style.stripeColour = displayPalette[ContrastColour(where)];
     const bool seen =

@@ -321,6 +321,33 @@ TEST_F(DrawSpriteTest, LevelArrowStandsBesideTheLastBar) {
     EXPECT_EQ(afterDepthBar.second - afterRowBar.second, -2);
 }
 
+TEST_F(DrawSpriteTest, TintedKindsTakeTheirKindsColour) {
+    constexpr PaletteColour blue160{160, 0, 0}, red160{0, 0, 160}, blue130{130, 0, 0};
+    const std::pair<int, PaletteColour> cases[] = {
+        {KindRowArrow, blue160}, {KindBackArrow, red160},   {KindUpArrow, blue130},
+        {KindRowBar, blue160},   {KindDepthArrow, blue160}, {KindLevelArrow, red160},
+        {KindDepthBar, red160},
+    };
+    constexpr int square = 33; // 3a2: every mark fits in the picture from here
+    for (auto [kind, colour] : cases) {
+        SCOPED_TRACE(kind);
+        PaintBoard(*board);
+        DrawSprite(*board, square, kind, false, false, flowX, flowY);
+        int tinted = 0;
+        int otherTints = 0;
+        for (int y = 0; y < BoardImageHeight; ++y)
+            for (int x = 0; x < BoardImageWidth; ++x) {
+                const PaletteColour p = pixelAt(*board, x, y);
+                if (p == colour)
+                    ++tinted;
+                else if (p == blue160 || p == red160 || p == blue130)
+                    ++otherTints;
+            }
+        EXPECT_GT(tinted, 1000);
+        EXPECT_EQ(otherTints, 0);
+    }
+}
+
 TEST_F(DrawSpriteTest, RowBarIsRedOnRowOneAndBlueBehind) {
     auto barColour = [&](int square) {
         PaintBoard(*board);
