@@ -9,6 +9,7 @@
 namespace trivane {
 
 BoardScene boardScene;
+std::mutex pictureMutex;
 
 namespace {
 

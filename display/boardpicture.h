@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 #include "board/types.h"
 #include "display/sprites.h"
@@ -44,6 +45,10 @@ inline constexpr int CapturedDrawLimit = 32;
 
 // The scene of the program's board picture.
 extern BoardScene boardScene;
+
+// Held around every drawing into the pictures (a whole redraw, a selection, a pick) and every
+// copy of them to the screen, so that the game thread and the user interface never overlap.
+extern std::mutex pictureMutex;
 
 // Sets or clears a square's highlight flag in the picture.
 void SetHighlight(CDib& picture, int square, bool on);
