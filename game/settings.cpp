@@ -29,8 +29,7 @@ std::uint8_t puzzleHumanIsBlack = 0;
 namespace {
 
 void copySetting(char* setting, const char* text) {
-    std::strncpy(setting, text, SettingCapacity - 1);
-    setting[SettingCapacity - 1] = '\0';
+    std::snprintf(setting, SettingCapacity, "%s", text);
 }
 
 // A decimal number at the start of a settings text ("%d"); `fallback` when there is none.

@@ -41,12 +41,13 @@ std::int32_t RootBound() {
 RootSearchResult runRootSearch(std::int32_t rootBound) {
     std::uint8_t kingLoss = 0, terminal = 0, cut = 0, realCut = 0, repetition = 0;
     rootResultOffered = false;
-    SearchNode(sideToMove, 0, rootBound, 0, &kingLoss, &terminal, &cut, depthLimit, &realCut, 0,
-               nullptr, 0, rootBound, -rootBound, &repetition);
+    const LineRecord line =
+        SearchNode(sideToMove, 0, rootBound, 0, &kingLoss, &terminal, &cut, depthLimit, &realCut, 0,
+                   nullptr, 0, rootBound, -rootBound, &repetition);
     // Stopped before any root move was offered: rootBest still holds squares of an earlier
     // search, which must not be played.
     if (!terminal && !rootResultOffered && !quitRequest) playFirstRootMove();
-    return RootSearchResult{terminal != 0, repetition != 0};
+    return RootSearchResult{terminal != 0, repetition != 0, line.score};
 }
 
 void PrepareRootSearch() {

@@ -10,8 +10,10 @@ namespace trivane {
 
 // What the turn loop learns from a root search besides rootBest.
 struct RootSearchResult {
-    bool outTerminal;   // the root had no move list to search: no move is played
-    bool outRepetition; // some root move searched repeated the position four plies back
+    bool outTerminal;           // the root had no move list to search: no move is played
+    bool outRepetition;         // some root move searched repeated the position four plies back
+    std::int32_t rootScore = 0; // the score of the root's line (mated or stalemate at a root
+                                // without moves)
 };
 
 // The root call for sideToMove at depthLimit. rootBound is Evaluate() + 3800 for White,

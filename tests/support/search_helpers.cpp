@@ -1,0 +1,73 @@
+#include "support/search_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "board/legality.h"
+#include "board/position.h"
+#include "game/settings.h"
+#include "game/setup.h"
+#include "search/records.h"
+#include "support/consistency.h"
+#include "support/moves.h"
+
+namespace trivane::testing {
+
+const char* const middleGameOne =
+    "B3a1 B1a2 N1c2 N1d3 Q1b1 R1a1 R1d1 K1c3 P1b2 P2b2 P2c2 P3d1 P2a1 P2b1 P2c1 P2d2 \n"
+    " b3d2 b4c1 n3c4 n3d3 q4c4 r4a4 r4d4 k4b4 p3a3 p3b3 p2c4 p4c3 p3a4 p3b4 p3c3 p3d4 ";
+const char* const middleGameTwo =
+    "N1c1 B1b4 Q1d3 R3a1 R1d1 K1b1 P1b2 P2b2 P2c2 P2d3 P2a2 P2b1 P2c1 P2d2 \n"
+    " n3a4 b4b3 q4c4 _r4a2 r4d4 k4b4 p2b4 p3a2 p3c3 p4c3 p3a3 p3b4 p3c4 p3d3 ";
+const char* const middleGameThree =
+    "N3c2 N1d3 Q1b3 |R1a1 R1d1 K1c3 P1b2 P2a1 P3c1 P2c1 P2d2 \n"
+    " n3d1 _q4b2 _r4a1 |r4a4 k4b3 p3b3 p2c4 p4c3 p3a4 p3b4 p3c3 p3d4 ";
+const char* const mateInOneOwn = "N3c1 R3c4 R4d4 K1c2 P1b2 P2c3 P2c2 P2a2 P2b1 P2c1 \n"
+                                 " k4c1 p3a3 p4c3 p3b4 ";
+const char* const stalematedBlack = "Q1c1 K3d3\n k4d4 f";
+
+void setUpSearchPosition(const std::string& text) {
+    // The reader only ever switches to Black; the turn loop sets the first mover before.
+    sideToMove = White;
+    setUpPosition(text);
+}
+
+SearchOutcome searchCurrentPosition(int level, std::int32_t seed) {
+    std::snprintf(levelSetting, SettingCapacity, "%d", level);
+    std::snprintf(timeLimitSetting, SettingCapacity, "0");
+    readGameSettings(false);
+    noiseSeed = seed;
+    const std::int32_t rootBound = RootBound();
+    checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
+    buildLegalTargets();
+    PrepareRootSearch();
+    SearchOutcome outcome;
+    const std::int32_t before = makeMoveCount;
+    outcome.result = runRootSearch(rootBound);
+    outcome.nodes = makeMoveCount - before;
+    outcome.from = rootBest.moves[0].from;
+    outcome.to = rootBest.moves[0].to;
+    outcome.score = rootBest.score;
+    return outcome;
+}
+
+bool isLegalMove(int from, int to) {
+    buildLegalTargets();
+    for (const Move& move : legalMoves(sideToMove))
+        if (move.piece->square == from && move.to == to) return true;
+    return false;
+}
+
+void playSquares(int from, int to) {
+    PieceRecord* piece = pieceOn(from);
+    ASSERT_NE(piece, nullptr) << squareText(from);
+    playMove(*piece, to);
+}
+
+bool sideToMoveIsMated() {
+    buildLegalTargets();
+    return findCheckingPiece() != NoSquare && legalMoves(sideToMove).empty();
+}
+
+} // namespace trivane::testing
