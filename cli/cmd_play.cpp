@@ -72,16 +72,11 @@ void awaitEntryWait() {
         waitForFlags(1000ms, [] { return waitingForHuman || threadFinished; });
 }
 
-// Waits until the game thread has stopped waiting for a move entry, or has ended.
-void awaitEntryTaken() {
-    while (waitingForHuman && !threadFinished)
-        waitForFlags(1000ms, [] { return !waitingForHuman || threadFinished; });
-}
-
-// Waits until a take-back request has been taken up.
-void awaitTakeBackTaken() {
-    while (takeBackRequest && !threadFinished)
-        waitForFlags(1000ms, [] { return !takeBackRequest || threadFinished; });
+// Waits until the game thread has taken up a request: it clears the flag once it has acted on
+// it and before it waits again (a move entry's stage goes back to 0 at the next wait).
+void awaitTakenUp(const Flag& flag, std::uint8_t pending) {
+    while (flag == pending && !threadFinished)
+        waitForFlags(1000ms, [&] { return flag != pending || threadFinished; });
 }
 
 bool sideIsHuman(int side) {
@@ -142,7 +137,7 @@ void enterMove(const std::string& text) {
     enteredFrom = static_cast<std::uint8_t>(from);
     enteredTo = static_cast<std::uint8_t>(to);
     setFlag(entryStage, 2);
-    awaitEntryTaken();
+    awaitTakenUp(entryStage, 2);
 }
 
 void showGame() {
@@ -161,7 +156,7 @@ void showGame() {
 void requestComputerMove() {
     const bool waiting = waitingForHuman != 0;
     setFlag(computerMoveRequest, 1);
-    if (waiting) awaitEntryTaken();
+    if (waiting) awaitTakenUp(computerMoveRequest, 1);
 }
 
 int runPlay(CommandArgs& args) {
@@ -196,8 +191,9 @@ int runPlay(CommandArgs& args) {
         if (line == "quit") {
             break;
         } else if (line == "back") {
+            const bool waiting = waitingForHuman != 0;
             setFlag(takeBackRequest, 1);
-            if (waitingForHuman) awaitTakeBackTaken();
+            if (waiting) awaitTakenUp(takeBackRequest, 1);
         } else if (line == "stop") {
             setFlag(stopRequest, 1);
         } else if (line == "continue") {

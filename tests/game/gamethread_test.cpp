@@ -1,0 +1,301 @@
+// The game thread: set-up, the end of a game, draws, take-back and the requests of the Move
+// menu, driven through the shared flags as the window drives them.
+#include "gamethread_fixture.h"
+
+#include "search/root.h"
+
+namespace trivane::testing {
+namespace {
+
+constexpr const char* StoppedSuffix = ".  Stopped, select Moves/Continue";
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+// --- The end of a game ---------------------------------------------------------------------
+
+struct EndCase {
+    const char* name;
+    const char* position;
+    const char* status;
+    bool mated;
+    bool gameOver;
+    std::uint8_t drawCode;
+    const char* message;
+};
+
+const EndCase endCases[] = {
+    {"white mated", "K1a1\n q1b1 k1c1", WhiteMatedText, true, true, DrawNone, MatedMessage},
+    {"black mated", "Q1b1 K1c1\n k1a1 f", BlackMatedText, true, true, DrawNone, MatedMessage},
+    {"white stalemated", "K1a1\n q2b2 k1d4", WhiteStalematedText, false, true, DrawNone, nullptr},
+    {"black stalemated", "Q2b2 K1d4\n k1a1 f", BlackStalematedText, false, true, DrawNone, nullptr},
+    {"king against king", "K1c1\n k4b4", NoMateDrawText, false, false, DrawNoMate, DrawMessage},
+    {"king and bishop against king", "B1d2 K1c1\n k4b4", NoMateDrawText, false, false, DrawNoMate,
+     DrawMessage},
+};
+
+TEST_F(GameThreadTest, EndedGameShowsItsTextAndWaits) {
+    for (const EndCase& c : endCases) {
+        SCOPED_TRACE(c.name);
+        outletRecord().clear();
+        startGame(c.position, true, true);
+        ASSERT_TRUE(awaitWaiting());
+        EXPECT_EQ(lastStatus(), c.status);
+        EXPECT_EQ(checkmated != 0, c.mated);
+        EXPECT_EQ(gameOver != 0, c.gameOver);
+        EXPECT_EQ(drawCode, c.drawCode);
+        EXPECT_EQ(historyCount, 0);
+        if (c.message)
+            EXPECT_TRUE(contains(outletRecord().copy(outletRecord().messages), c.message));
+        // A request other than a take-back finishes the game thread.
+        setFlag(computerMoveRequest, 1);
+        EXPECT_TRUE(awaitFinished());
+        EXPECT_EQ(quitRequest, 0);
+    }
+}
+
+TEST_F(GameThreadTest, BackupMoveResumesAGameTheHumanWon) {
+    startGame("Q1c4 K1a3\n k1a1", true, false);
+    ASSERT_TRUE(awaitWaiting());
+    const std::string start = positionText();
+    enterMove("1c4", "1c1");
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(lastStatus(), BlackMatedText);
+    EXPECT_EQ(historyCount, 1);
+
+    // Ended on the computer's turn against a human: one half-move goes back.
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(gameOver, 0);
+    EXPECT_EQ(positionText(), start);
+    EXPECT_TRUE(lastStatus().starts_with("White's (your) move"));
+}
+
+// --- Take-back -----------------------------------------------------------------------------
+
+TEST_F(GameThreadTest, BackupMoveAgainstTheComputerTakesBackTwoHalfMoves) {
+    startGame("", true, false);
+    ASSERT_TRUE(awaitWaiting());
+    const std::string start = positionText();
+
+    enterMove("2b2", "2b3");
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 2);
+    const std::string afterOnePair = positionText();
+    enterMove("2c2", "2c3");
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 4);
+
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 2);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(positionText(), afterOnePair);
+
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(positionText(), start);
+
+    // At move 0 the request is dropped: nothing is taken back and nothing is said about it.
+    outletRecord().clear();
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(positionText(), start);
+    EXPECT_FALSE(
+        contains(outletRecord().copy(outletRecord().messages), "Cannot take any more moves back."));
+}
+
+TEST_F(GameThreadTest, BackupMoveWithTwoHumansTakesBackOneHalfMove) {
+    startGame("", true, true);
+    enterMove("2b2", "2b3");
+    enterMove("3a3", "3a2");
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 2);
+
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(sideToMove, Black);
+
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(sideToMove, White);
+}
+
+TEST_F(GameThreadTest, BackupMoveToTheStartLetsAComputerThatMovedFirstMoveAgain) {
+    startGame("", false, true);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(sideToMove, Black);
+
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(standIn().started, 2);
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(sideToMove, Black);
+}
+
+// --- Requests of the Move menu -------------------------------------------------------------
+
+TEST_F(GameThreadTest, StopPausesAfterTheCurrentMoveAndContinueResumes) {
+    standIn().blocking = true;
+    startGame("", false, false);
+    awaitSearchStarted(1);
+    setFlag(stopRequest, 1);
+    setFlag(standIn().release, 1);
+
+    // The search under way finishes and its move is played; the next turn waits.
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(sideToMove, Black);
+    EXPECT_TRUE(endsWith(lastStatus().substr(0, lastStatus().find("  [score")), StoppedSuffix))
+        << lastStatus();
+
+    requestWhileWaiting(computerMoveRequest);
+    awaitSearchStarted(2);
+    EXPECT_EQ(stopRequest, 0);
+    setFlag(stopRequest, 1); // pause again after this move, so the test can look
+    setFlag(standIn().release, 1);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 2);
+    EXPECT_EQ(sideToMove, White);
+}
+
+TEST_F(GameThreadTest, StopThenMoveNowDropsTheMoveAndKeepsTheSideToMove) {
+    standIn().blocking = true;
+    startGame("", false, false);
+    awaitSearchStarted(1);
+    setFlag(stopRequest, 1);
+    setFlag(moveNowRequest, 1);
+
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_TRUE(outletRecord().copy(outletRecord().moves).empty());
+    EXPECT_NE(lastStatus().find(StoppedSuffix), std::string::npos) << lastStatus();
+
+    requestWhileWaiting(computerMoveRequest);
+    awaitSearchStarted(2);
+    setFlag(stopRequest, 1);
+    setFlag(standIn().release, 1);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(sideToMove, Black);
+}
+
+TEST_F(GameThreadTest, ComputerDoMovePlaysForTheHuman) {
+    startGame("", true, false);
+    ASSERT_TRUE(awaitWaiting());
+    requestWhileWaiting(computerMoveRequest);
+
+    // The computer moved for White, then answered for Black; White waits again.
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(standIn().started, 2);
+    EXPECT_EQ(historyCount, 2);
+    EXPECT_EQ(historyFirstSide, White);
+    EXPECT_EQ(sideToMove, White);
+}
+
+TEST_F(GameThreadTest, QuitDuringASearchEndsTheThread) {
+    standIn().blocking = true;
+    startGame("", false, false);
+    awaitSearchStarted(1);
+    stopGameThread();
+    EXPECT_EQ(threadFinished, 1);
+    EXPECT_EQ(quitRequest, 0);
+    EXPECT_EQ(historyCount, 0);
+}
+
+TEST_F(GameThreadTest, EnteredMoveThatIsNotLegalIsNotPlayed) {
+    startGame("", true, true);
+    enterMove("2b2", "4b4"); // not a destination of the pawn
+    enterMove("2b3", "2b4"); // no piece there
+    enterMove("3a3", "3a2"); // a piece of the side not to move
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(sideToMove, White);
+    enterMove("2b2", "2b3");
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(sideToMove, Black);
+}
+
+// --- Draws by the computers' streaks and the move limit ------------------------------------
+
+TEST_F(GameThreadTest, SixteenZeroScoresEndTheGameAndANewGameStillStarts) {
+    standIn().score = 0;
+    startGame("", false, false);
+    ASSERT_TRUE(awaitFinished());
+    EXPECT_EQ(lastStatus(), ZeroScoreDrawText);
+    EXPECT_EQ(historyCount, 15); // the sixteenth move is not played
+    EXPECT_EQ(quitRequest, 0);
+
+    // A game that ended by itself must not leave the next one a quit request.
+    startGame("", true, false);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(threadFinished, 0);
+}
+
+TEST_F(GameThreadTest, RepeatedPositionsBetweenComputersAreADraw) {
+    standIn().repetition = true;
+    startGame("", false, false);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(lastStatus(), RepetitionDrawText);
+    EXPECT_EQ(drawCode, DrawRepetition);
+    EXPECT_EQ(historyCount, 5);
+    EXPECT_TRUE(contains(outletRecord().copy(outletRecord().messages), DrawMessage));
+}
+
+TEST_F(GameThreadTest, TheThousandthHalfMoveIsNotPlayed) {
+    standIn().kingsOnly = true;
+    startGame("P2a2 K1d1\n p3d3 k4a4", false, false);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, MoveLimit - 1);
+    EXPECT_EQ(drawCode, DrawMoveCount);
+    EXPECT_EQ(lastStatus(), MoveCountDrawText);
+
+    setFlag(computerMoveRequest, 1);
+    ASSERT_TRUE(awaitFinished());
+    EXPECT_EQ(lastStatus(), MoveLimitEndText);
+}
+
+// --- With the real search -------------------------------------------------------------------
+
+TEST_F(GameThreadTest, ComputerFindsTheMateInOne) {
+    // One queen move mates; two others stalemate.
+    rootSearchRoutine = runRootSearch;
+    startGame("Q2d2 K1a3\n k1a1", false, true, 6);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(outletRecord().copy(outletRecord().moves), std::vector<std::string>{"2d2-2d1"});
+    EXPECT_EQ(lastStatus(), BlackMatedText);
+    EXPECT_EQ(checkmated, 1);
+}
+
+TEST_F(GameThreadTest, QuitDuringARealSearchEndsTheThread) {
+    rootSearchRoutine = runRootSearch;
+    startGame("", false, false, 11);
+    const bool searching = waitForFlags(Patience, [] {
+        return outletRecord().lastStatus().find("(computer's)") != std::string::npos;
+    });
+    ASSERT_TRUE(searching);
+    stopGameThread();
+    EXPECT_EQ(threadFinished, 1);
+    EXPECT_EQ(quitRequest, 0);
+}
+
+} // namespace
+} // namespace trivane::testing
