@@ -94,6 +94,7 @@ std::optional<std::string> setUpFromArgs(const CommandArgs& args) {
     if (text.size() >= PendingPositionCapacity) return "position text longer than 299 characters";
     std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
     specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
+    sideToMove = White;  // the default first mover; an "f" in the text makes it Black
     if (setUpGame() != 0) return "the game could not be set up";
     return std::nullopt;
 }
