@@ -101,7 +101,6 @@ void enterMove(const std::string& text) {
         printLine("error: ", ("not a move or command: " + text).c_str());
         return;
     }
-    awaitEntryWait();
     if (const char* refusal = entryRefusal()) {
         printLine("error: ", refusal);
         return;
@@ -125,7 +124,7 @@ void enterMove(const std::string& text) {
         else if (result == MoveExposesKing)
             reason = "every move of this piece would expose the king";
         else if (result >= 'a' && result <= 'z')
-            reason = "the piece on " + text.substr(0, dash) + " is not the side to move's";
+            reason = "the piece on " + text.substr(0, dash) + " belongs to the side not to move";
         else if (!destination)
             reason = text + " is not a legal move";
     }
@@ -141,7 +140,6 @@ void enterMove(const std::string& text) {
 }
 
 void showGame() {
-    awaitEntryWait();
     std::string position;
     {
         std::lock_guard lock(displayMutex);
@@ -150,13 +148,6 @@ void showGame() {
     std::lock_guard lock(printMutex);
     std::printf("%s\nstatus line: %s\n", position.c_str(), currentStatusText().c_str());
     std::fflush(stdout);
-}
-
-// Continue and Computer Do Move: when the game thread waits, wait until it has gone on.
-void requestComputerMove() {
-    const bool waiting = waitingForHuman != 0;
-    setFlag(computerMoveRequest, 1);
-    if (waiting) awaitTakenUp(computerMoveRequest, 1);
 }
 
 int runPlay(CommandArgs& args) {
@@ -188,25 +179,31 @@ int runPlay(CommandArgs& args) {
         const auto start = line.find_first_not_of(' ');
         if (start == std::string::npos) continue;
         line.erase(0, start);
-        if (line == "quit") {
-            break;
-        } else if (line == "back") {
-            const bool waiting = waitingForHuman != 0;
-            setFlag(takeBackRequest, 1);
-            if (waiting) awaitTakenUp(takeBackRequest, 1);
-        } else if (line == "stop") {
+        if (line == "quit") break;
+        if (line == "stop") {
             setFlag(stopRequest, 1);
-        } else if (line == "continue") {
-            requestComputerMove();
-        } else if (line == "now") {
+            continue;
+        }
+        if (line == "now") {
             setFlag(moveNowRequest, 1);
-        } else if (line == "do") {
-            showStatusText("Computer thinking about move to make");
-            requestComputerMove();
-        } else if (line == "show") {
+            continue;
+        }
+        // Every other command first waits until the game thread waits for a move (or has
+        // ended), so that the commands of a script and the game's answers keep their order.
+        awaitEntryWait();
+        if (line == "show") {
             showGame();
-        } else {
+        } else if (line != "back" && line != "continue" && line != "do") {
             enterMove(line);
+        } else if (threadFinished) {
+            printLine("error: ", "the game is over");
+        } else if (line == "back") {
+            setFlag(takeBackRequest, 1);
+            awaitTakenUp(takeBackRequest, 1);
+        } else {
+            if (line == "do") showStatusText("Computer thinking about move to make");
+            setFlag(computerMoveRequest, 1);
+            awaitTakenUp(computerMoveRequest, 1);
         }
     }
     stopGameThread();

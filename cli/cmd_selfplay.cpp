@@ -46,7 +46,7 @@ int runSelfplay(CommandArgs& args) {
         while (!gameHasEnded()) waitForFlags(1000ms, gameHasEnded);
         stopGameThread();
 
-        std::printf("%s; %d half-moves\n", currentStatusText().c_str(),
+        std::printf("%s; half-moves %d\n", currentStatusText().c_str(),
                     static_cast<int>(historyCount));
         if (verbose) {
             std::lock_guard lock(displayMutex);
