@@ -1,6 +1,7 @@
 #include "search/exchange.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/legality.h"
 #include "search/records.h"
@@ -43,14 +44,28 @@ void sortByOrder(int order, AttackerEntry* entries, int n) {
         sortOrderTwo(entries, n);
 }
 
+// The capturing piece that ExchangeGain has put on the capture square for the evaluation:
+// its square field says T while the occupant fields still show it on its own square.
+struct MovedForExchange {
+    PieceRecord* piece = nullptr;
+    int from = NoSquare;
+    int to = NoSquare;
+};
+MovedForExchange movedForExchange;
+
 } // namespace
 
 PieceRecord* pieceOfSideAt(int side, int s) {
-    for (PieceRecord& piece : pieceTable[side]) {
-        if (piece.value == 0) break;
-        if (!piece.offBoard && piece.square == s) return &piece;
+    // The occupant fields agree with the square fields of the pieces on the board, except for
+    // the piece ExchangeGain has moved.
+    const MovedForExchange& moved = movedForExchange;
+    if (moved.piece && moved.piece->side == side) {
+        if (s == moved.to) return moved.piece;
+        if (s == moved.from) return nullptr;
     }
-    return nullptr;
+    const SquareEntry& entry = squareTable[s];
+    if (entry.occupantSide != side || entry.occupantIndex >= PiecesPerSide) return nullptr;
+    return &pieceTable[side][entry.occupantIndex];
 }
 
 int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
@@ -73,6 +88,7 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
     // 3. Only the square field moves; A's marks still count it among T's attackers.
     const Square savedSquare = A.square;
     A.square = static_cast<Square>(T);
+    movedForExchange = {&A, savedSquare, T};
     // 4.
     AttackerEntry D[AttackerCapacity];
     AttackerEntry L[AttackerCapacity];
@@ -83,6 +99,7 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
         std::uint8_t full = 0;
         if (RefutationThreat(A, ply, T, full) == 0) {
             A.square = savedSquare;
+            movedForExchange = {};
             return V->value;
         }
         hasThreat = true;
@@ -93,6 +110,7 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
     hasThreat = hasThreat || attackerThreat;
     // 7.
     A.square = savedSquare;
+    movedForExchange = {};
     if (!hasThreat && nL < 2) return d;
     return SwapOff(*V, A, L, nL, D, nD);
 }
@@ -102,6 +120,15 @@ int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEnt
     int n = 0;
     const std::uint8_t* marks = squareTable[T].marks[s];
     for (int index = 0; index < PiecesPerSide; ++index) {
+        // Four marks at a time: most groups hold no attacker at all.
+        if ((index & 3) == 0) {
+            std::uint32_t four;
+            std::memcpy(&four, marks + index, sizeof four);
+            if (!(four & 0x3F3F3F3Fu)) {
+                index += 3;
+                continue;
+            }
+        }
         PieceRecord& piece = pieceTable[s][index];
         if (piece.value == 0) break;
         if (!(marks[index] & AttackBits) || &piece == excluded) continue;

@@ -114,6 +114,9 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
         for (int k = 0; k < TargetCapacity && piece.targets[k] != EndOfList; ++k) {
             const std::int8_t status = piece.statuses[k];
             if (!isMoveStatus(status)) continue;
+            // The threat scan keeps captures only: a quiet move of the opponent is neither a
+            // capture nor an answer to a check of ours.
+            if (threatScan && status != StatusCapture) continue;
             const int to = piece.targets[k];
             // 1.
             if (testLegality && !leavesKingSafe(piece, to)) continue;
@@ -166,7 +169,11 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
                     }
                     keep = true;
                 } else {
-                    const CheckAndCoverResult judged = CheckAndCover(piece, to, ply, node, box);
+                    // From the play depth limit on the move does nothing CheckAndCover
+                    // looks for; the call is spared on the busiest nodes.
+                    const CheckAndCoverResult judged =
+                        ply < depthLimit ? CheckAndCover(piece, to, ply, node, box)
+                                         : CheckAndCoverResult{};
                     if (judged.forkValue != 0) {
                         record.sortScore = judged.forkValue;
                         keep = true;
@@ -200,9 +207,18 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
         }
     }
 
-    // 4.
-    sortRecords(list, n,
-                [](const MoveRecord& a, const MoveRecord& b) { return a.sortScore > b.sortScore; });
+    // 4. Past the limit only the best move stays: the first of the highest, as the sort
+    // would leave it.
+    if (ply >= t) {
+        int bestAt = 0;
+        for (int k = 1; k < n; ++k)
+            if (list[k].sortScore > list[bestAt].sortScore) bestAt = k;
+        if (n > 0) list[0] = list[bestAt];
+    } else {
+        sortRecords(list, n, [](const MoveRecord& a, const MoveRecord& b) {
+            return a.sortScore > b.sortScore;
+        });
+    }
 
     // 5.
     if (ply >= t) {

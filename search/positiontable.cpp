@@ -50,13 +50,13 @@ PositionKey MakePositionKey() {
             squares[j] = s;
         }
     }
+    unsigned __int128 bits = 0;
     for (int k = 0; k < count; ++k) {
         const unsigned code = (static_cast<unsigned>(squares[k]) << 4) | (pieces[k] & 15);
-        const int bit = 10 * k;
-        for (int b = 0; b < 10; ++b)
-            if (code >> b & 1u)
-                key.bytes[(bit + b) >> 3] |= static_cast<std::uint8_t>(1u << ((bit + b) & 7));
+        bits |= static_cast<unsigned __int128>(code) << (10 * k);
     }
+    for (int b = 0; b < PositionKeyBytes; ++b)
+        key.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
     return key;
 }
 

@@ -1,0 +1,192 @@
+// The settings texts read before every half-move, the game modes that override them, and the
+// turn status line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "board/flags.h"
+#include "board/outlets.h"
+#include "board/position.h"
+#include "game/settings.h"
+#include "game/setup.h"
+#include "search/evaluate.h"
+#include "support/consistency.h"
+
+namespace trivane {
+namespace {
+
+using namespace trivane::testing;
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameSettings();
+        puzzleGame = demonstrationGame = puzzleHumanIsBlack = 0;
+    }
+    void TearDown() override {
+        resetGameSettings();
+        puzzleGame = demonstrationGame = puzzleHumanIsBlack = 0;
+        stopRequest = 0;
+        readGameSettings(false);
+    }
+    static void set(char* setting, const char* text) {
+        std::snprintf(setting, SettingCapacity, "%s", text);
+    }
+};
+
+TEST_F(Settings, DefaultsGiveLevelOneAHumanWhiteAndNoTimeLimit) {
+    readGameSettings(true);
+    EXPECT_EQ(playLevel, 1);
+    EXPECT_EQ(depthLimit, 0);
+    EXPECT_EQ(timeLimitSeconds, 0);
+    EXPECT_EQ(whiteIsHuman, 1);
+    EXPECT_EQ(blackIsHuman, 0);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(knightsInside, 1);
+    EXPECT_EQ(specialMoveLimit, 1);
+}
+
+TEST_F(Settings, LevelTextGivesLevelAndDepthLimit) {
+    const struct {
+        const char* text;
+        int level;
+        int depth;
+    } cases[] = {
+        {"0", 1, 0}, {"-3", 1, 0}, {"junk", 1, 0}, {"", 1, 0},    {"5 ", 5, 0},
+        {"6", 6, 1}, {"9 ", 9, 4}, {"11", 11, 6},  {"12", 12, 7}, {"40", 40, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        set(levelSetting, c.text);
+        readGameSettings(false);
+        EXPECT_EQ(playLevel, c.level);
+        EXPECT_EQ(depthLimit, c.depth);
+    }
+}
+
+TEST_F(Settings, PlayersAreReadAtPositionsSixAndTwentyThree) {
+    const struct {
+        const char* text;
+        int white;
+        int black;
+    } cases[] = {
+        {"White human      Black Computer", 1, 0},
+        {"White Computer   Black human", 0, 1},
+        {"White Human      Black Human", 1, 1},
+        {"White Computer   Black Computer", 0, 0},
+        {"White h", 1, 0}, // too short for Black's word
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        set(playersSetting, c.text);
+        readGameSettings(false);
+        EXPECT_EQ(whiteIsHuman, c.white);
+        EXPECT_EQ(blackIsHuman, c.black);
+    }
+}
+
+TEST_F(Settings, FirstMoverAndInitialPositionTakeEffectOnlyAtGameStart) {
+    set(firstMoverSetting, "Black");
+    set(initialPositionSetting, "Bishops inside");
+    sideToMove = White;
+    knightsInside = 1;
+    readGameSettings(false);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(knightsInside, 1);
+    readGameSettings(true);
+    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(knightsInside, 0);
+    sideToMove = White;
+    knightsInside = 1;
+}
+
+TEST_F(Settings, TimeLimitAndSpecialPawnLimit) {
+    set(timeLimitSetting, "30");
+    set(specialPawnSetting, "2 (more special moves)");
+    readGameSettings(false);
+    EXPECT_EQ(timeLimitSeconds, 30);
+    EXPECT_EQ(specialMoveLimit, 2);
+    set(timeLimitSetting, "-4");
+    readGameSettings(false);
+    EXPECT_EQ(timeLimitSeconds, 0);
+}
+
+TEST_F(Settings, PuzzleGamePlaysLevelTenWithoutTimeLimitAgainstTheHuman) {
+    set(levelSetting, "3");
+    set(timeLimitSetting, "20");
+    set(playersSetting, "White Computer   Black Computer");
+    puzzleGame = 1;
+    demonstrationGame = 1;
+    for (int humanIsBlack : {0, 1}) {
+        SCOPED_TRACE(humanIsBlack);
+        puzzleHumanIsBlack = static_cast<std::uint8_t>(humanIsBlack);
+        readGameSettings(false);
+        EXPECT_EQ(demonstrationGame, 0);
+        EXPECT_EQ(playLevel, 10);
+        EXPECT_EQ(depthLimit, 5);
+        EXPECT_EQ(timeLimitSeconds, 0);
+        EXPECT_EQ(whiteIsHuman, humanIsBlack ? 0 : 1);
+        EXPECT_EQ(blackIsHuman, humanIsBlack ? 1 : 0);
+    }
+}
+
+TEST_F(Settings, DemonstrationGameIsComputerAgainstComputerAtLevelNine) {
+    set(levelSetting, "11");
+    set(timeLimitSetting, "0");
+    demonstrationGame = 1;
+    readGameSettings(false);
+    EXPECT_EQ(whiteIsHuman, 0);
+    EXPECT_EQ(blackIsHuman, 0);
+    EXPECT_EQ(playLevel, 9);
+    EXPECT_EQ(depthLimit, 4);
+    EXPECT_EQ(timeLimitSeconds, 9);
+}
+
+TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
+    sideToMove = White;
+    setUpPosition("");
+    readGameSettings(false);
+    char text[TurnStatusCapacity];
+    checkingSquare = NoSquare;
+    formatTurnStatus(text);
+    EXPECT_EQ(std::string(text).substr(0, 29), "White's (your) move   [score ");
+    EXPECT_NE(std::strstr(text, "  [score "), nullptr);
+
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "  [score %8.2f]",
+                  static_cast<double>(static_cast<float>(Evaluate()) * 0.005f));
+    EXPECT_NE(std::strstr(text, expected), nullptr) << text;
+
+    sideToMove = Black;
+    checkingSquare = 5;
+    stopRequest = 1;
+    formatTurnStatus(text);
+    const std::string expectedStart =
+        "Check, Black's (computer's) move .  Stopped, select Moves/Continue  [score ";
+    EXPECT_EQ(std::string(text).substr(0, expectedStart.size()), expectedStart);
+    stopRequest = 0;
+    checkingSquare = NoSquare;
+    sideToMove = White;
+}
+
+TEST_F(Settings, UpdateTurnStatusShowsTheLineInTheStatusBar) {
+    static std::string shown;
+    Outlets outlets;
+    outlets.showStatusText = [](const char* text) { shown = text; };
+    setOutlets(outlets);
+    sideToMove = White;
+    checkingSquare = NoSquare;
+    // The first text after start-up is swallowed; the second one is shown.
+    updateTurnStatus();
+    updateTurnStatus();
+    char text[TurnStatusCapacity];
+    formatTurnStatus(text);
+    EXPECT_EQ(shown, text);
+    setOutlets(Outlets{});
+}
+
+} // namespace
+} // namespace trivane
