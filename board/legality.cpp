@@ -13,7 +13,7 @@ namespace trivane {
 
 ReachSets reachSets;
 
-std::uint8_t targetList[TargetCapacity];
+std::uint8_t targetList[SquareCount];
 std::uint8_t targetCount;
 
 namespace {
@@ -263,7 +263,7 @@ int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsI
             for (int i = 0; i < targetCount && !present; ++i)
                 present = targetList[i] == destination;
         // Accumulating several pieces can meet more squares than the list holds.
-        if (!present && targetCount < TargetCapacity)
+        if (!present && targetCount < SquareCount)
             targetList[targetCount++] = static_cast<std::uint8_t>(destination);
     }
     if (!collect) return 0;

@@ -37,8 +37,9 @@ int findCheckingPiece();
 // Rebuilds legalTargets and shownSquare of every piece of both sides.
 void buildLegalTargets();
 
-// The user interface's list of highlighted destinations.
-extern std::uint8_t targetList[TargetCapacity];
+// The user interface's list of highlighted destinations; accumulating selections may
+// collect up to every square.
+extern std::uint8_t targetList[SquareCount];
 extern std::uint8_t targetCount;
 
 // Result of collectPieceTargets besides its code.
@@ -47,7 +48,8 @@ struct PieceTargetsInfo {
     bool castlingHint = false;
 };
 
-// The user interface's view of the piece shown on a square (see legality.cpp).
+// The user interface's view of the piece shown on a square (see legality.cpp). It reads the
+// display copies, so the caller holds displayMutex around the call.
 int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info);
 
 // Path tests on the occupancy bytes.
