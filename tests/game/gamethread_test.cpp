@@ -209,6 +209,22 @@ TEST_F(GameThreadTest, ComputerDoMovePlaysForTheHuman) {
     EXPECT_EQ(sideToMove, White);
 }
 
+TEST_F(GameThreadTest, NewGameEndsTheRunningGameAndSetsUpAgain) {
+    startGame("", true, true);
+    ASSERT_TRUE(awaitWaiting());
+    const std::string start = positionText();
+    enterMove("2b2", "2b3");
+    ASSERT_TRUE(awaitWaiting());
+    ASSERT_EQ(historyCount, 1);
+
+    startGame("", true, true);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(positionText(), start);
+    EXPECT_EQ(quitRequest, 0);
+}
+
 TEST_F(GameThreadTest, QuitDuringASearchEndsTheThread) {
     standIn().blocking = true;
     startGame("", false, false);
