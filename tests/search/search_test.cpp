@@ -178,6 +178,31 @@ TEST(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
     moveNowRequest = 0;
 }
 
+TEST(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
+    setUpSearchPosition(middleGameTwo);
+    std::snprintf(levelSetting, SettingCapacity, "11");
+    std::snprintf(timeLimitSetting, SettingCapacity, "1");
+    readGameSettings(false);
+    ASSERT_EQ(timeLimitSeconds, 1);
+    const std::int32_t rootBound = RootBound();
+    buildLegalTargets();
+    PrepareRootSearch();
+    // The deadline lies in the past: the first clock read ends the search.
+    searchDeadline -= 3600;
+    clockCounter = 0;
+    const std::int32_t before = makeMoveCount;
+    const RootSearchResult result = runRootSearch(rootBound);
+    EXPECT_EQ(moveNowRequest, 1);
+    EXPECT_FALSE(result.outTerminal);
+    EXPECT_TRUE(isLegalMove(rootBest.moves[0].from, rootBest.moves[0].to));
+    // Without the clock this search makes millions of moves; stopped, it makes a few hundred
+    // (each of the 31 child searches before the read is a small one at depth 1).
+    EXPECT_LT(makeMoveCount - before, 20000);
+    moveNowRequest = 0;
+    std::snprintf(timeLimitSetting, SettingCapacity, "0");
+    readGameSettings(false);
+}
+
 TEST(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
     // An earlier search leaves its move in rootBest.
     setUpSearchPosition(middleGameOne);
