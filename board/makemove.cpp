@@ -11,6 +11,15 @@ namespace {
 
 GameLineEntry lastRecord;
 
+// The previousSquare a piece had before each of its moves on the game line, newest last. A
+// move back gives it back, so that the piece is worth again what it was worth before the move
+// (a Black pawn just gone straight down is worth less, and stays so when it comes back).
+struct PreviousSquares {
+    Square squares[GameLineCapacity];
+    int depth;
+};
+PreviousSquares linePreviousSquares[SideCount][PiecesPerSide];
+
 void diagnostic(const char* text) {
     debugPrintf("%s %ld \n", text, static_cast<long>(makeMoveCount));
 }
@@ -64,7 +73,18 @@ int makeMove(PieceRecord& piece, int to, int recordMode, int fromForRecord, int 
             diagnostic("Internal err: from off board onto a piece(bad)");
     } else {
         occupancy[piece.square] = 0;
+        PreviousSquares& saved = linePreviousSquares[piece.side][piece.index];
+        const Square previousBefore = piece.previousSquare;
         liftPiece(piece);
+        // A search that moves the same piece on without taking it back saves only the first
+        // move's square, which the move back to the from-square gives back.
+        if (recordMode == RecordOnLine && from == fromForRecord) {
+            if (saved.depth < GameLineCapacity) saved.squares[saved.depth] = previousBefore;
+            ++saved.depth;
+        } else if (recordMode == RecordNothing && saved.depth > 0) {
+            --saved.depth;
+            if (saved.depth < GameLineCapacity) piece.previousSquare = saved.squares[saved.depth];
+        }
         refreshWatchers(piece);
         entry.from = piece.square;
         entry.to = static_cast<std::uint8_t>(to);
@@ -216,6 +236,8 @@ void moveKindBit(PieceRecord& piece, int to) {
 }
 
 void regenerateAll() {
+    for (auto& side : linePreviousSquares)
+        for (PreviousSquares& saved : side) saved.depth = 0;
     for (auto& side : pieceTable) {
         for (PieceRecord& piece : side) {
             if (piece.value == 0) break;

@@ -1,0 +1,52 @@
+// Faults found by reading the rules engine line by line, each with the case that showed it.
+#include <gtest/gtest.h>
+
+#include "board/makemove.h"
+#include "piece_lines.h"
+
+namespace trivane {
+namespace {
+
+using namespace trivane::testing;
+
+// A Black pawn that went straight down is worth less for the rest of the line. When it moves
+// on and is moved back, it must be worth what it was before, as after any undo; the search
+// also moves a piece on from one target to the next before it takes it back.
+TEST(Review, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
+    const struct {
+        const char* note;
+        bool movesOnBeforeBack;
+    } cases[] = {{"moved and moved back", false}, {"moved on twice, then back", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        // Phase 3: the straight-down pawn loses the protection bonus, 24.
+        setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4");
+        PieceRecord& pawn = pieceAt("3c4");
+        const LineMove down = makeLineMove(pawn, squareOf("2c4"));
+        const int lowered = pawn.value;
+        ASSERT_EQ(lowered, pawnSquareValue[squareOf("2c4")] - 24 + 15); // advance index 5
+        const LineMove reply = makeLineMove(pieceAt("1d1"), squareOf("1d2"));
+        const PositionCopy before = savePosition();
+
+        if (c.movesOnBeforeBack) {
+            const int from = pawn.square;
+            makeMove(pawn, squareOf("2c3"), RecordOnLine, from, 0);
+            --gameLineTop;
+            makeMove(pawn, squareOf("2c2"), RecordOnLine, from, 0);
+            makeMove(pawn, from, RecordNothing, EndOfList, 0);
+            --gameLineTop;
+        } else {
+            undoLineMove(makeLineMove(pawn, squareOf("2c3")));
+        }
+        EXPECT_EQ(pawn.value, lowered);
+        EXPECT_EQ(describeDifferences(before, savePosition()), "");
+        EXPECT_CONSISTENT();
+
+        undoLineMove(reply);
+        undoLineMove(down);
+        EXPECT_CONSISTENT();
+    }
+}
+
+} // namespace
+} // namespace trivane
