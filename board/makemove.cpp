@@ -76,8 +76,11 @@ int makeMove(PieceRecord& piece, int to, int recordMode, int fromForRecord, int 
         PreviousSquares& saved = linePreviousSquares[piece.side][piece.index];
         const Square previousBefore = piece.previousSquare;
         liftPiece(piece);
-        // A search that moves the same piece on without taking it back saves only the first
-        // move's square, which the move back to the from-square gives back.
+        // A search may move a piece on from one target to the next without taking it back;
+        // the piece still comes from the from-square of the record. Only the first such move
+        // saves the previous square, which the move back to the from-square gives back.
+        if (recordMode != RecordNothing && fromForRecord < SquareCount)
+            piece.previousSquare = static_cast<Square>(fromForRecord);
         if (recordMode == RecordOnLine && from == fromForRecord) {
             if (saved.depth < GameLineCapacity) saved.squares[saved.depth] = previousBefore;
             ++saved.depth;

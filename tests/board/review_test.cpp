@@ -48,5 +48,26 @@ TEST(Review, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
     }
 }
 
+// The search may move a piece on from one target to the next without taking it back; a pawn
+// that goes straight down that way has still just made the straight-down move.
+TEST(Review, StraightDownMoveReachedFromAnotherTargetLowersTheValueAlike) {
+    setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4 f");
+    PieceRecord& pawn = pieceAt("3c4");
+    const int from = pawn.square;
+    const LineMove direct = makeLineMove(pawn, squareOf("2c4"));
+    const int lowered = pawn.value;
+    undoLineMove(direct);
+    const PositionCopy before = savePosition();
+
+    makeMove(pawn, squareOf("3c3"), RecordOnLine, from, 0);
+    --gameLineTop;
+    makeMove(pawn, squareOf("2c4"), RecordOnLine, from, 0);
+    EXPECT_EQ(pawn.value, lowered);
+    makeMove(pawn, from, RecordNothing, EndOfList, 0);
+    --gameLineTop;
+    EXPECT_EQ(describeDifferences(before, savePosition()), "");
+    EXPECT_CONSISTENT();
+}
+
 } // namespace
 } // namespace trivane
