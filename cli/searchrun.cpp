@@ -36,7 +36,8 @@ SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
     run.terminal = result.outTerminal;
     run.from = rootBest.moves[0].from;
     run.to = rootBest.moves[0].to;
-    run.score = rootBest.score;
+    // A root without moves is mated or stalemated: its own line has the score.
+    run.score = result.outTerminal ? result.rootScore : rootBest.score;
     return run;
 }
 
