@@ -43,11 +43,13 @@ struct GameStartSteps {
 // Installs the user-interface steps of startGameThread.
 void setGameStartSteps(const GameStartSteps& steps);
 
-// Ends the running game when asked, starts a new game thread and returns once its set-up has
-// finished (or failed). User-interface thread only.
+// Ends the running game thread (a thread still running is ended even without stopRunningGame),
+// starts a new one and returns once its set-up has finished or failed. User-interface thread only,
+// holding neither displayMutex nor a picture lock: the set-up redraws the pictures.
 void startGameThread(bool stopRunningGame);
 
-// Asks the running game thread to quit and waits until it has ended (program exit, tests).
+// Asks the running game thread to quit and waits until it has ended; the program calls it
+// before it exits.
 void stopGameThread();
 
 // The root search the turn loop calls for a computer move. Tests may put a stand-in here;
