@@ -1,6 +1,7 @@
 #include "search/exchange.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "board/legality.h"
@@ -8,6 +9,9 @@
 
 namespace trivane {
 namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "AttackerList reads a piece's mark as byte `index` of the marks' words");
 
 // Sorts entries by a key, keeping equal keys in their order (no allocation, repeatable).
 template <typename Key>
@@ -118,26 +122,28 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
 int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEntry* list,
                  bool& hasThreat) {
     int n = 0;
+    // The sixteen marks as two words; the attacking ones are few, so only they are visited,
+    // in index order. Slots past a side's last piece never carry marks.
     const std::uint8_t* marks = squareTable[T].marks[s];
-    for (int index = 0; index < PiecesPerSide; ++index) {
-        // Four marks at a time: most groups hold no attacker at all.
-        if ((index & 3) == 0) {
-            std::uint32_t four;
-            std::memcpy(&four, marks + index, sizeof four);
-            if (!(four & 0x3F3F3F3Fu)) {
-                index += 3;
-                continue;
-            }
+    std::uint64_t words[2];
+    std::memcpy(words, marks, sizeof words);
+    for (int half = 0; half < 2; ++half) {
+        std::uint64_t attacking = words[half] & 0x3F3F3F3F3F3F3F3Full;
+        // One bit per attacking mark: the high bit of its byte.
+        attacking = (attacking + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull;
+        while (attacking) {
+            const int index = half * 8 + (std::countr_zero(attacking) >> 3);
+            attacking &= attacking - 1;
+            PieceRecord& piece = pieceTable[s][index];
+            if (piece.value == 0) return n;
+            if (&piece == excluded) continue;
+            AttackerEntry& entry = list[n++];
+            entry.value = piece.value;
+            entry.full = 0;
+            entry.threat = RefutationThreat(piece, ply, T, entry.full);
+            entry.piece = &piece;
+            if (entry.threat != 0) hasThreat = true;
         }
-        PieceRecord& piece = pieceTable[s][index];
-        if (piece.value == 0) break;
-        if (!(marks[index] & AttackBits) || &piece == excluded) continue;
-        AttackerEntry& entry = list[n++];
-        entry.value = piece.value;
-        entry.full = 0;
-        entry.threat = RefutationThreat(piece, ply, T, entry.full);
-        entry.piece = &piece;
-        if (entry.threat != 0) hasThreat = true;
     }
     return n;
 }
@@ -159,12 +165,12 @@ int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full) {
     if (code == EmptyReply) return 0;
     const int to = replyTo(code);
     // 2.
-    const PieceRecord* hit = pieceOfSideAt(P.side, to);
-    if (!hit) return 0;
     const int replier = replyPiece(code);
     if (replier >= PiecesPerSide) return 0;
     const PieceRecord& R = pieceTable[P.side ^ 1][replier];
     if (R.value == 0 || R.offBoard || R.square != replyFrom(code)) return 0;
+    const PieceRecord* hit = pieceOfSideAt(P.side, to);
+    if (!hit) return 0;
     // 3.
     if (threatScanMode) {
         bool listed = false;
