@@ -174,8 +174,8 @@ int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full) {
     // 3.
     if (threatScanMode) {
         bool listed = false;
-        for (int k = 0; P.targets[k] != EndOfList && k < TargetCapacity; ++k)
-            if (P.targets[k] == to && isMoveStatus(P.statuses[k])) listed = true;
+        for (int k = 0; k < TargetCapacity && P.targets[k] != EndOfList && !listed; ++k)
+            listed = P.targets[k] == to && isMoveStatus(P.statuses[k]);
         if (!listed) return 0;
     }
     // 4.

@@ -43,6 +43,9 @@ void ClearPositionTable();
 // Obtains the blocks once per program run; false when the memory for it is missing.
 bool AllocatePositionTable();
 
+// Gives the blocks and their pointer array back (program end).
+void ReleasePositionTable();
+
 // Number of blocks in use (0: the table is not used).
 int PositionBlockCount();
 
