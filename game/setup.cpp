@@ -11,8 +11,8 @@
 #include "board/outlets.h"
 #include "board/position.h"
 #include "game/notation.h"
-#include "search/positiontable.h"
 #include "search/evaluate.h"
+#include "search/positiontable.h"
 #include "search/records.h"
 #include "search/turnstate.h"
 
@@ -21,6 +21,7 @@ namespace trivane {
 std::int32_t noiseSeed;
 std::int32_t gameNoiseSeed = 0;
 std::uint8_t knightsInside = 1;
+TableAllocation positionTableAllocation = AllocatePositionTable;
 
 namespace {
 
@@ -43,7 +44,7 @@ int allocateEngineTables() {
     }
     // 6. Marked as allocated only when everything is there, so that a later game tries again
     // rather than search without a position table.
-    if (!outOfMemory && !AllocatePositionTable()) outOfMemory = true;
+    if (!outOfMemory && !positionTableAllocation()) outOfMemory = true;
     // 7.
     if (outOfMemory) {
         showErrorBox(OutOfMemoryText, OutOfMemoryCaption);

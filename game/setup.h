@@ -9,6 +9,10 @@ namespace trivane {
 // Allocates the engine tables on the first call; 0 on success, 1 out of memory.
 int allocateEngineTables();
 
+// Obtains the position table for allocateEngineTables; tests may put a failing one here.
+using TableAllocation = bool (*)();
+extern TableAllocation positionTableAllocation;
+
 // Sets the game up from pendingPositionText, or the standard position of the knights-inside
 // setting; 0 when the game is ready.
 int setUpGame();
