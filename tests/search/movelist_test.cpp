@@ -113,6 +113,7 @@ TEST(ThreatScan, NearTheRootOnlyTheCheckStateIsSet) {
     EXPECT_NE(moveStack[ThreatListStart].pieceIndex, 7);
     EXPECT_GT(m, 24990) << "the rook can take the king";
     EXPECT_EQ(node.flaggedThreat, 1);
+    depthLimit = 0;
 }
 
 TEST(MoveList, RootListHoldsOnlyLegalMovesAndEndsWithTheEndRecord) {
