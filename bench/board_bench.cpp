@@ -53,8 +53,8 @@ void BM_MakeUndoMove(benchmark::State& state) {
     std::int64_t made = 0;
     for (auto _ : state) {
         for (int m = 0; m < count; ++m) {
-            const LineMove played = playLineMove(*movers[m], moves[m].to);
-            undoPlayedLineMove(played);
+            const TrialMove played = playTrialMove(*movers[m], moves[m].to);
+            undoTrialMove(played);
         }
         made += count;
     }

@@ -43,9 +43,9 @@ int listLegalTargets(LegalMove* moves) {
     return count;
 }
 
-LineMove playLineMove(PieceRecord& piece, int to) {
-    LineMove move{&piece, piece.mode, specialMovesMade, false, NoCapture};
+TrialMove playTrialMove(PieceRecord& piece, int to) {
     const int from = piece.square;
+    TrialMove move{&piece, piece.square, piece.mode, specialMovesMade, false, NoCapture};
     if (piece.letter == 'P') {
         std::uint8_t code = 0;
         move.promoted = checkPromotion(piece, to, code, false) == 1;
@@ -56,7 +56,7 @@ LineMove playLineMove(PieceRecord& piece, int to) {
     return move;
 }
 
-void undoPlayedLineMove(const LineMove& move) {
+void undoTrialMove(const TrialMove& move) {
     undoLineMove(*move.piece, move.modeBefore, move.promoted);
     specialMovesMade = move.specialMovesBefore;
 }
@@ -70,11 +70,11 @@ std::int64_t perft(int depth) {
     const std::uint8_t side = sideToMove;
     for (int m = 0; m < count; ++m) {
         PieceRecord* piece = pieceOn(moves[m].from);
-        const LineMove played = playLineMove(*piece, moves[m].to);
+        const TrialMove played = playTrialMove(*piece, moves[m].to);
         sideToMove = static_cast<std::uint8_t>(1 - side);
         total += perft(depth - 1);
         sideToMove = side;
-        undoPlayedLineMove(played);
+        undoTrialMove(played);
     }
     return total;
 }

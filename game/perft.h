@@ -25,9 +25,10 @@ int collectLegalMoves(LegalMove* moves);
 // in the same order; returns their number.
 int listLegalTargets(LegalMove* moves);
 
-// What taking back a move made by playLineMove needs.
-struct LineMove {
+// A move tried on the game line, with what taking it back needs.
+struct TrialMove {
     PieceRecord* piece;
+    std::uint8_t from;
     std::uint8_t modeBefore;
     std::uint8_t specialMovesBefore;
     bool promoted;
@@ -36,10 +37,10 @@ struct LineMove {
 
 // Plays a move as the turn loop does (a pawn goes through checkPromotion, a rook or queen takes
 // setModeAfterMove's mode), made with RecordOnLine so that undoLineMove can take it back.
-LineMove playLineMove(PieceRecord& piece, int to);
+TrialMove playTrialMove(PieceRecord& piece, int to);
 
-// Takes back a move of playLineMove, including its count of Black's special moves.
-void undoPlayedLineMove(const LineMove& move);
+// Takes back a move of playTrialMove, including its count of Black's special moves.
+void undoTrialMove(const TrialMove& move);
 
 // Number of move sequences of `depth` moves from the current position, sideToMove first.
 // depth must stay within the game line (GameLineCapacity).

@@ -83,7 +83,7 @@ void tryLine(const Move& move, std::mt19937& random) {
                  << "trial " << pieceText(*move.piece) << "-" << squareText(move.to));
 
     const bool captures = squareTable[move.to].occupantIndex != NoOccupant;
-    const LineMove first = makeLineMove(*move.piece, move.to);
+    const TrialMove first = playTrialMove(*move.piece, move.to);
     noteMove(*move.piece, first.from, move.to, first.promoted, captures);
     EXPECT_CONSISTENT();
     if (first.result != KingCaptured) {
@@ -92,13 +92,13 @@ void tryLine(const Move& move, std::mt19937& random) {
             const Move reply = replies[random() % replies.size()];
             SCOPED_TRACE(::testing::Message()
                          << "reply " << pieceText(*reply.piece) << "-" << squareText(reply.to));
-            const LineMove second = makeLineMove(*reply.piece, reply.to);
+            const TrialMove second = playTrialMove(*reply.piece, reply.to);
             EXPECT_CONSISTENT();
-            undoLineMove(second);
+            undoTrialMove(second);
             EXPECT_CONSISTENT();
         }
     }
-    undoLineMove(first);
+    undoTrialMove(first);
     EXPECT_CONSISTENT();
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
     EXPECT_EQ(gameLineTop, lineTop);

@@ -64,14 +64,14 @@ TEST(LegalTargets, StandardPositionHas26MovesAnd749AtDepthTwo) {
     std::size_t replies = 0;
     for (const Move& move : white) {
         SCOPED_TRACE(std::string(pieceText(*move.piece)) + "-" + squareText(move.to));
-        const LineMove played = makeLineMove(*move.piece, move.to);
+        const TrialMove played = playTrialMove(*move.piece, move.to);
         const PositionCopy before = savePosition();
         const int lineTop = gameLineTop;
         buildLegalTargets();
         EXPECT_EQ(describeDifferences(before, savePosition()), "");
         EXPECT_EQ(gameLineTop, lineTop);
         replies += legalMoves(Black).size();
-        undoLineMove(played);
+        undoTrialMove(played);
     }
     EXPECT_EQ(replies, 749u);
     EXPECT_CONSISTENT();

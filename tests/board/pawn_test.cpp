@@ -293,10 +293,10 @@ TEST(Pawn, StraightDownMoveLowersTheValueUntilTheTurnIsOver) {
         ASSERT_EQ(pawnProtectionBonus, 48);
         PieceRecord& pawn = pieceAt(c.square);
         const int below = pawn.square - 16;
-        const LineMove move = makeLineMove(pawn, below);
+        const TrialMove move = playTrialMove(pawn, below);
         EXPECT_EQ(pawn.value, c.value);
         EXPECT_CONSISTENT();
-        undoLineMove(move);
+        undoTrialMove(move);
 
         // Played and the turn over, it is an ordinary pawn on its square again.
         playMove(pawn, below);
@@ -307,16 +307,16 @@ TEST(Pawn, StraightDownMoveLowersTheValueUntilTheTurnIsOver) {
 TEST(Pawn, UndoingACaptureOfAPawnJustDownKeepsItsValue) {
     setUpPosition(KnightsInsidePosition);
     PieceRecord& black = pieceAt("3a4");
-    const LineMove advance = makeLineMove(pieceAt("2b2"), squareOf("2b3"));
-    const LineMove down = makeLineMove(black, squareOf("2a4"));
+    const TrialMove advance = playTrialMove(pieceAt("2b2"), squareOf("2b3"));
+    const TrialMove down = playTrialMove(black, squareOf("2a4"));
     const PositionCopy before = savePosition();
-    const LineMove capture = makeLineMove(pieceAt("2b3"), squareOf("2a4"));
+    const TrialMove capture = playTrialMove(pieceAt("2b3"), squareOf("2a4"));
     ASSERT_EQ(capture.result, PieceCaptured);
-    undoLineMove(capture);
+    undoTrialMove(capture);
     EXPECT_EQ(black.value, 87 - 48 - 10 - 10);
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
-    undoLineMove(down);
-    undoLineMove(advance);
+    undoTrialMove(down);
+    undoTrialMove(advance);
     EXPECT_CONSISTENT();
 }
 

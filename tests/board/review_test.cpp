@@ -22,10 +22,10 @@ TEST(Review, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
         // Phase 3: the straight-down pawn loses the protection bonus, 24.
         setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4");
         PieceRecord& pawn = pieceAt("3c4");
-        const LineMove down = makeLineMove(pawn, squareOf("2c4"));
+        const TrialMove down = playTrialMove(pawn, squareOf("2c4"));
         const int lowered = pawn.value;
         ASSERT_EQ(lowered, pawnSquareValue[squareOf("2c4")] - 24 + 15); // advance index 5
-        const LineMove reply = makeLineMove(pieceAt("1d1"), squareOf("1d2"));
+        const TrialMove reply = playTrialMove(pieceAt("1d1"), squareOf("1d2"));
         const PositionCopy before = savePosition();
 
         if (c.movesOnBeforeBack) {
@@ -36,14 +36,14 @@ TEST(Review, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
             makeMove(pawn, from, RecordNothing, EndOfList, 0);
             --gameLineTop;
         } else {
-            undoLineMove(makeLineMove(pawn, squareOf("2c3")));
+            undoTrialMove(playTrialMove(pawn, squareOf("2c3")));
         }
         EXPECT_EQ(pawn.value, lowered);
         EXPECT_EQ(describeDifferences(before, savePosition()), "");
         EXPECT_CONSISTENT();
 
-        undoLineMove(reply);
-        undoLineMove(down);
+        undoTrialMove(reply);
+        undoTrialMove(down);
         EXPECT_CONSISTENT();
     }
 }
@@ -54,9 +54,9 @@ TEST(Review, StraightDownMoveReachedFromAnotherTargetLowersTheValueAlike) {
     setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4 f");
     PieceRecord& pawn = pieceAt("3c4");
     const int from = pawn.square;
-    const LineMove direct = makeLineMove(pawn, squareOf("2c4"));
+    const TrialMove direct = playTrialMove(pawn, squareOf("2c4"));
     const int lowered = pawn.value;
-    undoLineMove(direct);
+    undoTrialMove(direct);
     const PositionCopy before = savePosition();
 
     makeMove(pawn, squareOf("3c3"), RecordOnLine, from, 0);

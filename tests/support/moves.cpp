@@ -29,25 +29,6 @@ std::vector<Move> targetMoves(int side) {
     return moves;
 }
 
-LineMove makeLineMove(PieceRecord& piece, int to) {
-    LineMove move;
-    move.piece = &piece;
-    move.from = piece.square;
-    move.to = to;
-    move.modeBefore = piece.mode;
-    if (piece.letter == 'P')
-        move.promoted = checkPromotion(piece, to, move.specialCode, false) != 0;
-    else if (piece.letter == 'R' || piece.letter == 'Q')
-        setModeAfterMove(piece, move.from, to);
-    move.result = makeMove(piece, to, RecordOnLine, move.from, move.promoted);
-    return move;
-}
-
-void undoLineMove(const LineMove& move) {
-    trivane::undoLineMove(*move.piece, move.modeBefore, move.promoted);
-    if (move.specialCode == 1) --specialMovesMade;
-}
-
 void makePlayedMove(PieceRecord& piece, int to) {
     const int from = piece.square;
     recordHistory(piece, from, to);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/position.h"
+#include "game/perft.h" // playTrialMove and undoTrialMove try moves on the game line
 
 namespace trivane::testing {
 
@@ -14,29 +15,11 @@ struct Move {
     int to;
 };
 
-// A move made on the game line, with what its undo needs.
-struct LineMove {
-    PieceRecord* piece = nullptr;
-    int from = 0;
-    int to = 0;
-    std::uint8_t modeBefore = 0;
-    bool promoted = false;
-    std::uint8_t specialCode = 0; // 1 counted special move, 39 refused by the cap
-    int result = 0;
-};
-
 // The legal moves of a side from its legalTargets (buildLegalTargets must have run).
 std::vector<Move> legalMoves(int side);
 
 // The moves of a side whose targets have status 1 or 2 (legal-looking, king safety unchecked).
 std::vector<Move> targetMoves(int side);
-
-// Plays a move on the game line as the search does: promotion and special-move count for a
-// pawn, the mode for a rook or queen, then makeMove with record mode 1.
-LineMove makeLineMove(PieceRecord& piece, int to);
-
-// Undoes a LineMove by the undo protocol, uncounting a counted special move.
-void undoLineMove(const LineMove& move);
 
 // Makes a move as the turn loop plays it: history, piece rules, makeMove with record mode 2.
 void makePlayedMove(PieceRecord& piece, int to);
