@@ -51,8 +51,9 @@ TEST_F(GameThreadTest, EndedGameShowsItsTextAndWaits) {
         EXPECT_EQ(gameOver != 0, c.gameOver);
         EXPECT_EQ(drawCode, c.drawCode);
         EXPECT_EQ(historyCount, 0);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(contains(outletRecord().copy(outletRecord().messages), c.message));
+        }
         // A request other than a take-back finishes the game thread.
         setFlag(computerMoveRequest, 1);
         EXPECT_TRUE(awaitFinished());
