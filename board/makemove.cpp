@@ -1,5 +1,6 @@
 #include "board/makemove.h"
 
+#include <bit>
 #include <cstring>
 
 #include "board/generators.h"
@@ -48,6 +49,19 @@ void addTotals(PieceRecord& piece) {
 // An entry of the game line numbered by ply: gameLine[j] is ply j, recentMoves are -5..-1.
 const GameLineEntry& entryAtPly(int ply) {
     return ply >= 0 ? gameLine[ply] : recentMoves[RecentMoveCount + ply];
+}
+
+// Eight marks read as one word: bit 7 of byte k is set exactly when mark k is non-zero. Adding
+// 0x7F to the low seven bits of a byte carries into bit 7 unless they are all zero, and the
+// byte's own bit 7 covers the rest; no carry crosses into the next byte.
+constexpr int MarksPerWord = 8;
+static_assert(std::endian::native == std::endian::little, "mark k is byte k of the word");
+
+std::uint64_t nonZeroBytes(const std::uint8_t* eightMarks) {
+    constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7Full;
+    std::uint64_t word;
+    std::memcpy(&word, eightMarks, sizeof word);
+    return (((word & lowBits) + lowBits) | word) & ~lowBits;
 }
 
 bool sameMove(const GameLineEntry& a, const GameLineEntry& b) {
@@ -215,15 +229,16 @@ void placePiece(PieceRecord& piece) {
 
 void refreshWatchers(PieceRecord& piece) {
     const int s = piece.square;
-    std::uint8_t(&marks)[SideCount][PiecesPerSide] = squareTable[s].marks;
+    const std::uint8_t(&marks)[SideCount][PiecesPerSide] = squareTable[s].marks;
     for (int side = 0; side < SideCount; ++side) {
-        for (int group = 0; group < PiecesPerSide; group += 4) {
-            // Each group of four marks is read once before its pieces are visited.
-            std::uint8_t seen[4];
-            std::memcpy(seen, &marks[side][group], sizeof seen);
-            for (int k = 0; k < 4; ++k) {
-                if (seen[k] == 0) continue;
-                PieceRecord& watcher = pieceTable[side][group + k];
+        for (int half = 0; half < PiecesPerSide; half += MarksPerWord) {
+            // A watcher's update changes only its own marks, so the marks of a side can be read
+            // ahead; pieces are still visited in index order, skipping those without a mark.
+            std::uint64_t watching = nonZeroBytes(&marks[side][half]);
+            while (watching != 0) {
+                const int k = half + std::countr_zero(watching) / 8;
+                watching &= watching - 1;
+                PieceRecord& watcher = pieceTable[side][k];
                 removeTotals(watcher);
                 watcher.updateSquare(watcher, s);
                 addTotals(watcher);
