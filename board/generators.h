@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "board/position.h"
 
@@ -12,6 +13,11 @@ namespace trivane {
 // Sets a piece's generate and updateSquare routines for its letter ('B', 'K', 'N', 'P', 'Q',
 // 'R'). Knights and kings share one pair; the pair tells them apart by value.
 void setPieceRoutines(PieceRecord& piece, char letter);
+
+// Forgets the piece's targetEntry index; every generator starts with it.
+inline void clearTargetEntries(PieceRecord& piece) {
+    std::memset(piece.targetEntry, EndOfList, sizeof piece.targetEntry);
+}
 
 // Bishop, rook and queen (sliding pieces).
 void generateBishop(PieceRecord& piece);

@@ -25,6 +25,7 @@ std::int8_t occupantStatus(const PieceRecord& piece, int square) {
 void generateLeaper(PieceRecord& piece) {
     // 1.
     piece.mobility = 0;
+    clearTargetEntries(piece);
     const std::uint8_t* list;
     if (isKnight(piece)) {
         list = moveTable[piece.square].knight;
@@ -40,6 +41,7 @@ void generateLeaper(PieceRecord& piece) {
     for (; list[k] != EndOfList; ++k) {
         const int t = list[k];
         piece.targets[k] = static_cast<std::uint8_t>(t);
+        piece.targetEntry[t] = static_cast<std::uint8_t>(k);
         squareTable[t].marks[piece.side][piece.index] = MarkReach;
         const std::int8_t status = occupantStatus(piece, t);
         piece.statuses[k] = status;
@@ -51,9 +53,8 @@ void generateLeaper(PieceRecord& piece) {
 }
 
 void updateLeaper(PieceRecord& piece, int square) {
-    int k = 0;
-    while (piece.targets[k] != EndOfList && piece.targets[k] != square) ++k;
-    if (piece.targets[k] == EndOfList) return;
+    const int k = piece.targetEntry[square];
+    if (k == EndOfList) return;
 
     // An own piece arriving takes the square from the count, one leaving gives it back; a
     // change between empty and enemy keeps it counted. The mark stays 1 throughout.

@@ -212,11 +212,18 @@ void reevaluatePawnTarget(PieceRecord& pawn, int k) {
     }
 }
 
+// Re-evaluates the pawn's target on square t if it is a castling target.
+void reevaluateIfCastling(PieceRecord& pawn, int t) {
+    const int k = pawn.targetEntry[t];
+    if (k != EndOfList && isCastlingTarget(pawn, t)) reevaluatePawnTarget(pawn, k);
+}
+
 } // namespace
 
 void generatePawn(PieceRecord& pawn) {
     // 1.
     pawn.mobility = 0;
+    clearTargetEntries(pawn);
 
     // 2.-4.
     computePawnValue(pawn);
@@ -232,6 +239,7 @@ void generatePawn(PieceRecord& pawn) {
     for (; list[k] != EndOfList; ++k) {
         const int t = list[k] & EntrySquareMask;
         pawn.targets[k] = static_cast<std::uint8_t>(t);
+        pawn.targetEntry[t] = static_cast<std::uint8_t>(k);
         std::uint8_t& mark = squareTable[t].marks[pawn.side][pawn.index];
         mark = MarkPawnAdvance;
         std::int8_t& status = pawn.statuses[k];
@@ -280,18 +288,14 @@ void generatePawn(PieceRecord& pawn) {
 }
 
 void updatePawn(PieceRecord& pawn, int square) {
-    for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
-        const int t = pawn.targets[k];
-        if (t == square) {
-            reevaluatePawnTarget(pawn, k);
-        } else if (isCastlingTarget(pawn, t)) {
-            // A pawn arriving beside a castling target, or leaving, changes whether it is
-            // blocked.
-            const bool left = columnOf(t) > 0 && square == t - ColumnStep;
-            const bool right = columnOf(t) < 3 && square == t + ColumnStep;
-            if (left || right) reevaluatePawnTarget(pawn, k);
-        }
-    }
+    // The targets are distinct squares, and each re-evaluation reads only the board and the
+    // counts, so looking up the square and its two neighbours in the row gives the same
+    // statuses as a walk over every target.
+    const int k = pawn.targetEntry[square];
+    if (k != EndOfList) reevaluatePawnTarget(pawn, k);
+    // A pawn arriving beside a castling target, or leaving, changes whether it is blocked.
+    if (columnOf(square) > 0) reevaluateIfCastling(pawn, square - ColumnStep);
+    if (columnOf(square) < 3) reevaluateIfCastling(pawn, square + ColumnStep);
 }
 
 void refreshCastlingAfterLoss(int side) {

@@ -47,6 +47,9 @@ struct PieceRecord {
     std::uint32_t replyTable[ReplyTableSize];  // owned by the search
     GenerateRoutine generate;   // full regeneration of targets, statuses, marks, mobility
     UpdateRoutine updateSquare; // incremental update after one square's occupant changed
+    // Entry in targets of each line, diagonal, leap or pawn target square; EndOfList for plane
+    // squares and squares not targeted. Lets an update find its entry without a search.
+    std::uint8_t targetEntry[SquareCount];
 };
 
 // Running sums per side, kept by lifting and placing pieces.

@@ -91,6 +91,7 @@ int rayPass(PieceRecord& piece, const std::uint8_t* list, int first, bool queenD
         }
         const int t = list[i] & EntrySquareMask;
         piece.targets[n] = static_cast<std::uint8_t>(t);
+        piece.targetEntry[t] = static_cast<std::uint8_t>(n);
         if (shadowed) {
             piece.statuses[n] = StatusShadowed;
             markOf(piece, t) = 0;
@@ -196,15 +197,17 @@ void refreshDuplicate(PieceRecord& piece, int square, std::int8_t oldStatus,
     evaluatePlaneSquare(piece, n, (markOf(piece, square) & MarkPlane) != 0, true);
 }
 
-// The ray update: re-evaluates the ray of `list` (written from entry `first`) at and beyond a
-// square whose occupant changed. Returns the square's entry, or -1 when the update did not
-// apply (the square is not on the list, or lies in the shadow of its ray).
-int rayUpdate(PieceRecord& piece, const std::uint8_t* list, int first, int square,
+// The ray update: re-evaluates the ray of `list` (written from entry `first`, its entries
+// ending before `end`) at and beyond a square whose occupant changed. Returns the square's
+// entry, or -1 when the update did not apply (the square is not on the list, or lies in the
+// shadow of its ray).
+int rayUpdate(PieceRecord& piece, const std::uint8_t* list, int first, int end, int square,
               bool queenDiagonal) {
-    int i = 0;
-    while (list[i] != EndOfList && (list[i] & EntrySquareMask) != square) ++i;
-    if (list[i] == EndOfList) return -1;
-    const int found = first + i;
+    // A list holds each square once and a queen's line and diagonal squares are distinct, so
+    // the index entry, when it falls among the list's entries, is where a search would stop.
+    const int found = piece.targetEntry[square];
+    if (found == EndOfList || found < first || found >= end) return -1;
+    const int i = found - first;
     const std::int8_t oldStatus = piece.statuses[found];
     if (!isMoveStatus(oldStatus) && oldStatus != StatusOwn) return -1;
 
@@ -259,24 +262,27 @@ void planeUpdate(PieceRecord& piece, int square) {
 
 void generateBishop(PieceRecord& piece) {
     piece.mobility = 0;
+    clearTargetEntries(piece);
     const int end = rayPass(piece, moveList(piece.square, MoveListKind::Bishop), 0, false);
     piece.targets[end] = EndOfList;
 }
 
 void updateBishop(PieceRecord& piece, int square) {
-    rayUpdate(piece, moveList(piece.square, MoveListKind::Bishop), 0, square, false);
+    rayUpdate(piece, moveList(piece.square, MoveListKind::Bishop), 0, TargetCapacity, square,
+              false);
 }
 
 void generateRook(PieceRecord& piece) {
     piece.mobility = 0;
+    clearTargetEntries(piece);
     rayPass(piece, moveList(piece.square, MoveListKind::RookLine), LineFirst, false);
     planePass(piece, -1);
     piece.targets[PlaneEnd] = EndOfList;
 }
 
 void updateRook(PieceRecord& piece, int square) {
-    const int n =
-        rayUpdate(piece, moveList(piece.square, MoveListKind::RookLine), LineFirst, square, false);
+    const int n = rayUpdate(piece, moveList(piece.square, MoveListKind::RookLine), LineFirst,
+                            PlaneFirst, square, false);
     if (n < 0) {
         planeUpdate(piece, square);
         return;
@@ -292,6 +298,7 @@ void updateRook(PieceRecord& piece, int square) {
 
 void generateQueen(PieceRecord& piece) {
     piece.mobility = 0;
+    clearTargetEntries(piece);
     const int end =
         rayPass(piece, moveList(piece.square, MoveListKind::Bishop), QueenDiagonalFirst, true);
     piece.targets[end] = EndOfList;
@@ -308,8 +315,8 @@ void updateQueen(PieceRecord& piece, int square) {
         return;
     }
     if (dl == dr || dl == dc || dc == dr)
-        rayUpdate(piece, moveList(piece.square, MoveListKind::Bishop), QueenDiagonalFirst, square,
-                  true);
+        rayUpdate(piece, moveList(piece.square, MoveListKind::Bishop), QueenDiagonalFirst,
+                  TargetCapacity, square, true);
     planeUpdate(piece, square);
 }
 
