@@ -1,5 +1,6 @@
 #include "search/movelist.h"
 
+#include <bit>
 #include <cstdlib>
 
 #include "board/legality.h"
@@ -8,6 +9,7 @@
 #include "game/settings.h"
 #include "search/evaluate.h"
 #include "search/exchange.h"
+#include "search/targetbits.h"
 #include "search/threats.h"
 #include "search/turnstate.h"
 
@@ -30,14 +32,17 @@ void sortRecords(MoveRecord* first, int n, Before before) {
     }
 }
 
-MoveRecord newRecord(int pieceIndex, int to, int ply) {
-    MoveRecord record{};
+// Field by field: a record put together in a temporary and then copied is read back whole
+// before its pieces have been written, which stalls the processor on every record.
+void fillNewRecord(MoveRecord& record, int pieceIndex, int to, int ply) {
     record.pieceIndex = static_cast<std::uint8_t>(pieceIndex);
     record.to = static_cast<std::uint8_t>(to);
     record.sortScore = 1;
+    record.pathOffset = 0;
+    record.replaySlot = 0;
     record.pathLength = 255;
+    record.mark = 0;
     record.searchedDepth = static_cast<std::uint8_t>(ply);
-    return record;
 }
 
 // The legality trial of the root: make the move, look at the own king, take it back.
@@ -61,11 +66,12 @@ MoveRecord* buildReplayList(NodeState& node, int& stackTop, int t, std::int32_t 
     int at = 4 * replaySlot;
     while (at + 1 < SearchBufferSize && searchBuffer[at] != ReplayListEnd &&
            stackTop + n < NormalListLimit) {
-        MoveRecord record = newRecord(searchBuffer[at] & 15, searchBuffer[at + 1], ply);
+        MoveRecord& record = list[n];
+        fillNewRecord(record, searchBuffer[at] & 15, searchBuffer[at + 1], ply);
         record.searchedDepth = static_cast<std::uint8_t>(searchBuffer[at] >> 4);
         record.sortScore = v;
         GoodPathReserve(record, ply, t);
-        list[n++] = record;
+        ++n;
         at += 2;
     }
     list[n] = EndRecord;
@@ -111,17 +117,23 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
         PieceRecord& piece = pieceTable[side][index];
         if (piece.value == 0) break;
         if (piece.offBoard) continue;
-        for (int k = 0; k < TargetCapacity && piece.targets[k] != EndOfList; ++k) {
+        // The threat scan keeps captures only: a quiet move of the opponent is neither a
+        // capture nor an answer to a check of ours.
+        for (std::uint64_t bits = moveTargetBits(piece, threatScan); bits != 0; bits &= bits - 1) {
+            const int k = std::countr_zero(bits);
             const std::int8_t status = piece.statuses[k];
-            if (!isMoveStatus(status)) continue;
-            // The threat scan keeps captures only: a quiet move of the opponent is neither a
-            // capture nor an answer to a check of ours.
-            if (threatScan && status != StatusCapture) continue;
             const int to = piece.targets[k];
-            // 1.
-            if (testLegality && !leavesKingSafe(piece, to)) continue;
-            // 2.
-            MoveRecord record = newRecord(index, to, ply);
+            // 1. The trial move may leave the piece's list rebuilt: go on after entry k of the
+            // list as it is now.
+            if (testLegality) {
+                const bool safe = leavesKingSafe(piece, to);
+                bits = (moveTargetBits(piece, threatScan) & ~((2ull << k) - 1)) | (1ull << k);
+                if (!safe) continue;
+            }
+            // 2. The record is built in its place at the end of the list; when it is not kept,
+            // the next record or the end record takes that place.
+            MoveRecord& record = list[n];
+            fillNewRecord(record, index, to, ply);
             bool keep = false;
             bool quiet = status == StatusEmpty;
             if (node.checkSquare != 0) {
@@ -203,7 +215,7 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
                 break;
             }
             GoodPathReserve(record, ply, t);
-            list[n++] = record;
+            ++n;
         }
     }
 
