@@ -46,6 +46,40 @@ void addTotals(PieceRecord& piece) {
     totals.protectionTotal += piece.protectionBonus;
 }
 
+// Clears the marks a piece other than a pawn left: they lie on its targets, and none of them
+// is a capture mark that protects a pawn.
+void clearTargetMarks(PieceRecord& piece) {
+    for (int k = 0; piece.targets[k] != EndOfList; ++k)
+        squareTable[piece.targets[k]].marks[piece.side][piece.index] = 0;
+}
+
+// Clears a pawn's marks: an own pawn on a capture square may lose its protection, and castling
+// targets leave watch marks beside them.
+void clearPawnMarks(PieceRecord& pawn) {
+    const int side = pawn.side;
+    for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
+        const int t = pawn.targets[k];
+        std::uint8_t& mark = squareTable[t].marks[side][pawn.index];
+        const std::uint8_t old = mark;
+        mark = 0;
+        if (old == MarkPawnAttack) {
+            const SquareEntry& entry = squareTable[t];
+            if (entry.occupantSide == side) {
+                PieceRecord& protectedPawn = pieceTable[side][entry.occupantIndex];
+                if (isPawn(protectedPawn)) {
+                    sideTotals[side].protectionTotal -= protectedPawn.protectionBonus;
+                    recomputeProtection(protectedPawn);
+                    sideTotals[side].protectionTotal += protectedPawn.protectionBonus;
+                }
+            }
+        }
+        if (rowOf(t) == rowOf(pawn.square)) {
+            if (columnOf(t) > 0) squareTable[t - 4].marks[side][pawn.index] = 0;
+            if (columnOf(t) < 3) squareTable[t + 4].marks[side][pawn.index] = 0;
+        }
+    }
+}
+
 // An entry of the game line numbered by ply: gameLine[j] is ply j, recentMoves are -5..-1.
 const GameLineEntry& entryAtPly(int ply) {
     return ply >= 0 ? gameLine[ply] : recentMoves[RecentMoveCount + ply];
@@ -186,30 +220,10 @@ void liftPiece(PieceRecord& piece) {
     piece.offBoard = 1;
     piece.previousSquare = piece.square;
     const int side = piece.side;
-    const bool pawn = isPawn(piece);
-    for (int k = 0; piece.targets[k] != EndOfList; ++k) {
-        const int t = piece.targets[k];
-        std::uint8_t& mark = squareTable[t].marks[side][piece.index];
-        const std::uint8_t old = mark;
-        mark = 0;
-        if (old == MarkPawnAttack) {
-            // An own pawn on t may have lost its protection.
-            const SquareEntry& entry = squareTable[t];
-            if (entry.occupantSide == side) {
-                PieceRecord& protectedPawn = pieceTable[side][entry.occupantIndex];
-                if (isPawn(protectedPawn)) {
-                    sideTotals[side].protectionTotal -= protectedPawn.protectionBonus;
-                    recomputeProtection(protectedPawn);
-                    sideTotals[side].protectionTotal += protectedPawn.protectionBonus;
-                }
-            }
-        }
-        if (pawn && rowOf(t) == rowOf(piece.square)) {
-            // Castling targets leave watch marks beside them.
-            if (columnOf(t) > 0) squareTable[t - 4].marks[side][piece.index] = 0;
-            if (columnOf(t) < 3) squareTable[t + 4].marks[side][piece.index] = 0;
-        }
-    }
+    if (isPawn(piece))
+        clearPawnMarks(piece);
+    else
+        clearTargetMarks(piece);
     SquareEntry& own = squareTable[piece.square];
     own.occupantSide = NoOccupant;
     own.occupantIndex = NoOccupant;
@@ -231,6 +245,9 @@ void refreshWatchers(PieceRecord& piece) {
     const int s = piece.square;
     const std::uint8_t(&marks)[SideCount][PiecesPerSide] = squareTable[s].marks;
     for (int side = 0; side < SideCount; ++side) {
+        // An update changes a watcher's targets, statuses, marks and mobility but never its
+        // protection bonus, so only the mobility difference reaches the side's totals.
+        SideTotals& totals = sideTotals[side];
         for (int half = 0; half < PiecesPerSide; half += MarksPerWord) {
             // A watcher's update changes only its own marks, so the marks of a side can be read
             // ahead; pieces are still visited in index order, skipping those without a mark.
@@ -239,9 +256,9 @@ void refreshWatchers(PieceRecord& piece) {
                 const int k = half + std::countr_zero(watching) / 8;
                 watching &= watching - 1;
                 PieceRecord& watcher = pieceTable[side][k];
-                removeTotals(watcher);
+                const int mobilityBefore = watcher.mobility;
                 watcher.updateSquare(watcher, s);
-                addTotals(watcher);
+                totals.mobilityTotal += watcher.mobility - mobilityBefore;
             }
         }
     }
