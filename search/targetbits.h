@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "board/position.h"
 
 namespace trivane {
@@ -35,26 +39,46 @@ constexpr unsigned highBitsPacked(std::uint64_t x) {
 // move (with capturesOnly: a capture). Visiting the bits from the lowest up gives the entries
 // in their list order, the order of a loop over the list.
 inline std::uint64_t moveTargetBits(const PieceRecord& piece, bool capturesOnly) {
-    using namespace targetbits;
-    std::uint64_t bits = 0;
-    for (int first = 0; first < TargetCapacity; first += 8) {
-        const int count = TargetCapacity - first < 8 ? TargetCapacity - first : 8;
-        // Bytes past the list's capacity read as the end of the list, with no status.
-        std::uint64_t targets = ~0ull;
-        std::uint64_t statuses = 0;
-        std::memcpy(&targets, piece.targets + first, static_cast<std::size_t>(count));
-        std::memcpy(&statuses, piece.statuses + first, static_cast<std::size_t>(count));
-        unsigned moves = highBitsPacked(zeroBytes(statuses ^ (EveryByte * StatusCapture)));
-        if (!capturesOnly) moves |= highBitsPacked(zeroBytes(statuses ^ (EveryByte * StatusEmpty)));
-        const unsigned ends = highBitsPacked(zeroBytes(~targets));
-        if (ends != 0) {
-            // Only the entries before the first end mark are targets.
-            moves &= (ends & (0u - ends)) - 1;
-            return bits | static_cast<std::uint64_t>(moves) << first;
-        }
-        bits |= static_cast<std::uint64_t>(moves) << first;
+    std::uint64_t moves = 0;
+    std::uint64_t ends = 0;
+    int k = 0;
+#if defined(__SSE2__)
+    // Sixteen entries at a time: a byte compare and its sign bits give one bit per entry.
+    for (; k + 16 <= TargetCapacity; k += 16) {
+        const __m128i targets =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.targets + k));
+        const __m128i statuses =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.statuses + k));
+        __m128i move = _mm_cmpeq_epi8(statuses, _mm_set1_epi8(StatusCapture));
+        if (!capturesOnly)
+            move = _mm_or_si128(move, _mm_cmpeq_epi8(statuses, _mm_set1_epi8(StatusEmpty)));
+        const __m128i end = _mm_cmpeq_epi8(targets, _mm_set1_epi8(static_cast<char>(EndOfList)));
+        moves |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(move))) << k;
+        ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(end))) << k;
     }
-    return bits;
+#else
+    // Eight entries at a time in a plain word.
+    using namespace targetbits;
+    for (; k + 8 <= TargetCapacity; k += 8) {
+        std::uint64_t targets = 0;
+        std::uint64_t statuses = 0;
+        std::memcpy(&targets, piece.targets + k, sizeof targets);
+        std::memcpy(&statuses, piece.statuses + k, sizeof statuses);
+        std::uint64_t move = zeroBytes(statuses ^ (EveryByte * StatusCapture));
+        if (!capturesOnly) move |= zeroBytes(statuses ^ (EveryByte * StatusEmpty));
+        moves |= static_cast<std::uint64_t>(highBitsPacked(move)) << k;
+        ends |= static_cast<std::uint64_t>(highBitsPacked(zeroBytes(~targets))) << k;
+    }
+#endif
+    // The entries that do not fill a whole group.
+    for (; k < TargetCapacity; ++k) {
+        const std::int8_t status = piece.statuses[k];
+        if (capturesOnly ? status == StatusCapture : isMoveStatus(status)) moves |= 1ull << k;
+        if (piece.targets[k] == EndOfList) ends |= 1ull << k;
+    }
+    // Only the entries before the first end mark are targets.
+    if (ends != 0) moves &= (ends & (0 - ends)) - 1;
+    return moves;
 }
 
 } // namespace trivane
