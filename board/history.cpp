@@ -65,7 +65,8 @@ void paceDemonstration() {
             const auto due =
                 system_clock::time_point(seconds(previousRefreshSecond + PacingSeconds));
             const auto left = duration_cast<milliseconds>(due - system_clock::now());
-            waitForFlagChange(std::max(left, milliseconds(1)));
+            // Tested under the wake lock, so a quit written just before the wait still ends it.
+            waitForFlags(std::max(left, milliseconds(1)), [] { return quitRequest != 0; });
         }
     }
     previousRefreshSecond = wholeSeconds();
@@ -77,6 +78,10 @@ struct CapturedEntry {
 };
 
 } // namespace
+
+void restartDemonstrationPacing() {
+    previousRefreshSecond = -PacingSeconds;
+}
 
 std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode) {
     std::uint8_t code = 0;

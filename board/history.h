@@ -36,6 +36,10 @@ void refreshDisplaySnapshot();
 // When false, refreshDisplaySnapshot never waits between computer-only refreshes.
 extern bool demonstrationPacing;
 
+// Lets the next refreshDisplaySnapshot go without waiting: a new game's first picture does not
+// wait for the pacing of the game before it.
+void restartDemonstrationPacing();
+
 // The display snapshot, read by the user-interface thread under displayMutex.
 inline constexpr int PositionTextCapacity = 300;
 inline constexpr int CapturedListCapacity = 33;

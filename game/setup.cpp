@@ -112,7 +112,9 @@ int setUpGame() {
     historyCount = 0;
     historyFirstSide = sideToMove;
 
-    // 13.
+    // 13. The window waits for this set-up, so its pictures never wait for the pacing of the
+    // game before.
+    restartDemonstrationPacing();
     refreshDisplaySnapshot();
 
     // 14.
