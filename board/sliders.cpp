@@ -22,11 +22,16 @@ constexpr int LegLength = 3;           // line squares on one axis, plane square
 enum Axis : int { AxisLevel, AxisColumn, AxisRow };
 constexpr int axisStep[3] = {16, 4, 1};
 
+constexpr int axisShift[3] = {4, 2, 0};
+
+// levelOf, columnOf or rowOf by axis, as one shift so that a loop over a table's axes does not
+// branch.
 constexpr int coordinate(int square, int axis) {
-    return axis == AxisLevel    ? levelOf(square)
-           : axis == AxisColumn ? columnOf(square)
-                                : rowOf(square);
+    return (square >> axisShift[axis]) & 3;
 }
+static_assert(coordinate(squareAt(1, 2, 3), AxisLevel) == 1 &&
+              coordinate(squareAt(1, 2, 3), AxisColumn) == 2 &&
+              coordinate(squareAt(1, 2, 3), AxisRow) == 3);
 
 // The legs of a plane move in one mode, and where the first leg's axis lies in the line list.
 struct PlaneLegs {
@@ -110,7 +115,7 @@ int rayPass(PieceRecord& piece, const std::uint8_t* list, int first, bool queenD
 // its square. A queen diagonal that reaches the square counts it instead: the plane entry is
 // then a duplicate, blocked or not. With `recount` the entry's old count is removed first.
 // Returns whether the path goes on past the square.
-bool evaluatePlaneSquare(PieceRecord& piece, int n, bool open, bool recount) {
+inline bool evaluatePlaneSquare(PieceRecord& piece, int n, bool open, bool recount) {
     const int s = piece.targets[n];
     if (recount) uncount(piece, piece.statuses[n]);
     std::int8_t status = open ? occupantStatus(piece, s) : StatusShadowed;
