@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "display/dib.h"
 #include "display/squaregeometry.h"
@@ -22,6 +23,9 @@ constexpr std::array<std::uint8_t, SquareCount> drawingOrder = [] {
         for (int row = 3; row >= 0; --row) order[n++] = static_cast<std::uint8_t>(column * 4 + row);
     return order;
 }();
+
+// The board picture as it was before a pick drew the pieces over it once more.
+std::vector<std::uint8_t> pickedPicture;
 
 void putColour(std::uint8_t* at, const PaletteColour& colour) {
     at[0] = colour[0];
@@ -122,19 +126,16 @@ bool PickSquare(CDib& picture, BoardScene& scene, int x, int y) {
     }
     scene.selectedSquare = SquareAt(x, y);
 
+    // The redraw below paints every piece plain, which would wipe the stripes of the piece that
+    // just moved or is selected, so the whole picture is kept and put back afterwards.
+    pickedPicture.assign(picture.pixels, picture.pixels + picture.pixelBytes + PixelSlackBytes);
     std::uint8_t* at = picture.pixels + 3 * (static_cast<std::ptrdiff_t>(y) * picture.width + x);
-    std::uint8_t saved[4];
-    std::memcpy(saved, at, 4);
     const std::uint32_t marker = PickMarker;
-    std::uint8_t markerBytes[4];
-    std::memcpy(markerBytes, &marker, 4);
-    std::memcpy(at, markerBytes, 4);
+    std::memcpy(at, &marker, 4);
 
     const Square hit = DrawAllPieces(picture, scene);
 
-    if (std::memcmp(at, markerBytes, 4) == 0) std::memcpy(at, saved, 4);
-    // The marker's last byte belongs to the next pixel, which a sprite may have left alone.
-    at[3] = saved[3];
+    std::memcpy(picture.pixels, pickedPicture.data(), pickedPicture.size());
 
     if (hit != OffBoardShown) scene.selectedSquare = hit;
     return scene.entryStage != 0 || scene.selectedSquare < SquareCount;

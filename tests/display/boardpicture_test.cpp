@@ -93,6 +93,43 @@ TEST_F(BoardPictureTest, PickOffTheBoardGivesNoSquareAndWritesNothing) {
     }
 }
 
+TEST_F(BoardPictureTest, PickLeavesTheStripesOfTheLastMoveAndTheSelection) {
+    // As after a move: the king moved from 1b1 to 1b2 is striped; a knight stands on 3c3.
+    scene.pictureBoard[KingSquare] = KindKing;
+    scene.pictureBoard[42] = KindKnight | PictureBlack;
+    scene.enteredFrom = 4;
+    scene.enteredTo = KingSquare;
+    MarkLastMove(*board, scene, 1);
+    PaintBoard(*board);
+    DrawAllPieces(*board, scene);
+    MarkLastMove(*board, scene, 0);
+    const std::vector<std::uint8_t> afterMove = pixels();
+
+    const int ax = squareShapes[KingSquare].anchorX;
+    const int ay = squareShapes[KingSquare].anchorY;
+    struct Case {
+        int x;
+        int y;
+    };
+    // The background, an empty square, the striped king itself and the other piece.
+    const Case cases[] = {{250, 200},
+                          {250, 500},
+                          {ax, ay + 10},
+                          {squareShapes[42].anchorX, squareShapes[42].anchorY + 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
+        PickSquare(*board, scene, c.x, c.y);
+        EXPECT_TRUE(pixels() == afterMove);
+    }
+
+    // A selected piece keeps its stripes when a click goes elsewhere.
+    scene.selectedSquare = 42;
+    ShowSelection(*board, scene, false);
+    const std::vector<std::uint8_t> selected = pixels();
+    PickSquare(*board, scene, 250, 500);
+    EXPECT_TRUE(pixels() == selected);
+}
+
 // Stands in for the rules: the king on 1b2 may go to 1a1, 1c3 and 2b2.
 void collectKingTargets(BoardScene& scene, int) {
     const std::uint8_t targets[] = {0, 10, 21};
