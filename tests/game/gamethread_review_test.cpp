@@ -10,12 +10,14 @@ constexpr auto NoPacingWait = std::chrono::milliseconds(1500);
 
 TEST_F(GameThreadTest, NewDemonstrationGameDoesNotWaitForTheLastGamesPacing) {
     demonstrationPacing = true;
-    for (int game = 1; game <= 3; ++game) {
+    startGame("", false, false);
+    for (int game = 2; game <= 3; ++game) {
         SCOPED_TRACE(game);
         // The running game has just refreshed its pictures and paces its next refresh; the
-        // new game's set-up must not wait for that with the window blocked.
+        // new game's set-up must not wait for that with the window blocked. (The settings
+        // stay as they are: the running game reads them.)
         const auto start = std::chrono::steady_clock::now();
-        startGame("", false, false);
+        startGameThread(true);
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_LT(took, NoPacingWait);
         EXPECT_EQ(setUpFinished, 1);
