@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 namespace trivane {
 
@@ -121,8 +122,16 @@ void updateGamePhase() {
 void recomputeProtection(PieceRecord& pawn) {
     const std::uint8_t* marks = squareTable[pawn.square].marks[pawn.side];
     pawn.protectionBonus = 0;
-    for (int i = 0; i < PiecesPerSide; ++i) {
-        if (marks[i] == MarkPawnAttack) {
+    // The sixteen marks as two words: a byte equal to the capture mark becomes zero after the
+    // exclusive or, and the test below sees whether a word holds a zero byte (exact as a yes
+    // or no, though not as to which byte).
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    std::uint64_t words[2];
+    std::memcpy(words, marks, sizeof words);
+    for (const std::uint64_t word : words) {
+        const std::uint64_t x = word ^ (ones * MarkPawnAttack);
+        if (((x - ones) & ~x & highBits) != 0) {
             pawn.protectionBonus = pawnProtectionBonus;
             return;
         }
