@@ -268,26 +268,25 @@ void planeUpdate(PieceRecord& piece, int square) {
 void generateBishop(PieceRecord& piece) {
     piece.mobility = 0;
     clearTargetEntries(piece);
-    const int end = rayPass(piece, moveList(piece.square, MoveListKind::Bishop), 0, false);
+    const int end = rayPass(piece, moveTable[piece.square].bishop, 0, false);
     piece.targets[end] = EndOfList;
 }
 
 void updateBishop(PieceRecord& piece, int square) {
-    rayUpdate(piece, moveList(piece.square, MoveListKind::Bishop), 0, TargetCapacity, square,
-              false);
+    rayUpdate(piece, moveTable[piece.square].bishop, 0, TargetCapacity, square, false);
 }
 
 void generateRook(PieceRecord& piece) {
     piece.mobility = 0;
     clearTargetEntries(piece);
-    rayPass(piece, moveList(piece.square, MoveListKind::RookLine), LineFirst, false);
+    rayPass(piece, moveTable[piece.square].rookLine, LineFirst, false);
     planePass(piece, -1);
     piece.targets[PlaneEnd] = EndOfList;
 }
 
 void updateRook(PieceRecord& piece, int square) {
-    const int n = rayUpdate(piece, moveList(piece.square, MoveListKind::RookLine), LineFirst,
-                            PlaneFirst, square, false);
+    const int n =
+        rayUpdate(piece, moveTable[piece.square].rookLine, LineFirst, PlaneFirst, square, false);
     if (n < 0) {
         planeUpdate(piece, square);
         return;
@@ -304,10 +303,9 @@ void updateRook(PieceRecord& piece, int square) {
 void generateQueen(PieceRecord& piece) {
     piece.mobility = 0;
     clearTargetEntries(piece);
-    const int end =
-        rayPass(piece, moveList(piece.square, MoveListKind::Bishop), QueenDiagonalFirst, true);
+    const int end = rayPass(piece, moveTable[piece.square].bishop, QueenDiagonalFirst, true);
     piece.targets[end] = EndOfList;
-    rayPass(piece, moveList(piece.square, MoveListKind::RookLine), LineFirst, false);
+    rayPass(piece, moveTable[piece.square].rookLine, LineFirst, false);
     planePass(piece, -1);
 }
 
@@ -320,8 +318,8 @@ void updateQueen(PieceRecord& piece, int square) {
         return;
     }
     if (dl == dr || dl == dc || dc == dr)
-        rayUpdate(piece, moveList(piece.square, MoveListKind::Bishop), QueenDiagonalFirst,
-                  TargetCapacity, square, true);
+        rayUpdate(piece, moveTable[piece.square].bishop, QueenDiagonalFirst, TargetCapacity, square,
+                  true);
     planeUpdate(piece, square);
 }
 
