@@ -71,9 +71,9 @@ void readGameSettings(bool first) {
         sideToMove = static_cast<std::uint8_t>(sideNamed(firstMoverSetting));
         knightsInside = std::strcmp(initialPositionSetting, BishopsInsideSetting) != 0;
     }
+    // The list offers 0, 1, 2, 3 and 9; 9 never limits, as Black has at most 8 pawns.
     const long limit = readNumber(specialPawnSetting, 1);
-    if (limit == 0 || limit == 1 || limit == 2 || limit == 9)
-        specialMoveLimit = static_cast<std::uint8_t>(limit);
+    if (limit >= 0 && limit <= 9) specialMoveLimit = static_cast<std::uint8_t>(limit);
     // A negative or unreadable time limit means none.
     const long seconds = readNumber(timeLimitSetting, 0);
     timeLimitSeconds = seconds > 0 ? static_cast<std::int32_t>(seconds) : 0;

@@ -114,6 +114,27 @@ TEST_F(Settings, TimeLimitAndSpecialPawnLimit) {
     EXPECT_EQ(timeLimitSeconds, 0);
 }
 
+TEST_F(Settings, EverySpecialPawnEntryGivesTheNumberItStartsWith) {
+    // The entries of the advanced options' list, in the list's order.
+    const struct {
+        const char* text;
+        int limit;
+    } entries[] = {
+        {"9 (unlimitted special moves for Black)", 9},
+        {"3", 3},
+        {"2 (approximately 2 special moves for Black)", 2},
+        {"1 (normal, for a approximately balanced game)", 1},
+        {"0 (no special moves for Black)", 0},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.text);
+        specialMoveLimit = 200; // not a value any entry gives
+        set(specialPawnSetting, entry.text);
+        readGameSettings(false);
+        EXPECT_EQ(specialMoveLimit, entry.limit);
+    }
+}
+
 TEST_F(Settings, PuzzleGamePlaysLevelTenWithoutTimeLimitAgainstTheHuman) {
     set(levelSetting, "3");
     set(timeLimitSetting, "20");
