@@ -41,41 +41,42 @@ constexpr unsigned highBitsPacked(std::uint64_t x) {
 inline std::uint64_t moveTargetBits(const PieceRecord& piece, bool capturesOnly) {
     std::uint64_t moves = 0;
     std::uint64_t ends = 0;
-    int k = 0;
+    // Groups of entries from the list's start until one holds the end mark; the last group
+    // ends with the list's capacity and overlaps the one before it, whose bits it repeats.
 #if defined(__SSE2__)
     // Sixteen entries at a time: a byte compare and its sign bits give one bit per entry.
-    for (; k + 16 <= TargetCapacity; k += 16) {
+    constexpr int Group = 16;
+    for (int k = 0; ends == 0 && k < TargetCapacity; k += Group) {
+        const int first = k + Group <= TargetCapacity ? k : TargetCapacity - Group;
         const __m128i targets =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.targets + k));
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.targets + first));
         const __m128i statuses =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.statuses + k));
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.statuses + first));
         __m128i move = _mm_cmpeq_epi8(statuses, _mm_set1_epi8(StatusCapture));
         if (!capturesOnly)
             move = _mm_or_si128(move, _mm_cmpeq_epi8(statuses, _mm_set1_epi8(StatusEmpty)));
         const __m128i end = _mm_cmpeq_epi8(targets, _mm_set1_epi8(static_cast<char>(EndOfList)));
-        moves |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(move))) << k;
-        ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(end))) << k;
+        moves |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(move)))
+                 << first;
+        ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(end))) << first;
     }
 #else
     // Eight entries at a time in a plain word.
     using namespace targetbits;
-    for (; k + 8 <= TargetCapacity; k += 8) {
+    constexpr int Group = 8;
+    for (int k = 0; ends == 0 && k < TargetCapacity; k += Group) {
+        const int first = k + Group <= TargetCapacity ? k : TargetCapacity - Group;
         std::uint64_t targets = 0;
         std::uint64_t statuses = 0;
-        std::memcpy(&targets, piece.targets + k, sizeof targets);
-        std::memcpy(&statuses, piece.statuses + k, sizeof statuses);
+        std::memcpy(&targets, piece.targets + first, sizeof targets);
+        std::memcpy(&statuses, piece.statuses + first, sizeof statuses);
         std::uint64_t move = zeroBytes(statuses ^ (EveryByte * StatusCapture));
         if (!capturesOnly) move |= zeroBytes(statuses ^ (EveryByte * StatusEmpty));
-        moves |= static_cast<std::uint64_t>(highBitsPacked(move)) << k;
-        ends |= static_cast<std::uint64_t>(highBitsPacked(zeroBytes(~targets))) << k;
+        moves |= static_cast<std::uint64_t>(highBitsPacked(move)) << first;
+        ends |= static_cast<std::uint64_t>(highBitsPacked(zeroBytes(~targets))) << first;
     }
 #endif
-    // The entries that do not fill a whole group.
-    for (; k < TargetCapacity; ++k) {
-        const std::int8_t status = piece.statuses[k];
-        if (capturesOnly ? status == StatusCapture : isMoveStatus(status)) moves |= 1ull << k;
-        if (piece.targets[k] == EndOfList) ends |= 1ull << k;
-    }
+    static_assert(TargetCapacity >= Group, "the last group lies within the list");
     // Only the entries before the first end mark are targets.
     if (ends != 0) moves &= (ends & (0 - ends)) - 1;
     return moves;
