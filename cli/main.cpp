@@ -94,7 +94,7 @@ std::optional<std::string> setUpFromArgs(const CommandArgs& args) {
     if (text.size() >= PendingPositionCapacity) return "position text longer than 299 characters";
     std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
     specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
-    sideToMove = White;  // the default first mover; an "f" in the text makes it Black
+    sideToMove = White; // the default first mover; an "f" in the text makes it Black
     if (setUpGame() != 0) return "the game could not be set up";
     return std::nullopt;
 }
@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
             args.positionFile = argv[++i];
         } else if (a == "--special-limit" && hasValue) {
             long n = 0;
-            if (!parseInteger(argv[++i], n) || !(n == 0 || n == 1 || n == 2 || n == 9))
-                return badInput("--special-limit must be 0, 1, 2 or 9");
+            if (!parseInteger(argv[++i], n) || !(n == 0 || n == 1 || n == 2 || n == 3 || n == 9))
+                return badInput("--special-limit must be 0, 1, 2, 3 or 9");
             args.specialLimit = static_cast<int>(n);
         } else if (a == "--seed" && hasValue) {
             long n = 0;
