@@ -183,9 +183,8 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
                 } else {
                     // From the play depth limit on the move does nothing CheckAndCover
                     // looks for; the call is spared on the busiest nodes.
-                    const CheckAndCoverResult judged =
-                        ply < depthLimit ? CheckAndCover(piece, to, ply, node, box)
-                                         : CheckAndCoverResult{};
+                    CheckAndCoverResult judged;
+                    if (ply < depthLimit) CheckAndCover(piece, to, ply, node, box, judged);
                     if (judged.forkValue != 0) {
                         record.sortScore = judged.forkValue;
                         keep = true;

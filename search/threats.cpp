@@ -15,8 +15,10 @@ bool isSlider(char letter) {
     return letter == 'B' || letter == 'R' || letter == 'Q';
 }
 
-// The reach set of P's kind from `to`; rooks and queens with `mode`.
-SquareSet reachFrom(const PieceRecord& P, int to, int mode) {
+// The reach set of P's kind from `to`; rooks and queens with `mode`. A reference into the
+// tables: a copy would be put together from its two words and read back whole at once.
+const SquareSet& reachFrom(const PieceRecord& P, int to, int mode) {
+    static constexpr SquareSet none{};
     switch (P.letter) {
     case 'B':
         return reachSets.bishop[to];
@@ -31,7 +33,7 @@ SquareSet reachFrom(const PieceRecord& P, int to, int mode) {
     case 'Q':
         return reachSets.queen[mode][to];
     default:
-        return SquareSet{};
+        return none;
     }
 }
 
@@ -114,11 +116,11 @@ KingBoxResult KingBox(int side) {
     return box;
 }
 
-CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
-                                  const KingBoxResult& box) {
-    CheckAndCoverResult result;
+void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const KingBoxResult& box,
+                   CheckAndCoverResult& result) {
+    result = CheckAndCoverResult{};
     // 1.
-    if (ply >= depthLimit) return result;
+    if (ply >= depthLimit) return;
     // 2. The mode the piece would have after the move, the record's mode restored at once.
     int mode = P.mode;
     if (P.letter == 'R' || P.letter == 'Q') {
@@ -127,7 +129,7 @@ CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeSta
         mode = P.mode;
         P.mode = kept;
     }
-    const SquareSet R = reachFrom(P, to, mode);
+    const SquareSet& R = reachFrom(P, to, mode);
     // 3.
     result.covers = intersects(R, node.threatSquares);
     if (result.covers && isSlider(P.letter)) {
@@ -156,15 +158,15 @@ CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeSta
         boxed = mode == ModeHorizontal ? box.boxLine : box.boxRow;
         break;
     default:
-        return result;
+        return;
     }
     const PieceRecord* king = kings[P.side ^ 1];
-    if (!king) return result;
+    if (!king) return;
     const int k = king->square;
     if (!boxed && P.letter == 'Q' && king->mobility < 4 && std::abs(rowOf(to) - rowOf(k)) <= 1 &&
         std::abs(columnOf(to) - columnOf(k)) <= 1 && std::abs(levelOf(to) - levelOf(k)) <= 1)
         boxed = 1;
-    if (!boxed) return result;
+    if (!boxed) return;
     // 6.
     result.givesCheck = R.contains(k) && pathReaches(P.letter, to, k, mode);
     // 7. A check by a piece that would simply be taken is none.
@@ -172,6 +174,12 @@ CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeSta
         PieceRecord* E = CheapestAttacker(P.side, to);
         if (E && ExchangeGain(E->side, to, *E, ply, nullptr, &P) > 0) result.givesCheck = 0;
     }
+}
+
+CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
+                                  const KingBoxResult& box) {
+    CheckAndCoverResult result;
+    CheckAndCover(P, to, ply, node, box, result);
     return result;
 }
 

@@ -36,6 +36,11 @@ struct CheckAndCoverResult {
 CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
                                   const KingBoxResult& box);
 
+// The same, written into the caller's record: read field by field there, it does not wait on a
+// record put together in memory and handed back whole.
+void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const KingBoxResult& box,
+                   CheckAndCoverResult& result);
+
 // Non-zero when P's move to `to` answers one of the node's first two threats.
 int DefendsThreat(PieceRecord& P, int to, const NodeState& node);
 
