@@ -107,6 +107,29 @@ TEST(Geometry, RaysAreSeparatedByTheFlag) {
     }
 }
 
+// The incremental updates find a square's entry through a per-piece index, which needs every
+// list to hold each square once and a queen's lines and diagonals never to share a square.
+TEST(Geometry, EveryListHoldsEachSquareOnce) {
+    for (int s = 0; s < SquareCount; ++s) {
+        SCOPED_TRACE(squareText(s));
+        for (MoveListKind kind :
+             {MoveListKind::WhitePawn, MoveListKind::BlackPawn, MoveListKind::King,
+              MoveListKind::Knight, MoveListKind::Bishop, MoveListKind::RookLine}) {
+            std::set<int> seen;
+            const std::uint8_t* list = moveList(s, kind);
+            for (int k = 0; list[k] != EndOfList; ++k)
+                EXPECT_TRUE(seen.insert(list[k] & EntrySquareMask).second)
+                    << "list " << static_cast<int>(kind) << " repeats "
+                    << squareText(list[k] & EntrySquareMask);
+        }
+        std::set<int> lines;
+        for (int k = 0; moveTable[s].rookLine[k] != EndOfList; ++k)
+            lines.insert(moveTable[s].rookLine[k] & EntrySquareMask);
+        for (int k = 0; moveTable[s].bishop[k] != EndOfList; ++k)
+            EXPECT_EQ(lines.count(moveTable[s].bishop[k] & EntrySquareMask), 0u);
+    }
+}
+
 TEST(Geometry, SquareSetOperations) {
     SquareSet a, b;
     a.add(3);
