@@ -107,7 +107,7 @@ extern std::uint8_t previousCheckingSquare; // the value before the last played 
 extern std::int32_t makeMoveCount;          // incremented by every makeMove: the node count
 extern std::uint8_t specialMovesMade;       // Black straight-down moves in game and search line
 extern std::uint8_t specialMovesCap;        // 10 plus the "s" markers of Black's line
-extern std::uint8_t specialMoveLimit;       // setting: 0, 1, 2 or 9
+extern std::uint8_t specialMoveLimit;       // setting: 0, 1, 2, 3 or 9
 
 // Values derived per turn from the material (updateGamePhase).
 extern std::uint8_t gamePhase;
