@@ -248,10 +248,9 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     stackTop += n;
     if (full) {
         if (threatScan)
-            debugPrintf("%s %ld \n", "reached absolute max of ply moves",
-                        static_cast<long>(makeMoveCount));
+            debugPrintf("reached absolute max of ply moves \n");
         else
-            debugPrintf("%s %ld \n", "reached max of ply moves", static_cast<long>(makeMoveCount));
+            debugPrintf("reached max of ply moves \n");
         stackTop = capacity;
     }
     moveStack[stackTop] = EndRecord;
@@ -351,7 +350,7 @@ void GoodPathCopy(int ply, const MoveRecord& record) {
 
 void GoodPathStore(const LineRecord& line, MoveRecord& record, int ply) {
     if (record.pathOffset < 0 || record.pathOffset + 2 * (line.lastIndex - ply) > GoodPathBytes) {
-        debugPrintf("%s %ld \n", "  good paths overflow", static_cast<long>(makeMoveCount));
+        debugPrintf("  good paths overflow \n");
         return;
     }
     record.pathLength = static_cast<std::uint8_t>(line.lastIndex);

@@ -152,6 +152,14 @@ bool AllocatePositionTable() {
     return true;
 }
 
+void ReleasePositionTable() {
+    if (!blocks) return;
+    for (int b = 0; b < blockCount; ++b) delete[] blocks[b];
+    delete[] blocks;
+    blocks = nullptr;
+    blockCount = 0;
+}
+
 int PositionBlockCount() {
     return blockCount;
 }

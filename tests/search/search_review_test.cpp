@@ -10,6 +10,7 @@
 
 #include "dialogs/debuglog.h"
 #include "search/movelist.h"
+#include "search/positiontable.h"
 #include "search/records.h"
 #include "search/turnstate.h"
 #include "support/search_helpers.h"
@@ -95,15 +96,47 @@ const OverflowCase overflowCases[] = {
      "  good paths overflow \n"},
 };
 
-// The three diagnostics are still written with the node count after the text ("%s %ld \n");
-// this test is enabled together with the fix in search/movelist.cpp.
-TEST_F(CapacityDiagnostics, DISABLED_ListsAndTheGoodPathStoreLogTheirOwnLines) {
+TEST_F(CapacityDiagnostics, ListsAndTheGoodPathStoreLogTheirOwnLines) {
     for (const OverflowCase& c : overflowCases) {
         SCOPED_TRACE(c.name);
         std::remove(debugLogPath().c_str());
         c.overflow();
         EXPECT_EQ(log(), c.line);
     }
+}
+
+// Three moves on the game line, the fewest the position table keeps results for.
+void putThreeMoves() {
+    gameLineTop = -1;
+    for (int k = 0; k < 3; ++k) {
+        GameLineEntry& entry = gameLine[++gameLineTop];
+        entry = GameLineEntry{};
+        entry.moverIndex = static_cast<std::uint8_t>(k + 1);
+        entry.to = static_cast<std::uint8_t>(20 + k);
+        entry.capturedIndex = NoOccupant;
+        entry.capturedSide = NoOccupant;
+    }
+}
+
+TEST(PositionTableRelease, GivesTheBlocksBackAndTheNextSearchObtainsThemAgain) {
+    setUpSearchPosition("");
+    ClearPositionTable();
+    ASSERT_GT(PositionBlockCount(), 0);
+    ReleasePositionTable();
+    EXPECT_EQ(PositionBlockCount(), 0);
+    ReleasePositionTable(); // nothing left to give back
+    // Without blocks the table stores and finds nothing.
+    putThreeMoves();
+    std::int32_t score = 0;
+    StorePosition(55, 100, 3);
+    EXPECT_FALSE(ProbePosition(1, score));
+    // The turn's clearing obtains the blocks again.
+    ClearPositionTable();
+    ASSERT_GT(PositionBlockCount(), 0);
+    StorePosition(55, 100, 3);
+    ASSERT_TRUE(ProbePosition(3, score));
+    EXPECT_EQ(score, 55);
+    gameLineTop = -1;
 }
 
 } // namespace
