@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -335,11 +337,19 @@ TEST(SlidersIncremental, RandomPlayoutsMatchRegeneration) {
 
 class SlidersIllegalMode : public ::testing::Test {
 protected:
+    // Each test has a log of its own: the test runner may run the two at the same time.
     void SetUp() override {
-        setDebugLogDirectory(::testing::TempDir());
+        directory = ::testing::TempDir() + "trivane-sliders-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        std::filesystem::create_directories(directory);
+        setDebugLogDirectory(directory);
         std::remove(debugLogPath().c_str());
     }
-    void TearDown() override { std::remove(debugLogPath().c_str()); }
+    void TearDown() override {
+        setDebugLogDirectory("");
+        std::filesystem::remove_all(directory);
+    }
+    std::string directory;
 
     static std::string log() {
         std::ifstream in(debugLogPath());
