@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +8,7 @@
 #include "board/makemove.h"
 #include "dialogs/debuglog.h"
 #include "support/consistency.h"
+#include "support/debuglog_fixture.h"
 
 namespace trivane {
 namespace {
@@ -337,24 +334,8 @@ TEST(SlidersIncremental, RandomPlayoutsMatchRegeneration) {
 
 class SlidersIllegalMode : public ::testing::Test {
 protected:
-    // Each test has a log of its own: the test runner may run the two at the same time.
-    void SetUp() override {
-        directory = ::testing::TempDir() + "trivane-sliders-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-        std::filesystem::create_directories(directory);
-        setDebugLogDirectory(directory);
-        std::remove(debugLogPath().c_str());
-    }
-    void TearDown() override {
-        setDebugLogDirectory("");
-        std::filesystem::remove_all(directory);
-    }
-    std::string directory;
-
-    static std::string log() {
-        std::ifstream in(debugLogPath());
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string log() const { return debugLog.text(); }
+    testing::ScopedDebugLog debugLog;
 };
 
 TEST_F(SlidersIllegalMode, GenerationEndsTheProgram) {

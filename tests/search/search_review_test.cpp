@@ -2,10 +2,7 @@
 // exactly as the engine's other diagnostics name them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "dialogs/debuglog.h"
@@ -13,6 +10,7 @@
 #include "search/positiontable.h"
 #include "search/records.h"
 #include "search/turnstate.h"
+#include "support/debuglog_fixture.h"
 #include "support/search_helpers.h"
 
 namespace trivane {
@@ -22,19 +20,8 @@ using namespace trivane::testing;
 
 class CapacityDiagnostics : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setDebugLogDirectory(::testing::TempDir());
-        std::remove(debugLogPath().c_str());
-    }
-    void TearDown() override {
-        std::remove(debugLogPath().c_str());
-        setDebugLogDirectory("");
-    }
-
-    static std::string log() {
-        std::ifstream in(debugLogPath());
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string log() const { return debugLog.text(); }
+    ScopedDebugLog debugLog;
 };
 
 // A node at ply 2, within its limit, of the side to move.
@@ -99,7 +86,7 @@ const OverflowCase overflowCases[] = {
 TEST_F(CapacityDiagnostics, ListsAndTheGoodPathStoreLogTheirOwnLines) {
     for (const OverflowCase& c : overflowCases) {
         SCOPED_TRACE(c.name);
-        std::remove(debugLogPath().c_str());
+        debugLog.clear();
         c.overflow();
         EXPECT_EQ(log(), c.line);
     }
