@@ -47,12 +47,7 @@ void BM_FullRedrawAfterMove(benchmark::State& state) {
     BoardScene scene;
     setUpScene(scene);
     for (auto _ : state) {
-        ClearHighlights(board, scene);
-        MarkLastMove(board, scene, 1);
-        PaintBoard(board);
-        DrawAllPieces(board, scene);
-        MarkLastMove(board, scene, 0);
-        DrawCapturedPanel(panel, scene);
+        RedrawBoardPictures(board, panel, scene);
         benchmark::DoNotOptimize(board.pixels[0]);
         benchmark::DoNotOptimize(panel.pixels[0]);
     }

@@ -80,12 +80,7 @@ int runRender(CommandArgs& args) {
     }
 
     // The redraw after a played move.
-    ClearHighlights(board, scene);
-    MarkLastMove(board, scene, 1);
-    PaintBoard(board);
-    DrawAllPieces(board, scene);
-    MarkLastMove(board, scene, 0);
-    DrawCapturedPanel(panel, scene);
+    RedrawBoardPictures(board, panel, scene);
 
     // A click on a piece: the piece striped and its destinations banded.
     if (hasSelect) {

@@ -165,4 +165,13 @@ void DrawCapturedPanel(CDib& panel, const BoardScene& scene) {
     }
 }
 
+void RedrawBoardPictures(CDib& board, CDib& panel, BoardScene& scene) {
+    ClearHighlights(board, scene);
+    MarkLastMove(board, scene, 1);
+    PaintBoard(board);
+    DrawAllPieces(board, scene);
+    MarkLastMove(board, scene, 0);
+    DrawCapturedPanel(panel, scene);
+}
+
 } // namespace trivane

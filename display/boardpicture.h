@@ -85,4 +85,8 @@ bool IsTarget(const BoardScene& scene, int square);
 // Redraws the captured-pieces panel: White's losses from the bottom, Black's from the middle.
 void DrawCapturedPanel(CDib& panel, const BoardScene& scene);
 
+// Rebuilds both pictures after a change of the position: ClearHighlights, MarkLastMove(1),
+// PaintBoard, DrawAllPieces, MarkLastMove(0), DrawCapturedPanel.
+void RedrawBoardPictures(CDib& board, CDib& panel, BoardScene& scene);
+
 } // namespace trivane

@@ -51,12 +51,7 @@ protected:
         scene.enteredFrom = static_cast<Square>(from);
         scene.enteredTo = static_cast<Square>(to);
         BuildSquareMap(board);
-        ClearHighlights(board, scene);
-        MarkLastMove(board, scene, 1);
-        PaintBoard(board);
-        DrawAllPieces(board, scene);
-        MarkLastMove(board, scene, 0);
-        DrawCapturedPanel(panel, scene);
+        RedrawBoardPictures(board, panel, scene);
     }
 
     // Compares a picture with a checked-in image; on a difference the picture is written
