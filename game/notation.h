@@ -37,4 +37,4 @@ const char* formatPositionText();
 // Checks a text from outside before it is read: an error text naming the bad token, or none.
 std::optional<std::string> validatePositionText(const std::string& text);
 
-}  // namespace trivane
+} // namespace trivane

@@ -21,4 +21,4 @@ inline constexpr BuiltInPuzzle builtInPuzzles[BuiltInPuzzleCount] = {
      " b4b1 b4c1 n4a2 n4b3 |q4d4 r4a4 _r4d1 k4b4 p3a1 p3d3 p3a3 p3c4 p2d4 "},
 };
 
-}  // namespace trivane
+} // namespace trivane

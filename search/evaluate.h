@@ -18,4 +18,4 @@ extern bool insufficientMaterial;
 // The noise value of the root move being searched (written when the search takes one up).
 extern std::int32_t rootMoveNoise;
 
-}  // namespace trivane
+} // namespace trivane

@@ -30,7 +30,7 @@ void restorePosition(const PositionCopy& copy) {
 void setUpPosition(const std::string& text, int specialLimit) {
     demonstrationPacing = false;
     specialMoveLimit = static_cast<std::uint8_t>(specialLimit);
-    sideToMove = White;  // the default first mover; an "f" in the text makes it Black
+    sideToMove = White; // the default first mover; an "f" in the text makes it Black
     std::strncpy(pendingPositionText, text.c_str(), PendingPositionCapacity - 1);
     pendingPositionText[PendingPositionCapacity - 1] = '\0';
     ASSERT_EQ(setUpGame(), 0) << text;
