@@ -1,4 +1,5 @@
-// Faults found by reading the rules engine line by line, each with the case that showed it.
+// A Black pawn that has just gone straight down is worth less, also after moves made and
+// taken back around it.
 #include <gtest/gtest.h>
 
 #include "board/makemove.h"
@@ -12,7 +13,7 @@ using namespace trivane::testing;
 // A Black pawn that went straight down is worth less for the rest of the line. When it moves
 // on and is moved back, it must be worth what it was before, as after any undo; the search
 // also moves a piece on from one target to the next before it takes it back.
-TEST(Review, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
+TEST(UndoValue, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
     const struct {
         const char* note;
         bool movesOnBeforeBack;
@@ -50,7 +51,7 @@ TEST(Review, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
 
 // The search may move a piece on from one target to the next without taking it back; a pawn
 // that goes straight down that way has still just made the straight-down move.
-TEST(Review, StraightDownMoveReachedFromAnotherTargetLowersTheValueAlike) {
+TEST(UndoValue, StraightDownMoveReachedFromAnotherTargetLowersTheValueAlike) {
     setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4 f");
     PieceRecord& pawn = pieceAt("3c4");
     const int from = pawn.square;
