@@ -353,11 +353,11 @@ int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from) {
     return count;
 }
 
-int forkValue(const PieceRecord& piece, int square, SquareSet reach) {
-    if (piece.letter == 'K') return 0;
-    if (!isSquareSafe(piece.side, square)) return 0;
-    const KindSets& enemy = kindSets[piece.side ^ 1];
+namespace {
 
+// The fork a piece on `square` with the reach set `reach` sets up, as if `square` were safe.
+int forkValueIgnoringSafety(const PieceRecord& piece, int square, SquareSet reach,
+                            const KindSets& enemy) {
     bool king = false, queen = false;
     int rooks = 0, minors = 0;
     switch (piece.letter) {
@@ -410,6 +410,25 @@ int forkValue(const PieceRecord& piece, int square, SquareSet reach) {
     if (rooks && minors) return 400;
     if (minors >= 2) return 400;
     return 0;
+}
+
+} // namespace
+
+int forkValue(const PieceRecord& piece, int square, SquareSet reach) {
+    if (piece.letter == 'K') return 0;
+    const KindSets& enemy = kindSets[piece.side ^ 1];
+    // Every fork below needs two enemy pieces in reach (king and queen, two rooks, ...), and two
+    // pieces stand on two squares, so a reach holding fewer of them is no fork whether the
+    // square is safe or not. The tests only read the position: their order cannot change the
+    // value.
+    SquareSet forked = enemy.king | enemy.queens | enemy.rooks;
+    if (piece.letter == 'P') forked = forked | enemy.minors;
+    const SquareSet inReach = reach & forked;
+    const std::uint64_t squares = inReach.words[0] | std::uint64_t{inReach.words[1]} << 32;
+    if ((squares & (squares - 1)) == 0) return 0; // fewer than two
+
+    if (!isSquareSafe(piece.side, square)) return 0;
+    return forkValueIgnoringSafety(piece, square, reach, enemy);
 }
 
 } // namespace trivane
