@@ -20,12 +20,6 @@ namespace {
 
 using namespace trivane::testing;
 
-int sq(const char* text) {
-    const int square = parseSquareText(text);
-    EXPECT_GE(square, 0) << text;
-    return square;
-}
-
 // What the outlets were asked to show.
 std::vector<std::string> messages;
 int redraws = 0;
@@ -49,9 +43,9 @@ protected:
     }
 
     static void play(const char* from, const char* to) {
-        PieceRecord* piece = pieceOn(sq(from));
+        PieceRecord* piece = pieceOn(squareOf(from));
         ASSERT_NE(piece, nullptr) << from;
-        playMove(*piece, sq(to));
+        playMove(*piece, squareOf(to));
     }
 };
 
@@ -86,7 +80,7 @@ TEST_P(TakeBack, RestoresThePositionExactly) {
     EXPECT_EQ(moveHistory[0].bytes[1], c.firstEntry[1]);
     EXPECT_EQ(moveHistory[0].bytes[2], c.firstEntry[2]);
     const auto& [lastFrom, lastTo] = c.moves.back();
-    EXPECT_EQ(recentMoves[RecentMoveCount - 1].to, sq(lastTo));
+    EXPECT_EQ(recentMoves[RecentMoveCount - 1].to, squareOf(lastTo));
 
     for (std::size_t n = 0; n < c.moves.size(); ++n) {
         takeBackMove();
@@ -94,8 +88,8 @@ TEST_P(TakeBack, RestoresThePositionExactly) {
     }
     EXPECT_EQ(historyCount, 0);
     EXPECT_EQ(describeDifferences(start, savePosition()), "");
-    EXPECT_EQ(enteredFrom, sq(c.moves.front().second));
-    EXPECT_EQ(enteredTo, sq(c.moves.front().first));
+    EXPECT_EQ(enteredFrom, squareOf(c.moves.front().second));
+    EXPECT_EQ(enteredTo, squareOf(c.moves.front().first));
     EXPECT_EQ(recentMoves[RecentMoveCount - 1].moverIndex, NoOccupant);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "");
@@ -158,9 +152,9 @@ TEST_F(History, TakeBackRefreshesTheCheckingSquare) {
     setUp("K1a1 R1a4\n k4d4");
     play("1a4", "4a4");
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
-    ASSERT_EQ(checkingSquare, sq("4a4"));
+    ASSERT_EQ(checkingSquare, squareOf("4a4"));
     takeBackMove();
-    EXPECT_EQ(previousCheckingSquare, sq("4a4"));
+    EXPECT_EQ(previousCheckingSquare, squareOf("4a4"));
     EXPECT_EQ(checkingSquare, NoSquare);
 }
 
@@ -175,7 +169,7 @@ TEST_F(History, SnapshotPictureCodes) {
           Case{"4a4", 3 | 64}, Case{"4a2", 7 | 64}, Case{"4b1", 2 | 64}, Case{"1b1", 6},
           Case{"1c1", 1}, Case{"1b2", 0}, Case{"4b4", 1 | 64}, Case{"1a3", 255}}) {
         SCOPED_TRACE(c.square);
-        EXPECT_EQ(pictureBoard[sq(c.square)], c.code);
+        EXPECT_EQ(pictureBoard[squareOf(c.square)], c.code);
     }
     EXPECT_GT(redraws, 0);
 }
@@ -227,13 +221,13 @@ TEST_F(History, SnapshotFollowsThePlayedMove) {
     setUp("K1a1 N1b1\n k4d4");
     play("1b1", "1c3");
     refreshDisplaySnapshot();
-    EXPECT_EQ(pictureBoard[sq("1b1")], 255);
-    EXPECT_EQ(pictureBoard[sq("1c3")], 7);
+    EXPECT_EQ(pictureBoard[squareOf("1b1")], 255);
+    EXPECT_EQ(pictureBoard[squareOf("1c3")], 7);
     EXPECT_NE(std::string(currentPositionText).find("N1c3"), std::string::npos)
         << currentPositionText;
     // The legal targets were rebuilt for the knight's new square.
-    EXPECT_EQ(pieceOn(sq("1c3"))->shownSquare, sq("1c3"));
-    EXPECT_EQ(collectPieceTargets(sq("1b1"), true, false, nullptr), 0);
+    EXPECT_EQ(pieceOn(squareOf("1c3"))->shownSquare, squareOf("1c3"));
+    EXPECT_EQ(collectPieceTargets(squareOf("1b1"), true, false, nullptr), 0);
 }
 
 TEST_F(History, ComputerOnlyGamesKeepRefreshesThreeSecondsApart) {

@@ -17,23 +17,11 @@ namespace {
 
 using namespace trivane::testing;
 
-int sq(const char* text) {
-    const int square = parseSquareText(text);
-    EXPECT_GE(square, 0) << text;
-    return square;
-}
-
 // Sets a position up with White to move unless the text says otherwise (the reader only ever
 // switches the side to Black).
 void setUp(const char* text) {
     sideToMove = White;
     setUpPosition(text);
-}
-
-PieceRecord& pieceAt(const char* square) {
-    PieceRecord* piece = pieceOn(sq(square));
-    EXPECT_NE(piece, nullptr) << square;
-    return *piece;
 }
 
 // A legalTargets list as text: "2a3 2c3+ ... |253", '+' marking a capture square (bit 6).
@@ -51,7 +39,7 @@ std::string legalText(const PieceRecord& piece) {
 // Occupancy with only the given squares taken, for the path tests.
 void occupyOnly(const std::vector<const char*>& squares) {
     occupancy.fill(0);
-    for (const char* square : squares) occupancy[sq(square)] = 1;
+    for (const char* square : squares) occupancy[squareOf(square)] = 1;
 }
 
 TEST(LegalTargets, StandardPositionHas26MovesAnd749AtDepthTwo) {
@@ -140,7 +128,7 @@ TEST(LegalTargets, CapturedPieceIsShownOffTheBoardAndBlocked) {
     ASSERT_NE(captured, nullptr);
     EXPECT_EQ(captured->shownSquare, OffBoardShown);
     EXPECT_EQ(legalText(*captured), "|254");
-    EXPECT_EQ(pieceAt("1b1").shownSquare, sq("1b1"));
+    EXPECT_EQ(pieceAt("1b1").shownSquare, squareOf("1b1"));
 }
 
 TEST(Attacks, QueenGuardedPieceIsAttacked) {
@@ -153,8 +141,8 @@ TEST(Attacks, QueenGuardedPieceIsAttacked) {
     for (const Case& c : {Case{"K1a1\n n1b2 q3d2 k4d4", 4}, Case{"K1a1\n n1b2 _q3d2 k4d4", 12}}) {
         SCOPED_TRACE(c.position);
         setUp(c.position);
-        ASSERT_EQ(squareTable[sq("1b2")].marks[Black][pieceAt("3d2").index], c.queenMark);
-        EXPECT_FALSE(isSquareSafe(White, sq("1b2")));
+        ASSERT_EQ(squareTable[squareOf("1b2")].marks[Black][pieceAt("3d2").index], c.queenMark);
+        EXPECT_FALSE(isSquareSafe(White, squareOf("1b2")));
         const std::string kingList = legalText(pieceAt("1a1"));
         EXPECT_EQ(kingList.find("1b2"), std::string::npos) << kingList;
         EXPECT_NE(kingList.find("1b1"), std::string::npos) << kingList;
@@ -175,8 +163,8 @@ TEST(Attacks, PawnAttacksOnlyItsCaptureSquares) {
                           Case{"4d3", MarkCastleWatch, true}, Case{"3a2", MarkPawnAttack, false},
                           Case{"2c4", MarkPawnAttack, false}}) {
         SCOPED_TRACE(c.square);
-        ASSERT_EQ(squareTable[sq(c.square)].marks[Black][pawn], c.mark);
-        EXPECT_EQ(isSquareSafe(White, sq(c.square)), c.safe);
+        ASSERT_EQ(squareTable[squareOf(c.square)].marks[Black][pawn], c.mark);
+        EXPECT_EQ(isSquareSafe(White, squareOf(c.square)), c.safe);
     }
     EXPECT_FALSE(isSquareSafe(White, NoSquare));
     EXPECT_FALSE(isSquareSafe(White, OffBoard));
@@ -193,7 +181,7 @@ TEST(Attacks, CheckingPieceIsTheLowestIndexAttackerOfTheKingToMove) {
           Case{"K1a1\n k4d4", nullptr}, Case{"K1a1\n k4d4 b1c3 f", nullptr}}) {
         SCOPED_TRACE(c.position);
         setUp(c.position);
-        EXPECT_EQ(findCheckingPiece(), c.checker ? sq(c.checker) : NoSquare);
+        EXPECT_EQ(findCheckingPiece(), c.checker ? squareOf(c.checker) : NoSquare);
     }
 }
 
@@ -222,7 +210,7 @@ TEST(CollectPieceTargets, LetterFollowsModeColourAndTurn) {
         SCOPED_TRACE(::testing::Message() << c.position << " @" << c.square);
         setUp(c.position);
         PieceTargetsInfo info;
-        EXPECT_EQ(collectPieceTargets(sq(c.square), true, false, &info), c.result);
+        EXPECT_EQ(collectPieceTargets(squareOf(c.square), true, false, &info), c.result);
         EXPECT_EQ(info.displayLetter, c.displayLetter);
     }
 }
@@ -245,8 +233,8 @@ TEST(CollectPieceTargets, CodesForPiecesThatCannotMove) {
          }) {
         SCOPED_TRACE(::testing::Message() << c.position << " @" << c.square);
         setUp(c.position);
-        EXPECT_EQ(collectPieceTargets(sq(c.square), true, false, nullptr), c.collected);
-        EXPECT_EQ(collectPieceTargets(sq(c.square), false, false, nullptr), c.canMove);
+        EXPECT_EQ(collectPieceTargets(squareOf(c.square), true, false, nullptr), c.collected);
+        EXPECT_EQ(collectPieceTargets(squareOf(c.square), false, false, nullptr), c.canMove);
     }
     EXPECT_EQ(collectPieceTargets(NoSquare, true, false, nullptr), 0);
     EXPECT_EQ(collectPieceTargets(-1, true, false, nullptr), 0);
@@ -257,16 +245,16 @@ TEST(CollectPieceTargets, FillsAndAccumulatesTheTargetList) {
     setUp("K1a1 N1b1 N1d1\n k4d4");
     auto listed = [] { return std::vector<int>(targetList, targetList + targetCount); };
 
-    ASSERT_EQ(collectPieceTargets(sq("1b1"), true, false, nullptr), 'N');
-    EXPECT_EQ(listed(),
-              (std::vector<int>{sq("1a3"), sq("1c3"), sq("1d2"), sq("2b3"), sq("2d1"), sq("2d3")}));
-    ASSERT_EQ(collectPieceTargets(sq("1d1"), true, true, nullptr), 'N');
+    ASSERT_EQ(collectPieceTargets(squareOf("1b1"), true, false, nullptr), 'N');
+    EXPECT_EQ(listed(), (std::vector<int>{squareOf("1a3"), squareOf("1c3"), squareOf("1d2"),
+                                          squareOf("2b3"), squareOf("2d1"), squareOf("2d3")}));
+    ASSERT_EQ(collectPieceTargets(squareOf("1d1"), true, true, nullptr), 'N');
     std::vector<int> both = listed();
     EXPECT_EQ(both.size(), 8u);
     std::sort(both.begin(), both.end());
     EXPECT_EQ(std::adjacent_find(both.begin(), both.end()), both.end());
 
-    ASSERT_EQ(collectPieceTargets(sq("1d1"), true, false, nullptr), 'N');
+    ASSERT_EQ(collectPieceTargets(squareOf("1d1"), true, false, nullptr), 'N');
     EXPECT_EQ(targetCount, 5);
 }
 
@@ -282,7 +270,7 @@ TEST(CollectPieceTargets, CastlingHintForPawnsThatCanCastle) {
          {Case{"2b2", true}, Case{"2b1", false}, Case{"3b3", true}, Case{"3b4", false}}) {
         SCOPED_TRACE(c.square);
         PieceTargetsInfo info;
-        collectPieceTargets(sq(c.square), true, false, &info);
+        collectPieceTargets(squareOf(c.square), true, false, &info);
         EXPECT_EQ(info.castlingHint, c.hint);
     }
 }
@@ -323,7 +311,7 @@ TEST(PathTests, RookPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << "-" << c.to << " mode " << c.mode);
         occupyOnly(c.occupied);
-        EXPECT_EQ(rookPathClear(sq(c.to), sq(c.from), c.mode), c.clear);
+        EXPECT_EQ(rookPathClear(squareOf(c.to), squareOf(c.from), c.mode), c.clear);
     }
 }
 
@@ -348,7 +336,7 @@ TEST(PathTests, DiagonalPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << "-" << c.to << " exact " << c.exact);
         occupyOnly(c.occupied);
-        EXPECT_EQ(diagonalPathClear(sq(c.to), sq(c.from), c.exact), c.clear);
+        EXPECT_EQ(diagonalPathClear(squareOf(c.to), squareOf(c.from), c.exact), c.clear);
     }
 }
 
@@ -356,24 +344,24 @@ TEST(PathTests, FirstAttackerAndDiagonalCount) {
     setUp("K1a1\n k4d4");
     occupyOnly({"1c3"});
     SquareSet candidates;
-    for (const char* square : {"1b2", "1d4", "3a3", "4d1"}) candidates.add(sq(square));
-    const SquareSet bishop = reachSets.bishop[sq("1a1")];
+    for (const char* square : {"1b2", "1d4", "3a3", "4d1"}) candidates.add(squareOf(square));
+    const SquareSet bishop = reachSets.bishop[squareOf("1a1")];
     // Ascending order: 1b2 comes first; 1d4 lies behind the block on 1c3.
-    EXPECT_EQ(firstAttacker(candidates, bishop, 'B', sq("1a1"), 0), sq("1b2"));
-    EXPECT_EQ(countDiagonalAttacks(candidates, bishop, sq("1a1")), 3);
+    EXPECT_EQ(firstAttacker(candidates, bishop, 'B', squareOf("1a1"), 0), squareOf("1b2"));
+    EXPECT_EQ(countDiagonalAttacks(candidates, bishop, squareOf("1a1")), 3);
     SquareSet far = candidates;
-    far.remove(sq("1b2"));
-    far.remove(sq("3a3"));
-    far.remove(sq("4d1"));
-    EXPECT_EQ(firstAttacker(far, bishop, 'B', sq("1a1"), 0), -1);
+    far.remove(squareOf("1b2"));
+    far.remove(squareOf("3a3"));
+    far.remove(squareOf("4d1"));
+    EXPECT_EQ(firstAttacker(far, bishop, 'B', squareOf("1a1"), 0), -1);
 
     // A rook in horizontal mode reaches 1d4 by 1b1..1d1 and up column d.
-    const SquareSet rook = reachSets.rook[ModeHorizontal][sq("1a1")];
-    EXPECT_EQ(firstAttacker(far, rook, 'R', sq("1a1"), ModeHorizontal), sq("1d4"));
+    const SquareSet rook = reachSets.rook[ModeHorizontal][squareOf("1a1")];
+    EXPECT_EQ(firstAttacker(far, rook, 'R', squareOf("1a1"), ModeHorizontal), squareOf("1d4"));
     occupyOnly({"1d2"});
-    EXPECT_EQ(firstAttacker(far, rook, 'R', sq("1a1"), ModeHorizontal), -1);
-    const SquareSet queen = reachSets.queen[ModeHorizontal][sq("1a1")];
-    EXPECT_EQ(firstAttacker(far, queen, 'Q', sq("1a1"), ModeHorizontal), sq("1d4"));
+    EXPECT_EQ(firstAttacker(far, rook, 'R', squareOf("1a1"), ModeHorizontal), -1);
+    const SquareSet queen = reachSets.queen[ModeHorizontal][squareOf("1a1")];
+    EXPECT_EQ(firstAttacker(far, queen, 'Q', squareOf("1a1"), ModeHorizontal), squareOf("1d4"));
 }
 
 TEST(ReachSets, EmptyBoardReachOfEveryKind) {
@@ -382,23 +370,23 @@ TEST(ReachSets, EmptyBoardReachOfEveryKind) {
     buildReachTables();
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
 
-    const int a1 = sq("1a1");
+    const int a1 = squareOf("1a1");
     EXPECT_EQ(reachSets.rook[ModeHorizontal][a1].count(), 18);
-    EXPECT_TRUE(reachSets.rook[ModeHorizontal][a1].contains(sq("1d4")));
-    EXPECT_TRUE(reachSets.rook[ModeFrontal][a1].contains(sq("4d1")));
-    EXPECT_FALSE(reachSets.rook[ModeFrontal][a1].contains(sq("1d4")));
-    EXPECT_TRUE(reachSets.rook[ModeSide][a1].contains(sq("4a4")));
+    EXPECT_TRUE(reachSets.rook[ModeHorizontal][a1].contains(squareOf("1d4")));
+    EXPECT_TRUE(reachSets.rook[ModeFrontal][a1].contains(squareOf("4d1")));
+    EXPECT_FALSE(reachSets.rook[ModeFrontal][a1].contains(squareOf("1d4")));
+    EXPECT_TRUE(reachSets.rook[ModeSide][a1].contains(squareOf("4a4")));
     EXPECT_EQ(reachSets.queen[ModeSide][a1], reachSets.rook[ModeSide][a1] | reachSets.bishop[a1]);
     EXPECT_EQ(reachSets.bishop[a1].count(), 9);
     EXPECT_EQ(reachSets.king[a1].count(), 5);
-    EXPECT_EQ(reachSets.knight[sq("2b2")].count(), 10);
+    EXPECT_EQ(reachSets.knight[squareOf("2b2")].count(), 10);
 
     SquareSet captures;
-    for (const char* square : {"2a3", "2c3", "3a1", "3c1"}) captures.add(sq(square));
-    EXPECT_EQ(reachSets.whitePawnCaptures[sq("2b2")], captures);
+    for (const char* square : {"2a3", "2c3", "3a1", "3c1"}) captures.add(squareOf(square));
+    EXPECT_EQ(reachSets.whitePawnCaptures[squareOf("2b2")], captures);
     SquareSet blackCaptures;
-    blackCaptures.add(sq("3b3"));
-    EXPECT_EQ(reachSets.blackPawnCaptures[sq("3a4")], blackCaptures);
+    blackCaptures.add(squareOf("3b3"));
+    EXPECT_EQ(reachSets.blackPawnCaptures[squareOf("3a4")], blackCaptures);
 }
 
 // Fork fixtures are built by hand: the enemy kind sets, blocks in occupancy and attacks as
@@ -428,17 +416,17 @@ TEST_P(ForkValue, FromTheEnemyKindSets) {
     occupyOnly(c.occupied);
     KindSets& enemy = kindSets[Black];
     enemy = KindSets{};
-    for (const char* s : c.king) enemy.king.add(sq(s));
-    for (const char* s : c.queens) enemy.queens.add(sq(s));
-    for (const char* s : c.rooks) enemy.rooks.add(sq(s));
-    for (const char* s : c.minors) enemy.minors.add(sq(s));
-    if (c.attacked) squareTable[sq(c.square)].marks[Black][3] = MarkReach;
+    for (const char* s : c.king) enemy.king.add(squareOf(s));
+    for (const char* s : c.queens) enemy.queens.add(squareOf(s));
+    for (const char* s : c.rooks) enemy.rooks.add(squareOf(s));
+    for (const char* s : c.minors) enemy.minors.add(squareOf(s));
+    if (c.attacked) squareTable[squareOf(c.square)].marks[Black][3] = MarkReach;
     threatFlag = c.threat;
 
     PieceRecord mover{};
     mover.letter = c.letter;
     mover.side = White;
-    mover.square = static_cast<Square>(sq(c.square));
+    mover.square = static_cast<Square>(squareOf(c.square));
     mover.mode = static_cast<std::uint8_t>(c.mode);
     const int at = mover.square;
     SquareSet reach;
@@ -544,15 +532,15 @@ TEST(ForkValueMode, RookPathsUseTheModeAfterTheMove) {
     resetSquareTable();
     occupancy.fill(0);
     kindSets[Black] = KindSets{};
-    kindSets[Black].king.add(sq("3c2"));
-    kindSets[Black].queens.add(sq("4a2"));
+    kindSets[Black].king.add(squareOf("3c2"));
+    kindSets[Black].queens.add(squareOf("4a2"));
     threatFlag = 1;
     PieceRecord rook{};
     rook.letter = 'R';
     rook.side = White;
-    rook.square = static_cast<Square>(sq("1a1"));
+    rook.square = static_cast<Square>(squareOf("1a1"));
     rook.mode = ModeHorizontal;
-    EXPECT_EQ(forkValue(rook, sq("1a2"), reachSets.rook[ModeFrontal][sq("1a2")]), 800);
+    EXPECT_EQ(forkValue(rook, squareOf("1a2"), reachSets.rook[ModeFrontal][squareOf("1a2")]), 800);
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,26 +12,6 @@
 #include "support/moves.h"
 
 namespace trivane::testing {
-
-// The square of a text such as "2b3"; a fixture naming no square is a fault of the test.
-inline int squareOf(const char* text) {
-    const int square = parseSquareText(text);
-    if (square < 0) {
-        std::fprintf(stderr, "fixture names no square: %s\n", text);
-        std::abort();
-    }
-    return square;
-}
-
-// The piece on a square; the fixtures only ask for squares they have filled.
-inline PieceRecord& pieceAt(const char* text) {
-    PieceRecord* piece = pieceOn(squareOf(text));
-    if (piece == nullptr) {
-        std::fprintf(stderr, "fixture has no piece on %s\n", text);
-        std::abort();
-    }
-    return *piece;
-}
 
 // Not a status: the square is not among the piece's targets.
 inline constexpr int NotATarget = 100;

@@ -9,22 +9,15 @@
 #include "dialogs/debuglog.h"
 #include "support/consistency.h"
 #include "support/debuglog_fixture.h"
+#include "support/moves.h"
 
 namespace trivane {
 namespace {
 
+using testing::pieceAt;
 using testing::positionIsConsistent;
 using testing::setUpPosition;
-
-PieceRecord& pieceAt(const char* square) {
-    PieceRecord* piece = pieceOn(parseSquareText(square));
-    EXPECT_NE(piece, nullptr) << square;
-    return *piece;
-}
-
-int squareOf(const std::string& text) {
-    return parseSquareText(text.c_str());
-}
+using testing::squareOf;
 
 // Splits "1a1 2b3 ..." into squares.
 std::vector<int> squares(const std::string& list) {

@@ -8,6 +8,7 @@
 #include "search/records.h"
 #include "search/threats.h"
 #include "support/consistency.h"
+#include "support/moves.h"
 #include "support/search_helpers.h"
 
 namespace trivane {
@@ -15,19 +16,9 @@ namespace {
 
 using namespace trivane::testing;
 
-int square(const char* text) {
-    return parseSquareText(text);
-}
-
-PieceRecord& pieceAt(const char* text) {
-    PieceRecord* piece = pieceOn(square(text));
-    EXPECT_NE(piece, nullptr) << text;
-    return *piece;
-}
-
 int gainOf(const char* attacker, const char* target, int ply = 0) {
     PieceRecord& A = pieceAt(attacker);
-    return ExchangeGain(A.side, square(target), A, ply);
+    return ExchangeGain(A.side, squareOf(target), A, ply);
 }
 
 struct ExchangeCase {
@@ -55,7 +46,7 @@ TEST(ExchangeGain, ValuesCapturesAfterTheLikelyRecaptures) {
         setUpSearchPosition(c.position);
         EXPECT_EQ(gainOf(c.attacker, c.target), c.expected);
         // The evaluation moves only the attacker's square field and puts it back.
-        EXPECT_EQ(pieceAt(c.attacker).square, square(c.attacker));
+        EXPECT_EQ(pieceAt(c.attacker).square, squareOf(c.attacker));
         EXPECT_CONSISTENT();
     }
 }
@@ -64,10 +55,10 @@ TEST(ExchangeGain, CheapFlagMarksAVictimWorthMoreThan160AboveTheAttacker) {
     setUpSearchPosition("N2c3 Q4a2 K1d4\n r2a2 p2b3 k3d4");
     std::uint8_t cheap = 0;
     PieceRecord& knight = pieceAt("2c3");
-    ExchangeGain(White, square("2a2"), knight, 0, &cheap);
+    ExchangeGain(White, squareOf("2a2"), knight, 0, &cheap);
     EXPECT_EQ(cheap, 1);
     PieceRecord& queen = pieceAt("4a2");
-    ExchangeGain(White, square("2a2"), queen, 0, &cheap);
+    ExchangeGain(White, squareOf("2a2"), queen, 0, &cheap);
     EXPECT_EQ(cheap, 0);
 }
 
@@ -77,7 +68,7 @@ TEST(ExchangeGain, RememberedRefutationCutsTheGainOfAFreeCapture) {
     setUpSearchPosition("R1a1 K4d1\n k4a4 n1a3 b4d4");
     PieceRecord& rook = pieceAt("1a1");
     const PieceRecord& bishop = pieceAt("4d4");
-    rook.replyTable[square("1a3")] = encodeReply(bishop.index, square("4d4"), square("1a3"));
+    rook.replyTable[squareOf("1a3")] = encodeReply(bishop.index, squareOf("4d4"), squareOf("1a3"));
     // Before ply 2 the reply table is not consulted.
     EXPECT_EQ(gainOf("1a1", "1a3", 1), 600);
     // 600 for the knight, then the remembered 400 lost: the capture still gains 200.
@@ -85,24 +76,24 @@ TEST(ExchangeGain, RememberedRefutationCutsTheGainOfAFreeCapture) {
     // At plies 4 and 5 the second band is read first, then the first band.
     EXPECT_EQ(gainOf("1a1", "1a3", 4), 200);
     // A replier that has left its square refutes nothing any more.
-    rook.replyTable[square("1a3")] = encodeReply(bishop.index, square("4c3"), square("1a3"));
+    rook.replyTable[squareOf("1a3")] = encodeReply(bishop.index, squareOf("4c3"), squareOf("1a3"));
     EXPECT_EQ(gainOf("1a1", "1a3", 2), 600);
 }
 
 TEST(CheapestAttacker, FindsTheLowestValueAndNoneOffTheBoard) {
     setUpSearchPosition("N2c3 Q4a2 K1d4\n r2a2 p2b3 k3d4");
-    PieceRecord* attacker = CheapestAttacker(Black, square("2a2"));
+    PieceRecord* attacker = CheapestAttacker(Black, squareOf("2a2"));
     ASSERT_NE(attacker, nullptr);
     EXPECT_EQ(attacker->letter, 'N');
     EXPECT_EQ(CheapestAttacker(Black, NoSquare), nullptr);
-    EXPECT_EQ(CheapestAttacker(White, square("1a1")), nullptr);
+    EXPECT_EQ(CheapestAttacker(White, squareOf("1a1")), nullptr);
 }
 
 TEST(KingBox, BoxesEveryKindWhenTheKingHasNoSafeFlight) {
     // The Black king on 4d4 is stalemated by the queen on 1c1 and the king on 3d3.
     setUpSearchPosition("Q1c1 K3d3\n k4d4 f");
     const KingBoxResult box = KingBox(White);
-    EXPECT_EQ(box.kingSquare, square("4d4"));
+    EXPECT_EQ(box.kingSquare, squareOf("4d4"));
     EXPECT_EQ(box.flightSet, box.kingSet);
     EXPECT_EQ(box.boxDiagonal + box.boxKnight + box.boxPawn + box.boxLine + box.boxRow, 5);
     // The White king in the open has flights: only the line and row flags can be set.
@@ -124,10 +115,11 @@ TEST(CheckAndCover, QueenCheckBesideAKingWithFewMovesIsABoxEvenWithFlights) {
     // depthLimit 0 turns the tests off altogether; the play depth of level 11 is 6.
     depthLimit = 6;
     ASSERT_EQ(box.boxLine + box.boxRow + box.boxDiagonal, 0);
-    EXPECT_EQ(CheckAndCover(queen, square("4b3"), 1, node, box).givesCheck, 1);
+    EXPECT_EQ(CheckAndCover(queen, squareOf("4b3"), 1, node, box).givesCheck, 1);
     // The same check from a square the king could take safely is none.
     setUpSearchPosition("Q2b3 K1d1\n k4a4 n3b4 n4b4");
-    EXPECT_EQ(CheckAndCover(pieceAt("2b3"), square("4b3"), 1, node, KingBox(White)).givesCheck, 0);
+    EXPECT_EQ(CheckAndCover(pieceAt("2b3"), squareOf("4b3"), 1, node, KingBox(White)).givesCheck,
+              0);
     depthLimit = 0;
     for (int k = 0; queen.targets[k] != EndOfList; ++k)
         EXPECT_EQ(CheckAndCover(queen, queen.targets[k], 1, node, box).givesCheck, 0);
@@ -138,13 +130,13 @@ TEST(EvasionTest, KingMayNotStepBackAlongTheCheckingLine) {
     // 3a4 lies off the line.
     setUpSearchPosition("R4a1 K1c1\n k4a4 p3b3 f");
     NodeState node{};
-    node.checkSquare = static_cast<std::uint8_t>(square("4a1") + 1);
+    node.checkSquare = static_cast<std::uint8_t>(squareOf("4a1") + 1);
     PieceRecord& king = pieceAt("4a4");
-    EXPECT_FALSE(EvasionTest(king, square("4a3"), node));
-    EXPECT_TRUE(EvasionTest(king, square("3a4"), node));
+    EXPECT_FALSE(EvasionTest(king, squareOf("4a3"), node));
+    EXPECT_TRUE(EvasionTest(king, squareOf("3a4"), node));
     // A pawn of the checked side cannot block a check it does not stand between.
     PieceRecord& pawn = pieceAt("3b3");
-    EXPECT_FALSE(EvasionTest(pawn, square("2b3"), node));
+    EXPECT_FALSE(EvasionTest(pawn, squareOf("2b3"), node));
 }
 
 } // namespace

@@ -1,11 +1,32 @@
 #include "support/moves.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "board/generators.h"
 #include "board/history.h"
 #include "board/makemove.h"
 #include "game/setup.h"
 
 namespace trivane::testing {
+
+int squareOf(const std::string& text) {
+    const int square = parseSquareText(text.c_str());
+    if (square < 0) {
+        std::fprintf(stderr, "fixture names no square: %s\n", text.c_str());
+        std::abort();
+    }
+    return square;
+}
+
+PieceRecord& pieceAt(const std::string& text) {
+    PieceRecord* piece = pieceOn(squareOf(text));
+    if (piece == nullptr) {
+        std::fprintf(stderr, "fixture has no piece on %s\n", text.c_str());
+        std::abort();
+    }
+    return *piece;
+}
 
 std::vector<Move> legalMoves(int side) {
     std::vector<Move> moves;

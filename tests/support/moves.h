@@ -2,12 +2,20 @@
 #pragma once
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "board/position.h"
 #include "game/perft.h" // playTrialMove and undoTrialMove try moves on the game line
 
 namespace trivane::testing {
+
+// The square of a text such as "2b3"; a fixture naming no square is a fault of the test and
+// ends it.
+int squareOf(const std::string& text);
+
+// The piece on a square; fixtures only ask for squares they have filled (else the test ends).
+PieceRecord& pieceAt(const std::string& text);
 
 // A move of the side to move (or any side) as a piece and a destination.
 struct Move {
