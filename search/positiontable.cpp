@@ -50,13 +50,21 @@ PositionKey MakePositionKey() {
             squares[j] = s;
         }
     }
-    unsigned __int128 bits = 0;
+    // The codes side by side from bit 0, in two words: bits 0..63 and 64..79.
+    std::uint64_t low = 0, high = 0;
     for (int k = 0; k < count; ++k) {
-        const unsigned code = (static_cast<unsigned>(squares[k]) << 4) | (pieces[k] & 15);
-        bits |= static_cast<unsigned __int128>(code) << (10 * k);
+        const std::uint64_t code = (static_cast<unsigned>(squares[k]) << 4) | (pieces[k] & 15);
+        const int shift = 10 * k;
+        if (shift < 64) {
+            low |= code << shift;
+            if (shift > 64 - 10) high |= code >> (64 - shift);
+        } else {
+            high |= code << (shift - 64);
+        }
     }
-    for (int b = 0; b < PositionKeyBytes; ++b)
-        key.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
+    for (int b = 0; b < 8; ++b) key.bytes[b] = static_cast<std::uint8_t>(low >> (8 * b));
+    key.bytes[8] = static_cast<std::uint8_t>(high);
+    key.bytes[9] = static_cast<std::uint8_t>(high >> 8);
     return key;
 }
 
