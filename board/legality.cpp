@@ -356,8 +356,9 @@ int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from) {
 namespace {
 
 // The fork a piece on `square` with the reach set `reach` sets up, as if `square` were safe.
-int forkValueIgnoringSafety(const PieceRecord& piece, int square, SquareSet reach,
-                            const KindSets& enemy) {
+// Kept out of line so that forkValue's usual early return saves no registers.
+[[gnu::noinline]] int forkValueIgnoringSafety(const PieceRecord& piece, int square, SquareSet reach,
+                                              const KindSets& enemy) {
     bool king = false, queen = false;
     int rooks = 0, minors = 0;
     switch (piece.letter) {
