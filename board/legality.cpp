@@ -49,16 +49,6 @@ constexpr int sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-// The mode a rook or queen has after moving from -> to: a straight move sets the plane
-// perpendicular to it, any other move keeps the mode.
-int modeAfter(int from, int to, int mode) {
-    const bool level = levelOf(from) != levelOf(to);
-    const bool column = columnOf(from) != columnOf(to);
-    const bool row = rowOf(from) != rowOf(to);
-    if (level + column + row != 1) return mode;
-    return level ? ModeHorizontal : column ? ModeSide : ModeFrontal;
-}
-
 // True when the squares strictly between from and to on the straight line joining them are
 // empty; the two squares share two coordinates.
 bool straightPathClear(int from, int to) {
@@ -382,7 +372,7 @@ namespace {
     case 'R': {
         if (!threatFlag) return 0;
         // The reach set is that of the mode after the move, so the paths use that mode too.
-        const int mode = modeAfter(piece.square, square, piece.mode);
+        const int mode = modeAfterMove(piece.square, square, piece.mode);
         king = firstAttacker(enemy.king, reach, 'R', square, mode) >= 0;
         queen = firstAttacker(enemy.queens, reach, 'R', square, mode) >= 0;
         rooks = firstAttacker(enemy.rooks, reach, 'R', square, mode) >= 0;

@@ -52,6 +52,16 @@ struct PieceTargetsInfo {
 // display copies, so the caller holds displayMutex around the call.
 int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info);
 
+// The mode a rook or queen has after moving from -> to: a straight move sets the plane
+// perpendicular to it, any other move keeps the mode.
+constexpr int modeAfterMove(int from, int to, int mode) {
+    const bool level = levelOf(from) != levelOf(to);
+    const bool column = columnOf(from) != columnOf(to);
+    const bool row = rowOf(from) != rowOf(to);
+    if (level + column + row != 1) return mode;
+    return level ? ModeHorizontal : column ? ModeSide : ModeFrontal;
+}
+
 // Path tests on the occupancy bytes.
 bool diagonalPathClear(int to, int from, bool exact);
 bool rookPathClear(int to, int from, int mode);

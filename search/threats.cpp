@@ -121,14 +121,9 @@ void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const
     result = CheckAndCoverResult{};
     // 1.
     if (ply >= depthLimit) return;
-    // 2. The mode the piece would have after the move, the record's mode restored at once.
+    // 2. The mode the piece would have after the move, worked out without touching the record.
     int mode = P.mode;
-    if (P.letter == 'R' || P.letter == 'Q') {
-        const std::uint8_t kept = P.mode;
-        setModeAfterMove(P, P.square, to);
-        mode = P.mode;
-        P.mode = kept;
-    }
+    if (P.letter == 'R' || P.letter == 'Q') mode = modeAfterMove(P.square, to, P.mode);
     const SquareSet& R = reachFrom(P, to, mode);
     // 3.
     result.covers = intersects(R, node.threatSquares);
