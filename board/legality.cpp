@@ -108,10 +108,12 @@ void buildReachTables() {
 
 bool isSquareSafe(int side, int square) {
     if (square < 0 || square >= SquareCount) return false;
-    const std::uint8_t* marks = squareTable[square].marks[side ^ 1];
-    for (int i = 0; i < PiecesPerSide; ++i)
-        if (marks[i] & AttackBits) return false;
-    return true;
+    // The sixteen marks as two words: any attack bit in any byte makes the square unsafe.
+    static_assert(PiecesPerSide == 16);
+    std::uint64_t words[2];
+    std::memcpy(words, squareTable[square].marks[side ^ 1], sizeof words);
+    constexpr std::uint64_t attackBytes = 0x0101010101010101ull * AttackBits;
+    return ((words[0] | words[1]) & attackBytes) == 0;
 }
 
 int findCheckingPiece() {
