@@ -14,16 +14,8 @@ namespace {
 
 using displaytest::pixelAt;
 
-class BoardPictureTest : public ::testing::Test {
+class BoardPictureTest : public displaytest::BoardPictureSuite {
 protected:
-    static void SetUpTestSuite() {
-        board = new CDib(BoardImageWidth, BoardImageHeight, 24);
-        BuildSquareMap(*board);
-    }
-    static void TearDownTestSuite() {
-        delete board;
-        board = nullptr;
-    }
     void SetUp() override { ClearHighlights(*board, scene); }
 
     void redraw() {
@@ -35,10 +27,8 @@ protected:
     }
     static bool isWhite(const PaletteColour& c) { return c == displayPalette[ColourWhite]; }
 
-    static CDib* board;
     BoardScene scene;
 };
-CDib* BoardPictureTest::board = nullptr;
 
 constexpr int KingSquare = 5; // 1b2
 

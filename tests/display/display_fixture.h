@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 
 #include "board/geometry.h"
@@ -12,6 +14,17 @@
 #include "display/sprites.h"
 
 namespace trivane::displaytest {
+
+// A board picture with its square map, built once for all tests of a suite.
+class BoardPictureSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        board = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
+        BuildSquareMap(*board);
+    }
+    static void TearDownTestSuite() { board.reset(); }
+    static inline std::unique_ptr<CDib> board;
+};
 
 // The picture code of a piece letter with its mode prefix ('_' frontal, '|' side).
 inline std::uint8_t pictureCodeOf(char letter, char prefix, bool black) {

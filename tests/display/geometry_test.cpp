@@ -8,6 +8,7 @@
 #include "display/boardpicture.h"
 #include "display/dib.h"
 #include "display/squaregeometry.h"
+#include "display_fixture.h"
 
 namespace trivane {
 namespace {
@@ -76,19 +77,7 @@ TEST(SquareColour, RowColoursAndPlainSquares) {
     EXPECT_EQ(squareColour(OffBoardShown), ColourBackground);
 }
 
-class SquareMapTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        board = new CDib(BoardImageWidth, BoardImageHeight, 24);
-        BuildSquareMap(*board);
-    }
-    static void TearDownTestSuite() {
-        delete board;
-        board = nullptr;
-    }
-    static CDib* board;
-};
-CDib* SquareMapTest::board = nullptr;
+using SquareMapTest = displaytest::BoardPictureSuite;
 
 TEST_F(SquareMapTest, Anchors) {
     const PointCase cases[] = {{65, 33, 0}, {442, 101, 15}, {64, 752, 48}, {437, 812, 63}};

@@ -198,16 +198,8 @@ TEST(ContrastColour, DiffersFromTheSquaresOwn) {
     }
 }
 
-class DrawSpriteTest : public ::testing::Test {
+class DrawSpriteTest : public displaytest::BoardPictureSuite {
 protected:
-    static void SetUpTestSuite() {
-        board = new CDib(BoardImageWidth, BoardImageHeight, 24);
-        BuildSquareMap(*board);
-    }
-    static void TearDownTestSuite() {
-        delete board;
-        board = nullptr;
-    }
     void SetUp() override { PaintBoard(*board); }
     std::vector<std::uint8_t> pixels() const {
         return {board->pixels, board->pixels + board->pixelBytes};
@@ -220,11 +212,9 @@ protected:
         style.outlineColour = displayPalette[ColourBlack];
         BlitSprite(*board, data + 2, size.width, size.height, x - size.width / 2, y, style);
     }
-    static CDib* board;
     int flowX = 0;
     int flowY = 0;
 };
-CDib* DrawSpriteTest::board = nullptr;
 
 TEST_F(DrawSpriteTest, ModeMarkersFollowTheRook) {
     constexpr int square = 21; // 2b2
