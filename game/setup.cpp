@@ -118,8 +118,7 @@ int setUpGame() {
     refreshDisplaySnapshot();
 
     // 14.
-    setUpFinished = 1;
-    notifyFlagChanged();
+    setFlag(setUpFinished, 1);
     return 0;
 }
 
