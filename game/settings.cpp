@@ -19,6 +19,8 @@ char timeLimitSetting[SettingCapacity] = "0";
 char initialPositionSetting[SettingCapacity] = "Knights inside (normal)";
 char specialPawnSetting[SettingCapacity] = "1 (normal, for a approximately balanced game)";
 
+std::mutex settingsMutex;
+
 std::uint8_t playLevel = 1;
 std::uint8_t depthLimit = 0;
 std::int32_t timeLimitSeconds = 0;
@@ -55,6 +57,7 @@ int sideNamed(const char* text) {
 } // namespace
 
 void resetGameSettings() {
+    std::lock_guard lock(settingsMutex);
     copySetting(levelSetting, DefaultLevelSetting);
     copySetting(playersSetting, DefaultPlayersSetting);
     copySetting(firstMoverSetting, DefaultFirstMoverSetting);
@@ -64,20 +67,33 @@ void resetGameSettings() {
 }
 
 void readGameSettings(bool first) {
+    // A copy taken under the lock: a dialog may store new texts at any moment.
+    char levelText[SettingCapacity], playersText[SettingCapacity], firstMoverText[SettingCapacity];
+    char timeLimitText[SettingCapacity], initialPositionText[SettingCapacity];
+    char specialPawnText[SettingCapacity];
+    {
+        std::lock_guard lock(settingsMutex);
+        copySetting(levelText, levelSetting);
+        copySetting(playersText, playersSetting);
+        copySetting(firstMoverText, firstMoverSetting);
+        copySetting(timeLimitText, timeLimitSetting);
+        copySetting(initialPositionText, initialPositionSetting);
+        copySetting(specialPawnText, specialPawnSetting);
+    }
     // 1.
-    whiteIsHuman = isHumanAt(playersSetting, WhitePlayerPosition);
-    blackIsHuman = isHumanAt(playersSetting, BlackPlayerPosition);
+    whiteIsHuman = isHumanAt(playersText, WhitePlayerPosition);
+    blackIsHuman = isHumanAt(playersText, BlackPlayerPosition);
     if (first) {
-        sideToMove = static_cast<std::uint8_t>(sideNamed(firstMoverSetting));
-        knightsInside = std::strcmp(initialPositionSetting, BishopsInsideSetting) != 0;
+        sideToMove = static_cast<std::uint8_t>(sideNamed(firstMoverText));
+        knightsInside = std::strcmp(initialPositionText, BishopsInsideSetting) != 0;
     }
     // The list offers 0, 1, 2, 3 and 9; 9 never limits, as Black has at most 8 pawns.
-    const long limit = readNumber(specialPawnSetting, 1);
+    const long limit = readNumber(specialPawnText, 1);
     if (limit >= 0 && limit <= 9) specialMoveLimit = static_cast<std::uint8_t>(limit);
     // A negative or unreadable time limit means none.
-    const long seconds = readNumber(timeLimitSetting, 0);
+    const long seconds = readNumber(timeLimitText, 0);
     timeLimitSeconds = seconds > 0 ? static_cast<std::int32_t>(seconds) : 0;
-    long level = readNumber(levelSetting, 1);
+    long level = readNumber(levelText, 1);
     if (level < 1) level = 1;
     if (level > 255) level = 255;
     playLevel = static_cast<std::uint8_t>(level);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 namespace trivane {
 
@@ -30,6 +31,10 @@ inline constexpr const char* DefaultSpecialPawnSetting =
 // Where the player words stand in a players text.
 inline constexpr int WhitePlayerPosition = 6;
 inline constexpr int BlackPlayerPosition = 23;
+
+// Held while the settings texts are written or copied: a dialog on the user-interface thread
+// may write them while the game thread reads them.
+extern std::mutex settingsMutex;
 
 // Puts the default into every settings text.
 void resetGameSettings();

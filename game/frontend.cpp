@@ -1,0 +1,55 @@
+#include "game/frontend.h"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "search/progress.h"
+
+namespace trivane {
+
+SearchProgressAtoms searchProgressAtoms;
+
+namespace {
+
+void storeSetting(char* setting, const std::string& text) {
+    std::snprintf(setting, SettingCapacity, "%s", text.c_str());
+}
+
+} // namespace
+
+GameSettingsTexts gameSettings() {
+    std::lock_guard lock(settingsMutex);
+    return {levelSetting,     playersSetting,         firstMoverSetting,
+            timeLimitSetting, initialPositionSetting, specialPawnSetting};
+}
+
+void setGameSettings(const GameSettingsTexts& settings) {
+    std::lock_guard lock(settingsMutex);
+    storeSetting(levelSetting, settings.level);
+    storeSetting(playersSetting, settings.players);
+    storeSetting(firstMoverSetting, settings.firstMover);
+    storeSetting(timeLimitSetting, settings.timeLimit);
+    storeSetting(initialPositionSetting, settings.initialPosition);
+    storeSetting(specialPawnSetting, settings.specialPawn);
+}
+
+std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked) {
+    (void)sideToMoveIfUnmarked; // the validator learns the side to move in the restructuring
+    if (auto error = validatePositionText(text)) return error;
+    if (text.size() >= PendingPositionCapacity) return "the position text is too long";
+    std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
+    return std::nullopt;
+}
+
+SearchProgress searchProgress() {
+    SearchProgress progress;
+    progress.thinking = searchProgressAtoms.thinking.load(std::memory_order_relaxed) != 0;
+    progress.depth = searchProgressAtoms.depth.load(std::memory_order_relaxed);
+    progress.bestFrom = searchProgressAtoms.bestFrom.load(std::memory_order_relaxed);
+    progress.bestTo = searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
+    progress.nodes = searchProgressAtoms.nodes.load(std::memory_order_relaxed);
+    return progress;
+}
+
+} // namespace trivane

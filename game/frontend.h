@@ -1,0 +1,70 @@
+// Everything a front end (the desktop window, trivane-cli play) needs from the game: starting
+// and stopping games, the request flags, the move entry, the outlets, the display snapshot,
+// the piece information of a click, the settings, the pending position and the search
+// progress. A front end includes this header and no other header of the engine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "board/flags.h"     // Flag, setFlag, waitForFlags and the shared flags
+#include "board/history.h"   // the display snapshot and displayMutex
+#include "board/legality.h"  // collectPieceTargets, targetList, targetCount
+#include "board/outlets.h"   // Outlets, setOutlets, currentStatusText
+#include "board/position.h"  // sideToMove
+#include "board/types.h"     // Square, sides, picture codes
+#include "game/gamethread.h" // startGameThread, stopGameThread, GameStartSteps
+#include "game/notation.h"   // validatePositionText, squareText helpers
+#include "game/settings.h"   // the settings texts and the game modes
+
+namespace trivane {
+
+// What collectPieceTargets tells about a clicked square besides a display letter.
+enum PieceTargetsCode : int {
+    TargetsNoPiece = 0,            // nothing on the square
+    TargetsExposesKing = 252,      // every move would expose the own king
+    TargetsKingCannotEscape = 253, // the own king is in check and cannot step out of it
+    TargetsCannotHelp = 254,       // the own king is in check and this piece cannot help
+    TargetsBlocked = 255,          // the piece is completely blocked
+};
+
+// True when a collectPieceTargets result is one of the codes above rather than a letter.
+constexpr bool isTargetsCode(int result) {
+    return result == TargetsNoPiece || result >= TargetsExposesKing;
+}
+
+// The six settings texts as the option dialogs edit them.
+struct GameSettingsTexts {
+    std::string level;
+    std::string players;
+    std::string firstMover;
+    std::string timeLimit;
+    std::string initialPosition;
+    std::string specialPawn;
+};
+
+// A copy of the settings texts, taken under the settings lock. Any thread.
+GameSettingsTexts gameSettings();
+
+// Stores the settings texts under the settings lock (each cut to SettingCapacity - 1
+// characters); the game thread reads them at its next half-move. Any thread.
+void setGameSettings(const GameSettingsTexts& settings);
+
+// Checks a position text with validatePositionText and, when it passes, makes it the text the
+// next game sets up from. `sideToMoveIfUnmarked` is the side that moves when the text carries
+// no `f` (the who-moves-first setting's side). Returns the reason when it refuses the text.
+std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked);
+
+// What the search publishes for a status bar while the computer thinks.
+struct SearchProgress {
+    bool thinking = false;                         // a root search is running
+    int depth = 0;                                 // depth of the root pass under way
+    Square bestFrom = NoSquare, bestTo = NoSquare; // best root move so far, NoSquare for none
+    std::uint64_t nodes = 0;                       // nodes searched in this root search
+};
+
+// The search's progress as last published. Any thread.
+SearchProgress searchProgress();
+
+} // namespace trivane
