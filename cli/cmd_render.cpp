@@ -12,6 +12,7 @@
 #include "board/history.h"
 #include "board/legality.h"
 #include "cli/command.h"
+#include "cli/illustrationrender.h"
 #include "display/boardpicture.h"
 #include "display/dib.h"
 #include "display/squaregeometry.h"
@@ -44,6 +45,8 @@ bool parseMoveText(const std::string& text, int& from, int& to) {
 }
 
 int runRender(CommandArgs& args) {
+    if (std::string number; takeOption(args, "--illustration", number))
+        return renderIllustration(args, number);
     std::string output, selectText, lastText, capturedOutput;
     const bool hasOutput = takeOption(args, "-o", output);
     const bool hasSelect = takeOption(args, "--select", selectText);
@@ -102,7 +105,8 @@ int runRender(CommandArgs& args) {
 const CommandRegistration registration(
     {"render",
      "-o FILE.png [-p FILE] [--select SQUARE] [--last FROM-TO] [--captured FILE.png]  the board "
-     "picture as a PNG, with a selection or the last move, and the captured-pieces panel",
+     "picture as a PNG, with a selection or the last move, and the captured-pieces panel; "
+     "--illustration N [--letter L] -o FILE.png draws help illustration N",
      runRender});
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "cli/illustrationrender.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cctype>
+#include <cstdio>
+
+#include "dialogs/illustration.h"
+#include "dialogs/illustrationtable.h"
+#include "display/dib.h"
+
+namespace trivane::cli {
+namespace {
+
+// The highest illustration number.
+constexpr long LastIllustration = FirstPlaneChangeIllustration + ModeCount - 1;
+
+// The display letters of the queen in its three modes.
+bool isQueenLetter(char letter) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return upper == 'Q' || upper == 'O' || upper == 'M';
+}
+
+} // namespace
+
+int renderIllustration(CommandArgs& args, const std::string& numberText) {
+    std::string output, letterText;
+    const bool hasOutput = takeOption(args, "-o", output);
+    const bool hasLetter = takeOption(args, "--letter", letterText);
+    if (!args.rest.empty())
+        return badInput("render --illustration does not take " + args.rest.front());
+    if (!hasOutput) return badInput("render needs -o FILE.png");
+
+    long number = -1;
+    if (!parseInteger(numberText, number) || number < 0 || number > LastIllustration ||
+        !findIllustration(static_cast<int>(number)))
+        return badInput("no illustration " + numberText + " (0..20, 30..34, 50..52)");
+    char letter = 0;
+    if (hasLetter) {
+        if (letterText.size() != 1 || !std::isalpha(static_cast<unsigned char>(letterText[0])))
+            return badInput("--letter needs one piece letter, not " + letterText);
+        letter = letterText[0];
+    }
+
+    // The help window passes no letter; a piece's letter gives its colour, and rook or queen.
+    SelectIllustration(static_cast<int>(number), letter != 0 && !isQueenLetter(letter), letter);
+    const auto picture = MakeIllustrationPicture();
+    RenderIllustration(*picture);
+
+    const QImage wrapped(picture->pixels, picture->width, picture->height, picture->RowBytes(),
+                         QImage::Format_BGR888);
+    if (!wrapped.mirrored().save(QString::fromStdString(output), "PNG")) {
+        std::fprintf(stderr, "trivane-cli: cannot write %s\n", output.c_str());
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+} // namespace trivane::cli
