@@ -1,5 +1,7 @@
-# Runs trivane-cli render for the standard position into OUTPUT and compares it with GOLDEN.
-execute_process(COMMAND ${CLI} render -o ${OUTPUT} RESULT_VARIABLE result ERROR_VARIABLE errors)
+# Runs trivane-cli render (with the further arguments ARGS, none for the standard position) into
+# OUTPUT and compares it with GOLDEN.
+execute_process(COMMAND ${CLI} render -o ${OUTPUT} ${ARGS} RESULT_VARIABLE result
+    ERROR_VARIABLE errors)
 if(NOT result STREQUAL "0")
     message(FATAL_ERROR "exit ${result}:\n${errors}")
 endif()

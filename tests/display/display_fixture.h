@@ -1,6 +1,7 @@
 // Helpers of the display tests: scenes built from position texts and pictures as images.
 #pragma once
 
+#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "display/boardpicture.h"
 #include "display/dib.h"
 #include "display/sprites.h"
+#include "display/squaregeometry.h"
 
 namespace trivane::displaytest {
 
@@ -95,6 +97,27 @@ inline QImage imageOf(const CDib& picture) {
 inline PaletteColour pixelAt(const CDib& picture, int x, int y) {
     const std::uint8_t* p = picture.pixels + 3 * (y * picture.width + x);
     return {p[0], p[1], p[2]};
+}
+
+// Compares a picture with the checked-in image dataDir/name, pixel for pixel; on a difference
+// the drawn picture is written to the temporary directory for a look.
+inline void expectLooksLike(const CDib& picture, const std::string& dataDir,
+                            const std::string& name) {
+    const QImage expected(QString::fromStdString(dataDir + "/" + name));
+    ASSERT_FALSE(expected.isNull()) << "missing " << name;
+    const QImage actual = imageOf(picture);
+    ASSERT_EQ(expected.size(), actual.size()) << name;
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != e.pixel(x, y);
+    if (differing) {
+        const QString path = QDir::temp().filePath(QString("actual-") + name.c_str());
+        actual.save(path);
+        ADD_FAILURE() << name << ": " << differing << " pixels differ; drawn picture in "
+                      << path.toStdString();
+    }
 }
 
 } // namespace trivane::displaytest

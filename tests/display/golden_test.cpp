@@ -8,9 +8,6 @@
 // where PUZZLE is a file holding the position text of the built-in puzzle "Mate in 1".
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
-
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -54,24 +51,8 @@ protected:
         RedrawBoardPictures(board, panel, scene);
     }
 
-    // Compares a picture with a checked-in image; on a difference the picture is written
-    // beside the build for a look.
     static void expectLooksLike(const CDib& picture, const std::string& name) {
-        const QImage expected(QString(TRIVANE_TEST_DATA_DIR "/") + name.c_str());
-        ASSERT_FALSE(expected.isNull()) << "missing " << name;
-        const QImage actual = displaytest::imageOf(picture);
-        ASSERT_EQ(expected.size(), actual.size()) << name;
-        const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-        const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-        int differing = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != e.pixel(x, y);
-        if (differing) {
-            const QString path = QDir::temp().filePath(QString("actual-") + name.c_str());
-            actual.save(path);
-            ADD_FAILURE() << name << ": " << differing << " pixels differ; drawn picture in "
-                          << path.toStdString();
-        }
+        displaytest::expectLooksLike(picture, TRIVANE_TEST_DATA_DIR, name);
     }
 
     CDib board{BoardImageWidth, BoardImageHeight, 24};
