@@ -75,7 +75,8 @@ inline constexpr int FirstPlaneChangeIllustration = 50;
 const char* SelectIllustration(int number, bool isRook, char letter);
 
 // Draws the current illustration into a board-sized picture: the empty board with the marked
-// squares banded, then the slots A to E.
+// squares banded, then the slots A to E. User-interface thread; it takes no lock, since it only
+// reads the square map it shares with the board picture.
 void RenderIllustration(CDib& picture);
 
 // Draws the current illustration into illustrationImage; nothing while it is not set.
