@@ -16,12 +16,6 @@ namespace {
 // The highest illustration number.
 constexpr long LastIllustration = FirstPlaneChangeIllustration + ModeCount - 1;
 
-// The display letters of the queen in its three modes.
-bool isQueenLetter(char letter) {
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return upper == 'Q' || upper == 'O' || upper == 'M';
-}
-
 } // namespace
 
 int renderIllustration(CommandArgs& args, const std::string& numberText) {
@@ -44,7 +38,7 @@ int renderIllustration(CommandArgs& args, const std::string& numberText) {
     }
 
     // The help window passes no letter; a piece's letter gives its colour, and rook or queen.
-    SelectIllustration(static_cast<int>(number), letter != 0 && !isQueenLetter(letter), letter);
+    SelectIllustration(static_cast<int>(number), letter != 0 && isRookLetter(letter), letter);
     const auto picture = MakeIllustrationPicture();
     RenderIllustration(*picture);
 

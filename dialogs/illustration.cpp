@@ -23,18 +23,13 @@ HelpWindowHook helpWindowHook{};
 
 namespace {
 
-// Repaints the view still to show a piece's illustration: one after a click, three after a
-// plane change (the paint after the move comes first).
+// Paints of the view that show a piece's illustration: one after a click, three after a plane
+// change.
 constexpr int PaintsAfterClick = 1;
 constexpr int PaintsAfterPlaneChange = 3;
 
 // Letters at or above this character code are lower case: Black's display letters.
 constexpr char FirstLowerCase = 'a';
-
-// The display letters of the queen in its three modes.
-constexpr bool isQueenLetter(char upper) {
-    return upper == 'Q' || upper == 'O' || upper == 'M';
-}
 
 // The illustration the view shows for a clicked piece, by display letter: without and with
 // the castling hint.
@@ -105,6 +100,11 @@ void RenderIllustration() {
     if (illustrationImage) RenderIllustration(*illustrationImage);
 }
 
+bool isRookLetter(char letter) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return upper != 'Q' && upper != 'O' && upper != 'M';
+}
+
 std::unique_ptr<CDib> MakeIllustrationPicture() {
     const bool mapBuilt = SquareMapExists();
     auto picture = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
@@ -115,9 +115,7 @@ std::unique_ptr<CDib> MakeIllustrationPicture() {
 void ShowPieceIllustration(char letter, bool hint, int mode) {
     if (letter == 0) return;
     if (mode == ModeHorizontal || mode == ModeFrontal || mode == ModeSide) {
-        const bool isRook =
-            !isQueenLetter(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
-        SelectIllustration(FirstPlaneChangeIllustration + mode, isRook, letter);
+        SelectIllustration(FirstPlaneChangeIllustration + mode, isRookLetter(letter), letter);
         RenderIllustration();
         illustrationPending = PaintsAfterPlaneChange;
         return;

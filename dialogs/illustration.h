@@ -79,6 +79,10 @@ const char* SelectIllustration(int number, bool isRook, char letter);
 // reads the square map it shares with the board picture.
 void RenderIllustration(CDib& picture);
 
+// True unless the display letter is one of the queen's (Q, O, M in either case): chooses the
+// rook or the queen of the plane-change illustrations.
+bool isRookLetter(char letter);
+
 // Draws the current illustration into illustrationImage; nothing while it is not set.
 void RenderIllustration();
 
