@@ -1,6 +1,7 @@
 // Fuzzes the position reader: any bytes may be given to the validator and, copied into a buffer
 // of their exact size, to the reader, without a read or write out of bounds. What the validator
-// accepts must read back the same after being written: pieces, squares, modes, side to move.
+// accepts must read back the same after being written: pieces, squares, modes, side to move;
+// and it must never leave the side that is not to move in check.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "board/history.h"
+#include "board/legality.h"
 #include "board/position.h"
 #include "dialogs/debuglog.h"
 #include "game/notation.h"
@@ -90,6 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ReadState first = capture();
     if (kings[White] == nullptr || kings[Black] == nullptr) fail("accepted without kings", text);
+    // The validator decides check from the tokens alone; the marks the reader left must agree.
+    const int moved = sideToMove ^ 1;
+    if (!isSquareSafe(moved, kings[moved]->square))
+        fail("accepted with the side not to move in check", text);
     const std::string written = formatPositionText();
     if (auto error = validatePositionText(written))
         fail(("the written text is refused: " + *error).c_str(), written);
