@@ -40,9 +40,10 @@ struct ReadState {
     std::abort();
 }
 
-// Clears the position the way the game set-up does before it reads a text, then reads a copy
-// of `text` in a buffer of exactly its size.
-void readText(const std::string& text) {
+// Clears the position the way the game set-up does before it reads a text, with `firstMover` to
+// move unless the text says otherwise, then reads a copy of `text` in a buffer of exactly its
+// size.
+void readText(const std::string& text, int firstMover) {
     resetSquareTable();
     occupancy.fill(0);
     for (SideTotals& totals : sideTotals) totals = SideTotals{};
@@ -50,7 +51,7 @@ void readText(const std::string& text) {
     specialMovesCap = 10;
     gamePhase = 0;
     pawnProtectionBonus = 48;
-    sideToMove = White;
+    sideToMove = static_cast<std::uint8_t>(firstMover);
     auto copy = std::make_unique<char[]>(text.size() + 1);
     std::memcpy(copy.get(), text.data(), text.size());
     copy[text.size()] = '\0';
@@ -84,10 +85,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const bool valid = !validatePositionText(text).has_value();
+    // The last byte's low bit stands for the who-moves-first setting.
+    const int firstMover = size > 0 && (data[size - 1] & 1) ? Black : White;
+    const bool valid = !validatePositionText(text, firstMover).has_value();
 
     // The reader must stay in bounds on anything, accepted or not.
-    readText(text);
+    readText(text, firstMover);
     if (!valid) return 0;
 
     const ReadState first = capture();
@@ -100,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto error = validatePositionText(written))
         fail(("the written text is refused: " + *error).c_str(), written);
 
-    readText(written);
+    readText(written, White);
     if (!(capture() == first)) fail("the written text reads back differently", text);
     if (written != formatPositionText()) fail("writing again gives another text", text);
     return 0;
