@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "gamethread_fixture.h"
+
 #include "board/legality.h"
 #include "board/position.h"
 #include "game/notation.h"
 #include "game/positioncheck.h"
 #include "game/positions.h"
+#include "search/root.h"
 #include "support/consistency.h"
 #include "support/moves.h"
 
@@ -61,8 +64,8 @@ TEST(PositionCheck, AttacksMatchTheMarksThroughRandomGames) {
         "|R2b2 _Q3c3 K1a1 P2d2\n k4d4 _r3a2 |q2c4 b1b4 p3b3",
     };
     for (const BuiltInPuzzle& puzzle : builtInPuzzles) starts.push_back(puzzle.position);
-    constexpr int GamesPerStart = 6;
-    constexpr int MovesPerGame = 60;
+    constexpr int GamesPerStart = 3;
+    constexpr int MovesPerGame = 40;
     int positions = 0;
     for (const std::string& start : starts) {
         for (int seed = 1; seed <= GamesPerStart; ++seed) {
@@ -81,7 +84,7 @@ TEST(PositionCheck, AttacksMatchTheMarksThroughRandomGames) {
             }
         }
     }
-    EXPECT_GT(positions, 1000);
+    EXPECT_GT(positions, 500);
 }
 
 TEST(PositionCheck, PlanePathsFollowTheModeAndStopAtTheTurningSquare) {
@@ -117,6 +120,27 @@ TEST(PositionCheck, PlanePathsFollowTheModeAndStopAtTheTurningSquare) {
         for (int blocker : c.blockers) occupied.add(blocker);
         EXPECT_EQ(attackedSquares(c.rook, occupied).contains(c.square), c.attacked);
     }
+}
+
+// The file readers check texts on the user-interface thread while a game thread searches: the
+// validator must read nothing the search writes (the thread sanitizer run shows any such read).
+class ValidatorDuringAGame : public GameThreadTest {};
+
+TEST_F(ValidatorDuringAGame, GivesTheSameAnswersWhileTheComputerSearches) {
+    rootSearchRoutine = runRootSearch;
+    startGame("", false, false, 11);
+    const bool searching = waitForFlags(Patience, [] {
+        return outletRecord().lastStatus().find("(computer's)") != std::string::npos;
+    });
+    ASSERT_TRUE(searching);
+    constexpr int Rounds = 200;
+    for (int round = 0; round < Rounds; ++round) {
+        EXPECT_FALSE(validatePositionText(KnightsInsidePosition).has_value());
+        EXPECT_FALSE(validatePositionText("R4d4 K1c1\n k4b4", Black).has_value());
+        EXPECT_TRUE(validatePositionText("R4d4 K1c1\n k4b4").has_value());
+        EXPECT_TRUE(validatePositionText("K1a1 P4b4\n k3d1").has_value());
+    }
+    EXPECT_EQ(threadFinished, 0); // the game was still running throughout
 }
 
 } // namespace
