@@ -1,7 +1,5 @@
 #include "board/geometry.h"
 
-#include <cstdio>
-
 namespace trivane {
 namespace {
 
@@ -186,9 +184,13 @@ const char* squareText(int square) {
         squareTextBuffer[0] = '\0';
         return squareTextBuffer;
     }
+    // "%d%c%d" of level + 1, 'a' + column, row + 1, written digit by digit: every coordinate
+    // is a single character.
     const int s = square & 0x3F;
-    std::snprintf(squareTextBuffer, sizeof squareTextBuffer, "%d%c%d", levelOf(s) + 1,
-                  'a' + columnOf(s), rowOf(s) + 1);
+    squareTextBuffer[0] = static_cast<char>('1' + levelOf(s));
+    squareTextBuffer[1] = static_cast<char>('a' + columnOf(s));
+    squareTextBuffer[2] = static_cast<char>('1' + rowOf(s));
+    squareTextBuffer[3] = '\0';
     return squareTextBuffer;
 }
 

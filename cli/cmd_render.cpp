@@ -1,12 +1,18 @@
 // trivane-cli render: the board picture of a position as the program shows it, after a move
 // or with a piece selected, written as a PNG file; optionally the captured-pieces panel too.
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board/geometry.h"
 #include "board/history.h"
@@ -29,11 +35,41 @@ void collectFromRules(BoardScene& scene, int square) {
     std::copy(targetList, targetList + scene.targetCount, scene.targetList);
 }
 
-// Writes a picture the right way up; false when the file cannot be written.
-bool writePng(const CDib& picture, const std::string& path) {
+// A picture the right way up, encoded as PNG.
+QByteArray pngBytes(const CDib& picture) {
     const QImage wrapped(picture.pixels, picture.width, picture.height, picture.RowBytes(),
                          QImage::Format_BGR888);
-    return wrapped.mirrored().save(QString::fromStdString(path), "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    wrapped.mirrored().save(&buffer, "PNG");
+    return bytes;
+}
+
+// One file to write: its path and its bytes.
+struct OutputFile {
+    std::string path;
+    QByteArray bytes;
+};
+
+// Writes every file or, when one of them cannot be written, none: each is written beside its
+// target and put in place only once all are written. Gives the path that failed.
+std::optional<std::string> writeAllOrNone(const std::vector<OutputFile>& files) {
+    std::vector<std::unique_ptr<QSaveFile>> saved;
+    for (const OutputFile& file : files) {
+        auto out = std::make_unique<QSaveFile>(QString::fromStdString(file.path));
+        if (!out->open(QIODevice::WriteOnly) || out->write(file.bytes) != file.bytes.size())
+            return file.path;
+        saved.push_back(std::move(out));
+    }
+    for (std::size_t k = 0; k < saved.size(); ++k)
+        if (!saved[k]->commit()) return files[k].path;
+    return std::nullopt;
+}
+
+// True when a path names a PNG file, the only format render writes.
+bool hasPngSuffix(const std::string& path) {
+    return QString::fromStdString(path).endsWith(".png", Qt::CaseInsensitive);
 }
 
 // Reads "FROM-TO" such as 2b2-2b3.
@@ -48,12 +84,22 @@ int runRender(CommandArgs& args) {
     if (std::string number; takeOption(args, "--illustration", number))
         return renderIllustration(args, number);
     std::string output, selectText, lastText, capturedOutput;
+    // An option given last has no value; it would otherwise read as an unknown argument.
+    for (const char* name : {"-o", "--select", "--last", "--captured"})
+        if (!args.rest.empty() && args.rest.back() == name)
+            return badInput(std::string(name) + " needs a value");
     const bool hasOutput = takeOption(args, "-o", output);
     const bool hasSelect = takeOption(args, "--select", selectText);
     const bool hasLast = takeOption(args, "--last", lastText);
     const bool hasCaptured = takeOption(args, "--captured", capturedOutput);
     if (!args.rest.empty()) return badInput("render does not take " + args.rest.front());
     if (!hasOutput) return badInput("render needs -o FILE.png");
+    for (const std::string* path : {&output, hasCaptured ? &capturedOutput : nullptr})
+        if (path && !hasPngSuffix(*path))
+            return badInput("render writes PNG files only, not " + *path);
+    if (hasCaptured && std::filesystem::path(output).lexically_normal() ==
+                           std::filesystem::path(capturedOutput).lexically_normal())
+        return badInput("-o and --captured name the same file " + output);
 
     int selected = -1;
     if (hasSelect) {
@@ -91,14 +137,9 @@ int runRender(CommandArgs& args) {
         ShowSelection(board, scene, true);
     }
 
-    if (!writePng(board, output)) {
-        std::fprintf(stderr, "trivane-cli: cannot write %s\n", output.c_str());
-        return ExitFailure;
-    }
-    if (hasCaptured && !writePng(panel, capturedOutput)) {
-        std::fprintf(stderr, "trivane-cli: cannot write %s\n", capturedOutput.c_str());
-        return ExitFailure;
-    }
+    std::vector<OutputFile> files = {{output, pngBytes(board)}};
+    if (hasCaptured) files.push_back({capturedOutput, pngBytes(panel)});
+    if (auto failed = writeAllOrNone(files)) return badInput("cannot write " + *failed);
     return ExitOk;
 }
 

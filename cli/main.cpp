@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "board/position.h"
 #include "cli/command.h"
@@ -73,15 +73,27 @@ bool takeSwitch(CommandArgs& args, const std::string& name) {
 }
 
 std::optional<std::string> readPositionFile(const std::string& path, std::string& text) {
-    std::ostringstream contents;
-    if (path == "-") {
-        contents << std::cin.rdbuf();
-    } else {
-        std::ifstream file(path, std::ios::binary);
+    const bool standardInput = path == "-";
+    const std::string name = standardInput ? "standard input" : path;
+    std::error_code ignored;
+    if (!standardInput && std::filesystem::is_directory(path, ignored))
+        return path + " is a directory, not a position file";
+    std::ifstream file;
+    if (!standardInput) {
+        file.open(path, std::ios::binary);
         if (!file) return "cannot read " + path;
-        contents << file.rdbuf();
     }
-    text = contents.str();
+    std::istream& in = standardInput ? std::cin : file;
+    // One character more than the longest text the reader accepts tells a text that is too
+    // long, so endless input (a device, a pipe) is never read to its end.
+    std::string contents(PendingPositionCapacity, '\0');
+    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    if (in.bad()) return "cannot read " + name;
+    contents.resize(static_cast<std::size_t>(in.gcount()));
+    if (contents.size() >= PendingPositionCapacity)
+        return name + " holds more than " + std::to_string(PendingPositionCapacity - 1) +
+               " characters, the longest position text; reading stopped there";
+    text = contents;
     return std::nullopt;
 }
 
@@ -120,6 +132,9 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
+        const bool sharedOption =
+            a == "-p" || a == "--special-limit" || a == "--seed" || a == "--data-dir";
+        if (sharedOption && !hasValue) return badInput(a + " needs a value");
         if (a == "--help") {
             std::cout << "Usage: trivane-cli " << command->name << ' ' << command->usage << '\n';
             return ExitOk;

@@ -6,6 +6,8 @@
 #include "board/generators.h"
 #include "board/history.h"
 #include "board/makemove.h"
+#include "game/positioncheck.h"
+#include "search/movelist.h"
 
 namespace trivane {
 
@@ -215,29 +217,37 @@ const char* formatPositionText() {
 
 namespace {
 
-// A token quoted for an error text, with bytes that cannot be shown written as \xNN.
+// An error text shows at most this many characters of a token, so that a long run of bytes
+// stays readable on one line.
+constexpr std::size_t QuotedTokenLimit = 32;
+
+// A token quoted for an error text, with bytes that cannot be shown written as \xNN and a long
+// token cut short with "...".
 std::string quoted(const std::string& token) {
-    std::string out = "\"";
-    for (unsigned char c : token) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        }
+    std::string shown;
+    std::size_t used = 0;
+    for (; used < token.size(); ++used) {
+        const unsigned char c = static_cast<unsigned char>(token[used]);
+        char written[5] = {static_cast<char>(c), '\0'};
+        if (c < 0x20 || c >= 0x7F) std::snprintf(written, sizeof written, "\\x%02X", c);
+        if (shown.size() + std::strlen(written) > QuotedTokenLimit) break;
+        shown += written;
     }
-    return out + "\"";
+    return "\"" + shown + (used < token.size() ? "...\"" : "\"");
 }
 
 bool isPieceLetter(char c) {
     return std::strchr("KQRBNPkqrbnp", c) != nullptr && c != '\0';
 }
 
-// True when a token is a piece token; gives its square and whether it is a king.
-bool readPieceToken(const std::string& token, int& square, bool& king) {
+// True when a token is a piece token; gives the piece it places (letter upper case).
+bool readPieceToken(const std::string& token, int side, PlacedPiece& piece) {
     std::size_t at = 0;
-    if (token.size() == 5 && (token[0] == '|' || token[0] == '_')) at = 1;
+    std::uint8_t mode = ModeHorizontal;
+    if (token.size() == 5 && (token[0] == '|' || token[0] == '_')) {
+        at = 1;
+        mode = token[0] == '|' ? ModeSide : ModeFrontal;
+    }
     if (token.size() != at + 4) return false;
     const char letter = token[at];
     const char level = token[at + 1];
@@ -246,14 +256,21 @@ bool readPieceToken(const std::string& token, int& square, bool& king) {
     if (!isPieceLetter(letter) || level < '1' || level > '4' || column < 'a' || column > 'd' ||
         row < '1' || row > '4')
         return false;
-    square = (row - '1') + 4 * (column - 'a') + 16 * (level - '1');
-    king = letter == 'K' || letter == 'k';
+    piece.letter = static_cast<char>(letter & ~0x20); // upper case
+    piece.side = static_cast<std::uint8_t>(side);
+    piece.square = static_cast<std::uint8_t>(squareAt(level - '1', column - 'a', row - '1'));
+    // The reader gives a mode to rooks and queens only.
+    piece.mode = piece.letter == 'R' || piece.letter == 'Q' ? mode : ModeHorizontal;
     return true;
+}
+
+const char* sideName(int side) {
+    return side == White ? "White" : "Black";
 }
 
 } // namespace
 
-std::optional<std::string> validatePositionText(const std::string& text) {
+std::optional<std::string> validatePositionText(const std::string& text, int sideToMoveIfUnmarked) {
     if (text.size() >= PendingPositionCapacity)
         return "position text longer than " + std::to_string(PendingPositionCapacity - 1) +
                " characters";
@@ -273,11 +290,15 @@ std::optional<std::string> validatePositionText(const std::string& text) {
             return "text after Black's line: " + quoted(text.substr(at, 12));
 
     bool occupied[SquareCount] = {};
+    PlacedPiece pieces[SideCount * PiecesPerSide];
+    std::string tokens[SideCount * PiecesPerSide];
+    int pieceCount = 0;
+    int kingAt[SideCount] = {-1, -1};
+    bool blackMarked = false;
     for (int side = White; side <= Black; ++side) {
         const char* name = side == White ? "White's" : "Black's";
         const int limit = side == White ? WhitePositionLimit : BlackPositionLimit;
         int positions = 0;
-        int kings = 0;
         std::string emptyPosition; // the first marker that took a position on this line
         const std::string& line = lines[side];
         std::size_t cursor = 0;
@@ -296,24 +317,45 @@ std::optional<std::string> validatePositionText(const std::string& text) {
                        " line at " + quoted(token);
             if (token == "f" || token == "F") {
                 if (emptyPosition.empty()) emptyPosition = token;
+                blackMarked = true;
                 continue;
             }
-            int square = 0;
-            bool king = false;
-            if (token.find('\0') != std::string::npos || !readPieceToken(token, square, king))
+            PlacedPiece piece{};
+            if (token.find('\0') != std::string::npos || !readPieceToken(token, side, piece))
                 return "bad token " + quoted(token) + " on " + name + " line";
             if (!emptyPosition.empty())
                 return "marker " + quoted(emptyPosition) + " before the piece " + quoted(token) +
                        " on " + name + " line";
             if (positions > PiecesPerSide)
                 return std::string("more than 16 pieces on ") + name + " line at " + quoted(token);
-            if (occupied[square]) return "two pieces on the square of " + quoted(token);
-            occupied[square] = true;
-            if (king && ++kings > 1)
-                return std::string("second king ") + quoted(token) + " on " + name + " line";
+            if (occupied[piece.square]) return "two pieces on the square of " + quoted(token);
+            occupied[piece.square] = true;
+            if (piece.letter == 'K') {
+                if (kingAt[side] >= 0)
+                    return std::string("second king ") + quoted(token) + " on " + name + " line";
+                kingAt[side] = pieceCount;
+            }
+            // A pawn reaching that square becomes a queen before it stands there.
+            if (piece.letter == 'P' && isPromotionSquare(side, piece.square))
+                return std::string(sideName(side)) + "'s pawn " + quoted(token) +
+                       " stands where it would have been promoted";
+            pieces[pieceCount] = piece;
+            tokens[pieceCount++] = token;
         }
-        if (kings == 0) return std::string("no king on ") + name + " line";
+        if (kingAt[side] < 0) return std::string("no king on ") + name + " line";
     }
+
+    // The side that has just moved cannot have left its king attacked; kings side by side are
+    // a case of it. Decided from the tokens alone: a game may be running meanwhile.
+    const int toMove = blackMarked || sideToMoveIfUnmarked == Black ? Black : White;
+    const int moved = toMove ^ 1;
+    const int king = kingAt[moved];
+    const int checker = firstAttackerOf(std::span<const PlacedPiece>(pieces, pieceCount), toMove,
+                                        pieces[king].square);
+    if (checker >= 0)
+        return std::string(sideName(moved)) + "'s king " + quoted(tokens[king]) +
+               " is in check from " + quoted(tokens[checker]) + " while " + sideName(toMove) +
+               " is to move";
     return std::nullopt;
 }
 

@@ -34,7 +34,10 @@ void fillCapturedPieces(int side);
 // Writes the current position into currentPositionText and returns it.
 const char* formatPositionText();
 
-// Checks a text from outside before it is read: an error text naming the bad token, or none.
-std::optional<std::string> validatePositionText(const std::string& text);
+// Checks a text from outside before it is read: an error text naming the bad token or piece, or
+// none. `sideToMoveIfUnmarked` moves first when the text has no `f` (the who-moves-first
+// setting). Reads no program-wide state, so any thread may call it while a game runs.
+std::optional<std::string> validatePositionText(const std::string& text,
+                                                int sideToMoveIfUnmarked = White);
 
 } // namespace trivane

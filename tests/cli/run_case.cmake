@@ -1,4 +1,5 @@
-# Runs one trivane-cli case: CLI, ARGS, INPUT (optional), EXPECTED (output file), EXIT.
+# Runs one trivane-cli case: CLI, ARGS, INPUT (optional), EXPECTED (output file), EXIT, and
+# REASON (optional): a regular expression the reason of bad input must match.
 if(INPUT)
     set(input INPUT_FILE ${INPUT})
 endif()
@@ -19,5 +20,9 @@ else()
     endif()
     if(NOT errors MATCHES "^trivane-cli: [^\n]+\n$")
         message(FATAL_ERROR "not a one-line reason:\n${errors}")
+    endif()
+    string(REGEX REPLACE "^trivane-cli: ([^\n]*)\n$" "\\1" reason "${errors}")
+    if(REASON AND NOT reason MATCHES "${REASON}")
+        message(FATAL_ERROR "the reason does not match \"${REASON}\":\n${reason}")
     endif()
 endif()

@@ -1,6 +1,7 @@
 // Fuzzes the position reader: any bytes may be given to the validator and, copied into a buffer
 // of their exact size, to the reader, without a read or write out of bounds. What the validator
-// accepts must read back the same after being written: pieces, squares, modes, side to move.
+// accepts must read back the same after being written: pieces, squares, modes, side to move;
+// and it must never leave the side that is not to move in check.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "board/history.h"
+#include "board/legality.h"
 #include "board/position.h"
 #include "dialogs/debuglog.h"
 #include "game/notation.h"
@@ -38,9 +40,10 @@ struct ReadState {
     std::abort();
 }
 
-// Clears the position the way the game set-up does before it reads a text, then reads a copy
-// of `text` in a buffer of exactly its size.
-void readText(const std::string& text) {
+// Clears the position the way the game set-up does before it reads a text, with `firstMover` to
+// move unless the text says otherwise, then reads a copy of `text` in a buffer of exactly its
+// size.
+void readText(const std::string& text, int firstMover) {
     resetSquareTable();
     occupancy.fill(0);
     for (SideTotals& totals : sideTotals) totals = SideTotals{};
@@ -48,7 +51,7 @@ void readText(const std::string& text) {
     specialMovesCap = 10;
     gamePhase = 0;
     pawnProtectionBonus = 48;
-    sideToMove = White;
+    sideToMove = static_cast<std::uint8_t>(firstMover);
     auto copy = std::make_unique<char[]>(text.size() + 1);
     std::memcpy(copy.get(), text.data(), text.size());
     copy[text.size()] = '\0';
@@ -82,19 +85,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const bool valid = !validatePositionText(text).has_value();
+    // The last byte's low bit stands for the who-moves-first setting.
+    const int firstMover = size > 0 && (data[size - 1] & 1) ? Black : White;
+    const bool valid = !validatePositionText(text, firstMover).has_value();
 
     // The reader must stay in bounds on anything, accepted or not.
-    readText(text);
+    readText(text, firstMover);
     if (!valid) return 0;
 
     const ReadState first = capture();
     if (kings[White] == nullptr || kings[Black] == nullptr) fail("accepted without kings", text);
+    // The validator decides check from the tokens alone; the marks the reader left must agree.
+    const int moved = sideToMove ^ 1;
+    if (!isSquareSafe(moved, kings[moved]->square))
+        fail("accepted with the side not to move in check", text);
     const std::string written = formatPositionText();
     if (auto error = validatePositionText(written))
         fail(("the written text is refused: " + *error).c_str(), written);
 
-    readText(written);
+    readText(written, White);
     if (!(capture() == first)) fail("the written text reads back differently", text);
     if (written != formatPositionText()) fail("writing again gives another text", text);
     return 0;

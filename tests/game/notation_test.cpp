@@ -134,7 +134,7 @@ TEST(Notation, OverlongAndCutLinesStayInBounds) {
 // to move.
 TEST(Notation, WriteThenReadGivesTheSamePosition) {
     std::vector<std::string> texts = {KnightsInsidePosition, BishopsInsidePosition,
-                                      "K1c1 _R2a1 |Q3b2\n k4b4 |r4a4 _q3c3 f"};
+                                      "K1c1 _R2a1 |Q3b2\n k4b4 |r4a4 _q3d3 f"};
     for (const BuiltInPuzzle& puzzle : builtInPuzzles) texts.push_back(puzzle.position);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -163,6 +163,26 @@ TEST(Notation, ValidatorAcceptsWhatTheReaderReadsSoundly) {
         const auto error = validatePositionText(text);
         EXPECT_FALSE(error.has_value()) << *error;
     }
+
+    // The side to move may stand in check; an attack that is blocked, or a pawn's advance
+    // square, is no check; a pawn short of its promotion row, or on the other side's, is fine.
+    struct Case {
+        const char* text;
+        int unmarked; // the side to move when the text has no "f"
+    } positions[] = {
+        {"R4d4 K1c1\n k4b4", Black},
+        {"K1c1 R4c4\n k4b4 f", White},
+        {"B1a1 K4d4\n n1b2 k1c3", White},
+        {"_R1a1 N1b1 K1d4\n k2b1", White},
+        {"R1a1 K1d4\n k2b1", White},
+        {"K1a1 P2b2\n k2b3", White},
+        {"K1a1 P4b3 P1a4\n k3d1 p4c4 p1b2", White},
+    };
+    for (const Case& c : positions) {
+        SCOPED_TRACE(c.text);
+        const auto error = validatePositionText(c.text, c.unmarked);
+        EXPECT_FALSE(error.has_value()) << *error;
+    }
 }
 
 TEST(Notation, ValidatorRefusesWithTheBadToken) {
@@ -170,7 +190,8 @@ TEST(Notation, ValidatorRefusesWithTheBadToken) {
     const std::string whiteLine = full.substr(0, full.find('\n'));
     struct Case {
         std::string text;
-        std::string reason; // a part of the error text
+        std::string reason;   // a part of the error text
+        int unmarked = White; // the side to move when the text has no "f"
     } cases[] = {
         {"K1c1 X9z9\n k4b4", "bad token \"X9z9\" on White's line"},
         {"K1c1 N1b2x\n k4b4", "bad token \"N1b2x\""},
@@ -196,10 +217,28 @@ TEST(Notation, ValidatorRefusesWithTheBadToken) {
         {full + " n2a4", "more than 16 pieces on Black's line at \"n2a4\""},
         {"K1c1\n k4b4\n p3a3", "text after Black's line: \"p3a3\""},
         {"K1c1\n k4b4" + std::string(300, ' '), "longer than 299 characters"},
+        {"K1c1 " + std::string(200, '\x80') + "\n k4b4",
+         "bad token \"\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80...\" on White's line"},
+        // The side that has just moved never stands in check.
+        {"R4d4 K1c1\n k4b4",
+         "Black's king \"k4b4\" is in check from \"R4d4\" while White is to move"},
+        {"K1c1\n k4b4 r1c4", "White's king \"K1c1\" is in check from \"r1c4\" while Black", Black},
+        {"K1c1 f\n k4b4 r1c4", "White's king \"K1c1\" is in check from \"r1c4\" while Black"},
+        {"K1c1\n k1c2", "Black's king \"k1c2\" is in check from \"K1c1\""},
+        {"K1c1\n k1c2", "White's king \"K1c1\" is in check from \"k1c2\"", Black},
+        {"B1a1 K4d4\n k1c3", "in check from \"B1a1\""},
+        {"_R1a1 K1d4\n k2b1", "in check from \"_R1a1\""},
+        {"|Q1a1 K1d4\n k3a2", "in check from \"|Q1a1\""},
+        {"K1a1 P2b2\n k3c1", "in check from \"P2b2\""},
+        {"K1a1 N2b2\n k3d4", "in check from \"N2b2\""},
+        {"K1a3\n k4d4 p2b2", "White's king \"K1a3\" is in check from \"p2b2\"", Black},
+        // A pawn on its promotion row would have become a queen.
+        {"K1a1 P4b4\n k3d1", "White's pawn \"P4b4\" stands where it would have been promoted"},
+        {"K4a4\n k3d4 p1d1", "Black's pawn \"p1d1\" stands where it would have been promoted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto error = validatePositionText(c.text);
+        const auto error = validatePositionText(c.text, c.unmarked);
         ASSERT_TRUE(error.has_value());
         EXPECT_NE(error->find(c.reason), std::string::npos) << *error;
         EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
