@@ -1,0 +1,11 @@
+// The test program's start: a QCoreApplication for the file and process classes, then every
+// GoogleTest case.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
