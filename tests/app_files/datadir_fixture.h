@@ -31,23 +31,6 @@ protected:
         setDataDirectory(QString());
     }
 
-    // Enters the first legal move of the side to move, as two clicks would.
-    static void enterFirstLegalMove() {
-        ASSERT_TRUE(awaitWaiting());
-        for (const PieceRecord& piece : pieceTable[sideToMove]) {
-            if (piece.value == 0) break;
-            if (piece.offBoard) continue;
-            for (int k = 0; k < TargetCapacity && piece.legalTargets[k] < LegalCodeFirst; ++k) {
-                const int to = piece.legalTargets[k];
-                if (to & LegalCaptureSquareFlag) continue;
-                const std::string from = squareText(piece.square);
-                enterMove(from.c_str(), std::string(squareText(to)).c_str());
-                return;
-            }
-        }
-        FAIL() << "no legal move";
-    }
-
     // The path of a file in the test's data directory.
     QString path(const char* name) const { return directory_.filePath(name); }
 
