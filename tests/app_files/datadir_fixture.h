@@ -8,6 +8,7 @@
 
 #include "app/datafiles.h"
 #include "app/gameslots.h"
+#include "dialogs/debuglog.h"
 #include "game/gamethread_fixture.h"
 
 namespace trivane::testing {
@@ -18,6 +19,7 @@ protected:
         GameThreadTest::SetUp();
         ASSERT_TRUE(directory_.isValid());
         setDataDirectory(directory_.path());
+        setDebugLogDirectory(directory_.path().toStdString() + "/");
         resetSlotTables();
         // No game has been set up yet in this test.
         std::lock_guard lock(displayMutex);
@@ -29,6 +31,7 @@ protected:
         puzzleGame = puzzleHumanIsBlack = demonstrationGame = 0;
         resetSlotTables();
         setDataDirectory(QString());
+        setDebugLogDirectory("");
     }
 
     // The path of a file in the test's data directory.

@@ -95,6 +95,23 @@ TEST_F(Puzzles, ShippedPuzzleFileLoadsToTheBuiltInSeven) {
     EXPECT_EQ(puzzleSlots, builtInPuzzleSlots());
 }
 
+TEST_F(Puzzles, ReadmeExampleLoadsAsItSays) {
+    QFile readme(QStringLiteral(TRIVANE_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const std::string text = readme.readAll().toStdString();
+    const std::size_t start = text.find("```text\nOrbalon puzzle file\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t body = text.find('\n', start) + 1;
+    writeFile("example.puz", text.substr(body, text.find("```", body) - body));
+
+    const PuzzleSetLoad load = loadPuzzleSet(path("example.puz"));
+    EXPECT_TRUE(load.loaded);
+    EXPECT_TRUE(load.message.isEmpty()) << load.message.toStdString();
+    EXPECT_EQ(puzzleSlots[0], builtInPuzzleSlots()[0]);
+    EXPECT_TRUE(positionMarksBlackToMove(puzzleSlots[1].position));
+    EXPECT_EQ(puzzleSlots[2].description, EmptySlotDescription);
+}
+
 TEST_F(Puzzles, RefusedPuzzleFileKeepsTheListAndSaysWhy) {
     writeFile("corrupt.puz", "Orbalon game file\nDescription : x\n");
     const struct {
