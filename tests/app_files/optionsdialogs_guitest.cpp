@@ -1,6 +1,7 @@
 // The option dialogs driven by real mouse and key events: the current settings selected by
 // prefix, the list orders, OK storing through the settings lock, Cancel, Escape and the close
 // box changing nothing, and a list left without a selection keeping its setting.
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "dialogs/optionsdialogs.h"
 #include "game/frontend.h"
 #include "game/setup.h"
+#include "private_home.h"
 
 namespace trivane {
 namespace {
@@ -236,5 +238,10 @@ private slots:
 
 } // namespace trivane
 
-QTEST_MAIN(trivane::TestOptionsDialogs)
+int main(int argc, char** argv) {
+    const trivane::testing::PrivateHome home;
+    QApplication application(argc, argv);
+    trivane::TestOptionsDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "optionsdialogs_guitest.moc"

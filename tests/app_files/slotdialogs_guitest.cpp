@@ -1,6 +1,7 @@
 // The slot dialogs driven by real mouse and key events: the seven lines, the copy of a chosen
 // line into the description, the double-click and no-selection rules, and loading a puzzle set
 // through the file dialog.
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "app/datafiles.h"
 #include "app/gameslots.h"
 #include "app/slotdialogs.h"
+#include "private_home.h"
 
 namespace trivane {
 namespace {
@@ -208,5 +210,10 @@ private:
 
 } // namespace trivane
 
-QTEST_MAIN(trivane::TestSlotDialogs)
+int main(int argc, char** argv) {
+    const trivane::testing::PrivateHome home;
+    QApplication application(argc, argv);
+    trivane::TestSlotDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "slotdialogs_guitest.moc"
