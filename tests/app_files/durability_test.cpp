@@ -18,7 +18,7 @@
 namespace trivane {
 namespace {
 
-constexpr int KillRounds = 40;
+constexpr int KillRounds = 100;
 constexpr int LongestRunMs = 25;
 constexpr int ChildPatienceMs = 30000;
 
