@@ -1,18 +1,17 @@
 // The option dialogs driven by real mouse and key events: the current settings selected by
 // prefix, the list orders, OK storing through the settings lock, Cancel, Escape and the close
 // box changing nothing, and a list left without a selection keeping its setting.
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
 
+#include "dialog_test_main.h"
 #include "dialogs/optionlists.h"
 #include "dialogs/optionsdialogs.h"
 #include "game/frontend.h"
 #include "game/setup.h"
-#include "private_home.h"
 
 namespace trivane {
 namespace {
@@ -238,10 +237,5 @@ private slots:
 
 } // namespace trivane
 
-int main(int argc, char** argv) {
-    const trivane::testing::PrivateHome home;
-    QApplication application(argc, argv);
-    trivane::TestOptionsDialogs test;
-    return QTest::qExec(&test, argc, argv);
-}
+TRIVANE_DIALOG_TEST_MAIN(trivane::TestOptionsDialogs)
 #include "optionsdialogs_guitest.moc"

@@ -1,7 +1,6 @@
 // The slot dialogs driven by real mouse and key events: the seven lines, the copy of a chosen
 // line into the description, the double-click and no-selection rules, and loading a puzzle set
 // through the file dialog.
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,7 +14,7 @@
 #include "app/datafiles.h"
 #include "app/gameslots.h"
 #include "app/slotdialogs.h"
-#include "private_home.h"
+#include "dialog_test_main.h"
 
 namespace trivane {
 namespace {
@@ -210,10 +209,5 @@ private:
 
 } // namespace trivane
 
-int main(int argc, char** argv) {
-    const trivane::testing::PrivateHome home;
-    QApplication application(argc, argv);
-    trivane::TestSlotDialogs test;
-    return QTest::qExec(&test, argc, argv);
-}
+TRIVANE_DIALOG_TEST_MAIN(trivane::TestSlotDialogs)
 #include "slotdialogs_guitest.moc"
