@@ -215,6 +215,23 @@ protected:
         EXPECT_TRUE(done) << "the game thread did not take up the move";
     }
 
+    // Enters the first legal move of the side to move, as two clicks would.
+    static void enterFirstLegalMove() {
+        ASSERT_TRUE(awaitWaiting());
+        for (const PieceRecord& piece : pieceTable[sideToMove]) {
+            if (piece.value == 0) break;
+            if (piece.offBoard) continue;
+            for (int k = 0; k < TargetCapacity && piece.legalTargets[k] < LegalCodeFirst; ++k) {
+                const int to = piece.legalTargets[k];
+                if (to & LegalCaptureSquareFlag) continue;
+                const std::string from = squareText(piece.square);
+                enterMove(from.c_str(), std::string(squareText(to)).c_str());
+                return;
+            }
+        }
+        FAIL() << "no legal move";
+    }
+
     // Gives a request of the Move menu while the game thread waits, and waits until the game
     // thread has taken it up.
     static void requestWhileWaiting(Flag& request) {

@@ -1,0 +1,123 @@
+#include "app/datafiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace trivane {
+
+namespace {
+
+// The folder below the user's data and configuration locations.
+constexpr const char* UserFolder = "trivane";
+
+QString dataDirectoryPath;
+
+QString withSlash(const QString& directory) {
+    if (directory.isEmpty() || directory.endsWith('/')) return directory;
+    return directory + '/';
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("DataFiles", text);
+}
+
+} // namespace
+
+DataLocations locateDataFiles(const QString& programDirectory, const QString& dataDirOption) {
+    DataLocations places;
+    if (!dataDirOption.isEmpty()) {
+        places.dataDirectory = withSlash(QDir(dataDirOption).absolutePath());
+        places.settingsFile = places.dataDirectory + SettingsFileName;
+    } else if (QFileInfo(programDirectory).isWritable()) {
+        places.dataDirectory = withSlash(QDir(programDirectory).absolutePath());
+        places.settingsFile = places.dataDirectory + SettingsFileName;
+    } else {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString config =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        places.dataDirectory = withSlash(data + '/' + UserFolder);
+        places.settingsFile = withSlash(config + '/' + UserFolder) + SettingsFileName;
+    }
+    QDir().mkpath(places.dataDirectory);
+    QDir().mkpath(QFileInfo(places.settingsFile).absolutePath());
+    return places;
+}
+
+void setDataDirectory(const QString& directory) {
+    dataDirectoryPath = withSlash(directory);
+}
+
+QString dataDirectory() {
+    return dataDirectoryPath;
+}
+
+QString dataFilePath(const QString& name) {
+    return dataDirectoryPath + name;
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 byteLimit, QString& reason) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = tr("could not read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    // One byte more than the limit tells an oversized file from one of the limit's size.
+    QByteArray bytes = file.read(byteLimit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        reason = tr("could not read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    if (bytes.size() > byteLimit) {
+        reason = tr("%1 is larger than %2 bytes").arg(path).arg(byteLimit);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Never write in place: a kill during the write must leave the old file.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return tr("could not write %1: %2").arg(path, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = tr("could not write %1: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return tr("could not write %1: %2").arg(path, file.errorString());
+    return std::nullopt;
+}
+
+std::optional<QString> keepRefusedFile(const QString& path) {
+    const QString kept = path + RefusedFileSuffix;
+    if (QFile::exists(kept) && !QFile::remove(kept)) return tr("could not replace %1").arg(kept);
+    QFile original(path);
+    if (!original.copy(kept))
+        return tr("could not copy %1 to %2: %3").arg(path, kept, original.errorString());
+    return std::nullopt;
+}
+
+DataDirectoryLock::DataDirectoryLock(const QString& directory)
+    : directory_(withSlash(directory)),
+      lock_(std::make_unique<QLockFile>(directory_ + LockFileName)) {
+    // Only a lock whose program is gone is stale: a long game must keep its lock.
+    lock_->setStaleLockTime(0);
+}
+
+std::optional<QString> DataDirectoryLock::acquire() {
+    if (lock_->isLocked() || lock_->tryLock(0)) return std::nullopt;
+    if (lock_->error() == QLockFile::LockFailedError)
+        return tr("Trivane is already running on the data directory %1.").arg(directory_);
+    return tr("Trivane cannot lock its data directory %1.").arg(directory_);
+}
+
+bool DataDirectoryLock::isLocked() const {
+    return lock_->isLocked();
+}
+
+} // namespace trivane

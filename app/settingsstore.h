@@ -1,0 +1,26 @@
+// The game settings between runs: trivane.ini, read at start-up and written when the options
+// change. The texts go in and out through the front end's settings lock only.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "game/frontend.h"
+
+namespace trivane {
+
+// The group of trivane.ini that holds the game settings.
+inline constexpr const char* SettingsGroup = "options";
+
+// The settings stored in `iniPath`. A missing or unreadable file gives the defaults, and a value
+// that matches no entry of its list (or a time limit out of range) its setting's default.
+GameSettingsTexts readSettingsFile(const QString& iniPath);
+
+// Reads `iniPath` and makes its settings the game's (setGameSettings).
+void loadSettings(const QString& iniPath);
+
+// Writes the game's settings (gameSettings) to `iniPath`; the reason, naming the file, when it
+// could not be written.
+std::optional<QString> saveSettings(const QString& iniPath);
+
+} // namespace trivane

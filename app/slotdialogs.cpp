@@ -1,0 +1,148 @@
+#include "app/slotdialogs.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/gameslots.h"
+#include "dialogs/dialogbuttons.h"
+
+namespace trivane {
+
+namespace {
+
+// The slot list line text starts with the two-digit number and a blank.
+constexpr int LineNumberWidth = 3;
+
+QListWidget* makeSlotList(QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName("slotList");
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+// Slot of the selected line, counting from `firstSlot`; the quick-save slot with none.
+int slotOfLine(const QListWidget& list, int firstSlot) {
+    const auto line = selectedSlotLine(list);
+    return line ? *line + firstSlot : QuickSaveSlot;
+}
+
+} // namespace
+
+void fillSlotList(QListWidget& list, const SlotTable& table, int firstSlot) {
+    list.clear();
+    for (int line = 1; line <= ListedSlotCount; ++line)
+        list.addItem(
+            QString::fromStdString(slotLineText(line, table[firstSlot + line - 1].description)));
+}
+
+std::optional<int> selectedSlotLine(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    if (selected.isEmpty()) return std::nullopt;
+    return list.row(selected.front());
+}
+
+CSaveGameDialog::CSaveGameDialog(const SlotTable& table, QWidget* parent)
+    : QDialog(parent), list_(makeSlotList(this)), description_(new QLineEdit(this)) {
+    setWindowTitle(tr("Save Game and Describe it"));
+    fillSlotList(*list_, table, FirstDescribedSlot);
+    description_->setObjectName("descriptionEdit");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Select Where to Save:"), this));
+    layout->addWidget(list_);
+    layout->addWidget(new QLabel(tr("Enter Game Description:"), this));
+    layout->addWidget(description_);
+    layout->addWidget(makeOkCancelButtons(this));
+
+    // A double click selects like a single click and does nothing more.
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            &CSaveGameDialog::copyLineToDescription);
+}
+
+int CSaveGameDialog::chosenSlot() const {
+    return slotOfLine(*list_, FirstDescribedSlot);
+}
+
+std::string CSaveGameDialog::description() const {
+    return description_->text().toStdString();
+}
+
+void CSaveGameDialog::copyLineToDescription() {
+    const auto line = selectedSlotLine(*list_);
+    if (!line) return;
+    description_->setText(list_->item(*line)->text().mid(LineNumberWidth));
+}
+
+CRestoreGameDialog::CRestoreGameDialog(const SlotTable& table, QWidget* parent)
+    : QDialog(parent), list_(makeSlotList(this)) {
+    setWindowTitle(tr("Restore Described Game"));
+    fillSlotList(*list_, table, FirstDescribedSlot);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Select Game to Restore"), this));
+    layout->addWidget(list_);
+    layout->addWidget(makeOkCancelButtons(this));
+
+    connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+int CRestoreGameDialog::chosenSlot() const {
+    return slotOfLine(*list_, FirstDescribedSlot);
+}
+
+CPuzzlesDialog::CPuzzlesDialog(const QString& directory, QWidget* parent)
+    : QDialog(parent), directory_(directory), list_(makeSlotList(this)),
+      loadMessage_(new QLabel(this)) {
+    setWindowTitle(tr("Puzzles"));
+    fillSlotList(*list_, puzzleSlots, 0);
+
+    auto* loadButton = new QPushButton(tr("Load another puzzle set"), this);
+    loadButton->setObjectName("loadPuzzleSetButton");
+    loadButton->setAutoDefault(false);
+    loadMessage_->setObjectName("loadMessage");
+    loadMessage_->setWordWrap(true);
+    loadMessage_->hide();
+
+    auto* loadRow = new QHBoxLayout;
+    loadRow->addWidget(new QLabel(tr("In the future if you get more puzzle (.puz) files:"), this));
+    loadRow->addWidget(loadButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Select puzzle to play:"), this));
+    layout->addWidget(list_);
+    layout->addLayout(loadRow);
+    layout->addWidget(loadMessage_);
+    layout->addWidget(makeOkCancelButtons(this));
+
+    connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(loadButton, &QPushButton::clicked, this, &CPuzzlesDialog::loadAnotherPuzzleSet);
+}
+
+std::optional<int> CPuzzlesDialog::chosenPuzzle() const {
+    return selectedSlotLine(*list_);
+}
+
+QString CPuzzlesDialog::loadMessage() const {
+    return loadMessage_->text();
+}
+
+void CPuzzlesDialog::loadAnotherPuzzleSet() {
+    QFileDialog files(this, tr("Load another puzzle set"), directory_,
+                      tr("Puzzle Files (*.puz)") + ";;" + tr("All Files (*)"));
+    files.setObjectName("puzzleFileDialog");
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    files.setFileMode(QFileDialog::ExistingFile);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
+
+    const PuzzleSetLoad load = loadPuzzleSet(files.selectedFiles().front());
+    loadMessage_->setText(load.message);
+    loadMessage_->setVisible(!load.message.isEmpty());
+    if (load.loaded) fillSlotList(*list_, puzzleSlots, 0);
+}
+
+} // namespace trivane

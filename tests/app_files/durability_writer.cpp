@@ -1,0 +1,48 @@
+// The child of the durability test: takes the data directory's lock, says "ready", then saves
+// version after version of trivane.gam and trivane.ini until it is killed.
+// Usage: durability_writer DIRECTORY FIRST_VERSION
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+
+#include "app/datafiles.h"
+#include "app/gameslots.h"
+#include "app/settingsstore.h"
+#include "dialogs/optionlists.h"
+
+namespace {
+
+constexpr int ExitLockRefused = 3;
+constexpr int ExitWriteFailed = 4;
+constexpr int ExitUsage = 2;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace trivane;
+    QCoreApplication application(argc, argv);
+    if (argc != 3) return ExitUsage;
+    const QString directory = QString::fromLocal8Bit(argv[1]);
+    DataDirectoryLock lock(directory);
+    if (auto refused = lock.acquire()) {
+        std::fprintf(stderr, "%s\n", refused->toLocal8Bit().constData());
+        return ExitLockRefused;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    setDataDirectory(directory);
+    const SlotTable puzzles = builtInPuzzleSlots();
+    for (long version = std::atol(argv[2]);; ++version) {
+        for (int slot = 0; slot < SlotCount; ++slot)
+            gameSlots[slot] = {"version " + std::to_string(version),
+                               puzzles[(slot + version) % SlotCount].position};
+        // The time limit carries the version; the level follows from it.
+        GameSettingsTexts settings = gameSettings();
+        settings.timeLimit = std::to_string(version % (TimeLimitMaximum + 1));
+        settings.level = levelEntries[version % levelEntries.size()];
+        setGameSettings(settings);
+        if (writeGameFile() || saveSettings(directory + "/" + SettingsFileName))
+            return ExitWriteFailed;
+    }
+}

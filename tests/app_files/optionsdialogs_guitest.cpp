@@ -1,0 +1,241 @@
+// The option dialogs driven by real mouse and key events: the current settings selected by
+// prefix, the list orders, OK storing through the settings lock, Cancel, Escape and the close
+// box changing nothing, and a list left without a selection keeping its setting.
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "dialog_test_main.h"
+#include "dialogs/optionlists.h"
+#include "dialogs/optionsdialogs.h"
+#include "game/frontend.h"
+#include "game/setup.h"
+
+namespace trivane {
+namespace {
+
+QListWidget* list(QDialog& dialog, const char* name) {
+    return dialog.findChild<QListWidget*>(name);
+}
+
+QString selected(QListWidget* list) {
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? QString() : items.front()->text();
+}
+
+void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(list->item(row)).center());
+}
+
+void clickButton(QDialog& dialog, QDialogButtonBox::StandardButton which) {
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
+}
+
+void showAndWait(QDialog& dialog) {
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+}
+
+template <std::size_t N>
+QStringList entries(const std::array<const char*, N>& texts) {
+    QStringList list;
+    for (const char* text : texts) list << QString::fromUtf8(text);
+    return list;
+}
+
+QStringList texts(QListWidget* list) {
+    QStringList all;
+    for (int row = 0; row < list->count(); ++row) all << list->item(row)->text();
+    return all;
+}
+
+bool same(const GameSettingsTexts& a, const GameSettingsTexts& b) {
+    return a.level == b.level && a.players == b.players && a.firstMover == b.firstMover &&
+           a.timeLimit == b.timeLimit && a.initialPosition == b.initialPosition &&
+           a.specialPawn == b.specialPawn;
+}
+
+// The ways a dialog can end without OK.
+enum class Dismiss { Cancel, Escape, Close };
+
+void dismiss(QDialog& dialog, Dismiss how) {
+    switch (how) {
+    case Dismiss::Cancel:
+        clickButton(dialog, QDialogButtonBox::Cancel);
+        break;
+    case Dismiss::Escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    case Dismiss::Close:
+        dialog.close();
+        break;
+    }
+}
+
+} // namespace
+
+class TestOptionsDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetGameSettings(); }
+    void cleanup() { resetGameSettings(); }
+
+    void advancedOptionsShowTheDefaultsInTheirOrderAndOkKeepsThem() {
+        const GameSettingsTexts before = gameSettings();
+        CAdvancedOptionsDialog dialog;
+        showAndWait(dialog);
+        QCOMPARE(texts(list(dialog, "specialPawnList")), entries(specialPawnEntries));
+        QCOMPARE(texts(list(dialog, "initialPositionList")), entries(initialPositionEntries));
+        QCOMPARE(selected(list(dialog, "specialPawnList")),
+                 "1 (normal, for a approximately balanced game)");
+        QCOMPARE(selected(list(dialog, "initialPositionList")), "Knights inside (normal)");
+        clickButton(dialog, QDialogButtonBox::Ok);
+        QVERIFY(same(gameSettings(), before));
+    }
+
+    void pickingThreeStoresThreeAndReadsAsTheLimitThree() {
+        CAdvancedOptionsDialog dialog;
+        showAndWait(dialog);
+        clickEntry(list(dialog, "specialPawnList"), 1);
+        clickEntry(list(dialog, "initialPositionList"), 1);
+        clickButton(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(QString::fromStdString(gameSettings().specialPawn), "3");
+        QCOMPARE(QString::fromStdString(gameSettings().initialPosition), "Bishops inside");
+        readGameSettings(true);
+        QCOMPARE(int(specialMoveLimit), 3);
+        QCOMPARE(int(knightsInside), 0);
+    }
+
+    void gameOptionsSelectByCaseInsensitivePrefix() {
+        const struct {
+            const char* level;
+            int levelRow;
+            const char* players;
+            int playersRow;
+            const char* firstMover;
+            int firstMoverRow;
+        } cases[] = {
+            {"1 ", 0, "White human      Black Computer", 0, "White", 0},
+            {"10 ", 9, "white computer", 1, "black", 1},
+            {"1", 0, "WHITE HUMAN      BLACK H", 2, "B", 1},
+            {"12 ", -1, "nobody", -1, "Red", -1},
+        };
+        for (const auto& c : cases) {
+            setGameSettings({c.level, c.players, c.firstMover, "0", DefaultInitialPositionSetting,
+                             DefaultSpecialPawnSetting});
+            CGameOptionsDialog dialog;
+            const auto rowOf = [&](const char* name) {
+                const auto items = list(dialog, name)->selectedItems();
+                return items.isEmpty() ? -1 : list(dialog, name)->row(items.front());
+            };
+            QCOMPARE(rowOf("levelList"), c.levelRow);
+            QCOMPARE(rowOf("playersList"), c.playersRow);
+            QCOMPARE(rowOf("firstMoverList"), c.firstMoverRow);
+        }
+    }
+
+    void gameOptionsStoreTheChosenEntriesAndTheTypedTimeLimit() {
+        CGameOptionsDialog dialog;
+        showAndWait(dialog);
+        QCOMPARE(texts(list(dialog, "levelList")), entries(levelEntries));
+        QCOMPARE(texts(list(dialog, "playersList")), entries(playersEntries));
+        QCOMPARE(texts(list(dialog, "firstMoverList")), entries(firstMoverEntries));
+        clickEntry(list(dialog, "levelList"), 10);
+        clickEntry(list(dialog, "playersList"), 1);
+        clickEntry(list(dialog, "firstMoverList"), 1);
+        auto* spin = dialog.findChild<QSpinBox*>("timeLimitSpin");
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, "5000"); // the last digit would leave the range
+        QCOMPARE(spin->value(), 500);
+        QTest::keyClick(spin, Qt::Key_Up);
+        clickButton(dialog, QDialogButtonBox::Ok);
+
+        const GameSettingsTexts now = gameSettings();
+        QCOMPARE(QString::fromStdString(now.level), "11 ");
+        QCOMPARE(QString::fromStdString(now.players), "White Computer   Black human");
+        QCOMPARE(QString::fromStdString(now.firstMover), "Black");
+        QCOMPARE(QString::fromStdString(now.timeLimit), "501");
+        QCOMPARE(QString::fromStdString(now.specialPawn), DefaultSpecialPawnSetting);
+    }
+
+    void timeLimitStaysWithinItsRange() {
+        setGameSettings({"1 ", DefaultPlayersSetting, "White", "3600",
+                         DefaultInitialPositionSetting, DefaultSpecialPawnSetting});
+        CGameOptionsDialog dialog;
+        showAndWait(dialog);
+        auto* spin = dialog.findChild<QSpinBox*>("timeLimitSpin");
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+        QCOMPARE(spin->value(), TimeLimitMaximum);
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, "-");
+        QTest::keyClick(spin, Qt::Key_Home);
+        QTest::keyClick(spin, Qt::Key_Down);
+        clickButton(dialog, QDialogButtonBox::Ok);
+        QVERIFY(std::stoi(gameSettings().timeLimit) >= TimeLimitMinimum);
+        QVERIFY(std::stoi(gameSettings().timeLimit) <= TimeLimitMaximum);
+    }
+
+    void cancelEscapeAndCloseChangeNothing() {
+        for (Dismiss how : {Dismiss::Cancel, Dismiss::Escape, Dismiss::Close}) {
+            const GameSettingsTexts before = gameSettings();
+            {
+                CGameOptionsDialog dialog;
+                showAndWait(dialog);
+                clickEntry(list(dialog, "levelList"), 5);
+                clickEntry(list(dialog, "playersList"), 3);
+                clickEntry(list(dialog, "firstMoverList"), 1);
+                auto* spin = dialog.findChild<QSpinBox*>("timeLimitSpin");
+                spin->setFocus();
+                QTest::keyClick(spin, Qt::Key_Up);
+                dismiss(dialog, how);
+                QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            }
+            {
+                CAdvancedOptionsDialog dialog;
+                showAndWait(dialog);
+                clickEntry(list(dialog, "specialPawnList"), 0);
+                clickEntry(list(dialog, "initialPositionList"), 1);
+                dismiss(dialog, how);
+                QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            }
+            QVERIFY(same(gameSettings(), before));
+        }
+    }
+
+    void listLeftWithoutASelectionKeepsItsSetting() {
+        setGameSettings(
+            {"7 ", "White Computer   Black Computer", "Black", "9", BishopsInsideSetting, "3"});
+        const GameSettingsTexts before = gameSettings();
+        {
+            CGameOptionsDialog dialog;
+            showAndWait(dialog);
+            for (const char* name : {"levelList", "playersList", "firstMoverList"}) {
+                QListWidget* entriesList = list(dialog, name);
+                const int row = entriesList->row(entriesList->selectedItems().front());
+                clickEntry(entriesList, row, Qt::ControlModifier);
+                QVERIFY(entriesList->selectedItems().isEmpty());
+            }
+            clickButton(dialog, QDialogButtonBox::Ok);
+        }
+        {
+            CAdvancedOptionsDialog dialog;
+            showAndWait(dialog);
+            clickEntry(list(dialog, "specialPawnList"), 1, Qt::ControlModifier);
+            clickEntry(list(dialog, "initialPositionList"), 1, Qt::ControlModifier);
+            clickButton(dialog, QDialogButtonBox::Ok);
+        }
+        QVERIFY(same(gameSettings(), before));
+    }
+};
+
+} // namespace trivane
+
+TRIVANE_DIALOG_TEST_MAIN(trivane::TestOptionsDialogs)
+#include "optionsdialogs_guitest.moc"
