@@ -25,7 +25,7 @@ TEST_F(SavedGames, QuickSaveThenQuickRestoreResumesTheSamePosition) {
         const char* position;
         int toMove;
     } cases[] = {
-        {"white to move, modes", "_R1d4 |Q1b1 K1c1 P2a2\n r4a4 _q4d4 k4b4 p3c3", White},
+        {"white to move, modes", "_R1d4 |Q1b1 K1c1 P2a2\n r4a4 _q4d4 k4a3 p3c3", White},
         {"black to move", "R1d1 K1c1 P2b2\n |r4a4 k4b4 p3a3 f", Black},
     };
     for (const auto& c : cases) {
