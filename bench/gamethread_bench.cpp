@@ -7,13 +7,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "board/flags.h"
 #include "board/geometry.h"
-#include "board/history.h"
-#include "board/outlets.h"
 #include "board/position.h"
+#include "game/flags.h"
 #include "game/gamethread.h"
 #include "game/notation.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
 #include "game/settings.h"
 
 namespace trivane {

@@ -8,12 +8,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "board/history.h"
 #include "board/legality.h"
 #include "board/position.h"
 #include "game/notation.h"
+#include "game/pacing.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 #include "search/records.h"
 #include "search/root.h"
 

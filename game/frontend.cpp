@@ -8,8 +8,6 @@
 
 namespace trivane {
 
-SearchProgressAtoms searchProgressAtoms;
-
 namespace {
 
 void storeSetting(char* setting, const std::string& text) {

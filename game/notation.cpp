@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "board/generators.h"
-#include "board/history.h"
 #include "board/makemove.h"
+#include "game/snapshot.h"
 
 namespace trivane {
 

@@ -6,9 +6,9 @@
 #include "board/legality.h"
 #include "board/makemove.h"
 #include "dialogs/debuglog.h"
-#include "game/settings.h"
 #include "search/evaluate.h"
 #include "search/exchange.h"
+#include "search/limits.h"
 #include "search/targetbits.h"
 #include "search/threats.h"
 #include "search/turnstate.h"
@@ -43,16 +43,6 @@ void fillNewRecord(MoveRecord& record, int pieceIndex, int to, int ply) {
     record.pathLength = 255;
     record.mark = 0;
     record.searchedDepth = static_cast<std::uint8_t>(ply);
-}
-
-// The legality trial of the root: make the move, look at the own king, take it back.
-bool leavesKingSafe(PieceRecord& piece, int to) {
-    const std::uint8_t mode = piece.mode;
-    makeMove(piece, to, RecordOnLine, piece.square, 0);
-    const PieceRecord* king = kings[piece.side];
-    const bool safe = !king || isSquareSafe(piece.side, king->square);
-    undoLineMove(piece, mode, false);
-    return safe;
 }
 
 MoveRecord* buildReplayList(NodeState& node, int& stackTop, int t, std::int32_t replaySlot) {
@@ -126,7 +116,7 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
             // 1. The trial move may leave the piece's list rebuilt: go on after entry k of the
             // list as it is now.
             if (testLegality) {
-                const bool safe = leavesKingSafe(piece, to);
+                const bool safe = moveLeavesKingSafe(piece, to);
                 bits = (moveTargetBits(piece, threatScan) & ~((2ull << k) - 1)) | (1ull << k);
                 if (!safe) continue;
             }
@@ -184,7 +174,8 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
                     // From the play depth limit on the move does nothing CheckAndCover
                     // looks for; the call is spared on the busiest nodes.
                     CheckAndCoverResult judged;
-                    if (ply < depthLimit) CheckAndCover(piece, to, ply, node, box, judged);
+                    if (ply < searchLimits.depthLimit)
+                        CheckAndCover(piece, to, ply, node, box, judged);
                     if (judged.forkValue != 0) {
                         record.sortScore = judged.forkValue;
                         keep = true;
@@ -405,6 +396,7 @@ int ThreatScan(NodeState& node, int parentGain) {
         node.bigGainParent = 1;
         return 1;
     }
+    const int depthLimit = searchLimits.depthLimit;
     if (ply < depthLimit - 1 && node.firstDepth < depthLimit - 1) return 0;
     // 4.
     threatScanMode = 1;

@@ -2,11 +2,9 @@
 
 #include <chrono>
 
-#include "board/flags.h"
 #include "board/position.h"
-#include "game/settings.h"
-#include "game/setup.h"
 #include "search/evaluate.h"
+#include "search/limits.h"
 #include "search/positiontable.h"
 #include "search/records.h"
 #include "search/searchnode.h"
@@ -15,6 +13,7 @@
 namespace trivane {
 
 std::int32_t rootNoise[SquareCount];
+std::int32_t noiseSeed;
 
 namespace {
 
@@ -42,8 +41,8 @@ RootSearchResult runRootSearch(std::int32_t rootBound) {
     std::uint8_t kingLoss = 0, terminal = 0, cut = 0, realCut = 0, repetition = 0;
     rootResultOffered = false;
     const LineRecord line =
-        SearchNode(sideToMove, 0, rootBound, 0, &kingLoss, &terminal, &cut, depthLimit, &realCut, 0,
-                   nullptr, 0, rootBound, -rootBound, &repetition);
+        SearchNode(sideToMove, 0, rootBound, 0, &kingLoss, &terminal, &cut, searchLimits.depthLimit,
+                   &realCut, 0, nullptr, 0, rootBound, -rootBound, &repetition);
     // Stopped before any root move was offered: rootBest still holds squares of an earlier
     // search, which must not be played.
     if (!terminal && !rootResultOffered && !quitRequest) playFirstRootMove();
@@ -54,12 +53,12 @@ void PrepareRootSearch() {
     ClearPositionTable();
     ply1Reply = InitialPly1Reply;
     earlyIteration = 1;
-    if (timeLimitSeconds > 0)
+    if (searchLimits.timeLimitSeconds > 0)
         searchDeadline =
             static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
                                           std::chrono::system_clock::now().time_since_epoch())
                                           .count()) +
-            timeLimitSeconds;
+            searchLimits.timeLimitSeconds;
     moveNowRequest = 0;
     RefillNoise();
 }
@@ -103,7 +102,7 @@ void RefillNoise() {
     for (int s = 0; s < SquareCount; ++s) {
         noiseSeed = NextNoiseSeed(noiseSeed);
         const std::int32_t base = large ? (noiseSeed & 255) - 128 : (noiseSeed & 31) - 16;
-        rootNoise[s] = LevelNoise(playLevel, noiseSeed, base);
+        rootNoise[s] = LevelNoise(searchLimits.playLevel, noiseSeed, base);
     }
 }
 

@@ -3,12 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "board/flags.h"
 #include "board/generators.h"
 #include "board/legality.h"
 #include "board/makemove.h"
-#include "game/settings.h"
 #include "search/evaluate.h"
+#include "search/limits.h"
 #include "search/movelist.h"
 #include "search/positiontable.h"
 #include "search/root.h"
@@ -51,7 +50,7 @@ void putBackCaptured(GameLineEntry& entry) {
     if (entry.capturedIndex == NoOccupant) return;
     PieceRecord& captured = pieceTable[entry.capturedSide][entry.capturedIndex];
     captured.square = OffBoard;
-    makeMove(captured, entry.to, RecordNothing, EndOfList, 0);
+    makeMove(captured, entry.to, RecordNothing, EndOfList, NotPromoted);
     entry.capturedIndex = NoOccupant;
 }
 
@@ -165,7 +164,7 @@ Step NextMove(NodeState& n) {
     if (move.pieceIndex != n.lastPiece || n.promoted || n.stop || n.pruneRest) {
         if (n.lastPiece != NoOccupant) {
             n.currentPiece->mode = n.savedMode;
-            makeMove(*n.currentPiece, n.fromSquare, RecordNothing, EndOfList, 0);
+            makeMove(*n.currentPiece, n.fromSquare, RecordNothing, EndOfList, NotPromoted);
             if (n.promoted) demoteToPawn(*n.currentPiece);
             putBackCaptured(n.undoEntry);
             n.lastPiece = NoOccupant;
@@ -196,12 +195,10 @@ Step NextMove(NodeState& n) {
     if (piece.letter == 'K') {
         if (!isSquareSafe(n.side, n.toSquare) && !(n.ply == 0 && n.thisDepth == 1))
             return Step::Skip;
-    } else if (piece.letter == 'P') {
-        n.promoted =
-            static_cast<std::uint8_t>(checkPromotion(piece, n.toSquare, n.specialCounted, false));
-    } else if (piece.letter == 'R' || piece.letter == 'Q') {
-        piece.mode = n.savedMode;
-        setModeAfterMove(piece, n.fromSquare, n.toSquare);
+    } else {
+        // The same piece may move on from its last target: its mode starts from the saved one.
+        if (piece.letter == 'R' || piece.letter == 'Q') piece.mode = n.savedMode;
+        n.promoted = applyMoveRules(piece, n.fromSquare, n.toSquare, n.specialCounted);
     }
     if (n.specialCounted == 39) {
         n.specialCounted = 0;
@@ -282,7 +279,7 @@ bool BeforeChild(NodeState& n, std::int32_t a) {
     // 1.
     n.nodesBefore = makeMoveCount;
     // 2. The clock is read on every 32nd call only.
-    if (timeLimitSeconds > 0) {
+    if (searchLimits.timeLimitSeconds > 0) {
         ++clockCounter;
         if ((clockCounter & 31) == 0 && clockSeconds() > searchDeadline) moveNowRequest = 1;
     }
@@ -369,7 +366,7 @@ void UpdateBest(NodeState& n, int m) {
             if (!worst) n.realCut = 1;
         }
         // 4. Futility.
-        if (m != 0 && n.ply == n.thisDepth && n.ply >= depthLimit &&
+        if (m != 0 && n.ply == n.thisDepth && n.ply >= searchLimits.depthLimit &&
             (n.currentMove + 1)->to != EndOfList) {
             std::int32_t improvement = n.best->score - n.entryScore;
             if (!isWhite(n)) improvement = -improvement;
@@ -396,7 +393,8 @@ void MoveLoop(NodeState& n, std::int32_t a, int m, int stackTop) {
             if (quitRequest) return;
             if (r != Step::Proceed) continue;
             n.makeResult = static_cast<std::uint8_t>(
-                makeMove(*n.currentPiece, n.toSquare, RecordOnLine, n.fromSquare, n.promoted));
+                makeMove(*n.currentPiece, n.toSquare, RecordOnLine, n.fromSquare,
+                         static_cast<PromotedFlag>(n.promoted)));
             if (AfterMake(n) != Step::Proceed) continue;
             if (n.leafMove || n.ply >= n.horizon) {
                 LeafResult(n);

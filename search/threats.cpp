@@ -5,8 +5,8 @@
 
 #include "board/generators.h"
 #include "board/legality.h"
-#include "game/settings.h"
 #include "search/exchange.h"
+#include "search/limits.h"
 
 namespace trivane {
 namespace {
@@ -120,7 +120,7 @@ void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const
                    CheckAndCoverResult& result) {
     result = CheckAndCoverResult{};
     // 1.
-    if (ply >= depthLimit) return;
+    if (ply >= searchLimits.depthLimit) return;
     // 2. The mode the piece would have after the move, worked out without touching the record.
     int mode = P.mode;
     if (P.letter == 'R' || P.letter == 'Q') mode = modeAfterMove(P.square, to, P.mode);

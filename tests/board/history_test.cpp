@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "board/flags.h"
 #include "board/history.h"
 #include "board/legality.h"
-#include "board/outlets.h"
+#include "game/flags.h"
 #include "game/notation.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
+#include "game/playmove.h"
 #include "game/positions.h"
+#include "game/snapshot.h"
+#include "search/limits.h"
 #include "support/consistency.h"
 #include "support/moves.h"
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "board/history.h"
 #include "board/position.h"
 #include "dialogs/debuglog.h"
 #include "game/notation.h"

@@ -17,15 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "board/flags.h"
 #include "board/geometry.h"
-#include "board/history.h"
-#include "board/outlets.h"
 #include "board/position.h"
+#include "game/flags.h"
 #include "game/gamethread.h"
 #include "game/notation.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
+#include "search/limits.h"
 #include "search/records.h"
 
 namespace trivane::testing {

@@ -1,4 +1,6 @@
 // Starting games while a demonstration game runs with its pacing on.
+#include "game/flags.h"
+#include "game/pacing.h"
 #include "gamethread_fixture.h"
 
 namespace trivane::testing {

@@ -6,12 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "board/flags.h"
-#include "board/outlets.h"
 #include "board/position.h"
+#include "game/flags.h"
+#include "game/outlets.h"
 #include "game/settings.h"
 #include "game/setup.h"
 #include "search/evaluate.h"
+#include "search/limits.h"
 #include "support/consistency.h"
 
 namespace trivane {
@@ -38,9 +39,9 @@ protected:
 
 TEST_F(Settings, DefaultsGiveLevelOneAHumanWhiteAndNoTimeLimit) {
     readGameSettings(true);
-    EXPECT_EQ(playLevel, 1);
-    EXPECT_EQ(depthLimit, 0);
-    EXPECT_EQ(timeLimitSeconds, 0);
+    EXPECT_EQ(searchLimits.playLevel, 1);
+    EXPECT_EQ(searchLimits.depthLimit, 0);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
     EXPECT_EQ(whiteIsHuman, 1);
     EXPECT_EQ(blackIsHuman, 0);
     EXPECT_EQ(sideToMove, White);
@@ -61,8 +62,8 @@ TEST_F(Settings, LevelTextGivesLevelAndDepthLimit) {
         SCOPED_TRACE(c.text);
         set(levelSetting, c.text);
         readGameSettings(false);
-        EXPECT_EQ(playLevel, c.level);
-        EXPECT_EQ(depthLimit, c.depth);
+        EXPECT_EQ(searchLimits.playLevel, c.level);
+        EXPECT_EQ(searchLimits.depthLimit, c.depth);
     }
 }
 
@@ -107,11 +108,11 @@ TEST_F(Settings, TimeLimitAndSpecialPawnLimit) {
     set(timeLimitSetting, "30");
     set(specialPawnSetting, "2 (more special moves)");
     readGameSettings(false);
-    EXPECT_EQ(timeLimitSeconds, 30);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 30);
     EXPECT_EQ(specialMoveLimit, 2);
     set(timeLimitSetting, "-4");
     readGameSettings(false);
-    EXPECT_EQ(timeLimitSeconds, 0);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
 }
 
 TEST_F(Settings, EverySpecialPawnEntryGivesTheNumberItStartsWith) {
@@ -146,9 +147,9 @@ TEST_F(Settings, PuzzleGamePlaysLevelTenWithoutTimeLimitAgainstTheHuman) {
         puzzleHumanIsBlack = static_cast<std::uint8_t>(humanIsBlack);
         readGameSettings(false);
         EXPECT_EQ(demonstrationGame, 0);
-        EXPECT_EQ(playLevel, 10);
-        EXPECT_EQ(depthLimit, 5);
-        EXPECT_EQ(timeLimitSeconds, 0);
+        EXPECT_EQ(searchLimits.playLevel, 10);
+        EXPECT_EQ(searchLimits.depthLimit, 5);
+        EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
         EXPECT_EQ(whiteIsHuman, humanIsBlack ? 0 : 1);
         EXPECT_EQ(blackIsHuman, humanIsBlack ? 1 : 0);
     }
@@ -161,9 +162,9 @@ TEST_F(Settings, DemonstrationGameIsComputerAgainstComputerAtLevelNine) {
     readGameSettings(false);
     EXPECT_EQ(whiteIsHuman, 0);
     EXPECT_EQ(blackIsHuman, 0);
-    EXPECT_EQ(playLevel, 9);
-    EXPECT_EQ(depthLimit, 4);
-    EXPECT_EQ(timeLimitSeconds, 9);
+    EXPECT_EQ(searchLimits.playLevel, 9);
+    EXPECT_EQ(searchLimits.depthLimit, 4);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 9);
 }
 
 TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {

@@ -1,10 +1,10 @@
 // Exchange values of captures and the threat tests of the selective move builder.
 #include <gtest/gtest.h>
 
-#include "board/legality.h"
 #include "board/position.h"
 #include "game/settings.h"
 #include "search/exchange.h"
+#include "search/limits.h"
 #include "search/records.h"
 #include "search/threats.h"
 #include "support/consistency.h"
@@ -113,14 +113,14 @@ TEST(CheckAndCover, QueenCheckBesideAKingWithFewMovesIsABoxEvenWithFlights) {
     const KingBoxResult box = KingBox(White);
     NodeState node{};
     // depthLimit 0 turns the tests off altogether; the play depth of level 11 is 6.
-    depthLimit = 6;
+    searchLimits.depthLimit = 6;
     ASSERT_EQ(box.boxLine + box.boxRow + box.boxDiagonal, 0);
     EXPECT_EQ(CheckAndCover(queen, squareOf("4b3"), 1, node, box).givesCheck, 1);
     // The same check from a square the king could take safely is none.
     setUpSearchPosition("Q2b3 K1d1\n k4a4 n3b4 n4b4");
     EXPECT_EQ(CheckAndCover(pieceAt("2b3"), squareOf("4b3"), 1, node, KingBox(White)).givesCheck,
               0);
-    depthLimit = 0;
+    searchLimits.depthLimit = 0;
     for (int k = 0; queen.targets[k] != EndOfList; ++k)
         EXPECT_EQ(CheckAndCover(queen, queen.targets[k], 1, node, box).givesCheck, 0);
 }

@@ -5,6 +5,7 @@
 
 #include "board/position.h"
 #include "game/settings.h"
+#include "search/limits.h"
 #include "search/movelist.h"
 #include "search/positiontable.h"
 #include "search/records.h"
@@ -90,7 +91,7 @@ TEST(PositionTable, StoresAndFindsResultsFromTheThirdMoveOn) {
 TEST(ThreatScan, NearTheRootOnlyTheCheckStateIsSet) {
     // Black in check from the rook on 4a1.
     setUpSearchPosition("R4a1 K1c1 P3b4\n k4a4 p3b3 p2d4 f");
-    depthLimit = 6;
+    searchLimits.depthLimit = 6;
     for (int ply : {0, 1}) {
         SCOPED_TRACE(ply);
         NodeState node{};
@@ -113,7 +114,7 @@ TEST(ThreatScan, NearTheRootOnlyTheCheckStateIsSet) {
     EXPECT_NE(moveStack[ThreatListStart].pieceIndex, 7);
     EXPECT_GT(m, 24990) << "the rook can take the king";
     EXPECT_EQ(node.flaggedThreat, 1);
-    depthLimit = 0;
+    searchLimits.depthLimit = 0;
 }
 
 TEST(MoveList, RootListHoldsOnlyLegalMovesAndEndsWithTheEndRecord) {

@@ -6,12 +6,13 @@
 #include <chrono>
 #include <thread>
 
-#include "board/flags.h"
-#include "board/legality.h"
 #include "board/position.h"
+#include "game/flags.h"
 #include "game/positions.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
+#include "search/limits.h"
 #include "search/records.h"
 #include "search/root.h"
 #include "support/consistency.h"
@@ -114,7 +115,7 @@ TEST(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
         SCOPED_TRACE(level);
         setUpSearchPosition("Q2b1 K1d1\n k4d4 n2b3 p3c2");
         SearchOutcome outcome = searchCurrentPosition(level, 31);
-        ASSERT_EQ(depthLimit, 0);
+        ASSERT_EQ(searchLimits.depthLimit, 0);
         EXPECT_FALSE(outcome.from == square("2b1") && outcome.to == square("2b3"));
         setUpSearchPosition("Q2b1 K1d1\n k4d4 n2b3 p3d4");
         outcome = searchCurrentPosition(level, 31);
@@ -183,7 +184,7 @@ TEST(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
     std::snprintf(levelSetting, SettingCapacity, "11");
     std::snprintf(timeLimitSetting, SettingCapacity, "1");
     readGameSettings(false);
-    ASSERT_EQ(timeLimitSeconds, 1);
+    ASSERT_EQ(searchLimits.timeLimitSeconds, 1);
     const std::int32_t rootBound = RootBound();
     buildLegalTargets();
     PrepareRootSearch();

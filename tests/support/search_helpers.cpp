@@ -8,6 +8,7 @@
 #include "board/position.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 #include "search/records.h"
 #include "support/consistency.h"
 #include "support/moves.h"

@@ -1,0 +1,7 @@
+#include "search/progress.h"
+
+namespace trivane {
+
+SearchProgressAtoms searchProgressAtoms;
+
+} // namespace trivane
