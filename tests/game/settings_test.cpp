@@ -14,27 +14,16 @@
 #include "search/evaluate.h"
 #include "search/limits.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 
 namespace trivane {
 namespace {
 
 using namespace trivane::testing;
 
-class Settings : public ::testing::Test {
+class Settings : public EngineStateTest {
 protected:
-    void SetUp() override {
-        resetGameSettings();
-        puzzleGame = demonstrationGame = puzzleHumanIsBlack = 0;
-    }
-    void TearDown() override {
-        resetGameSettings();
-        puzzleGame = demonstrationGame = puzzleHumanIsBlack = 0;
-        stopRequest = 0;
-        readGameSettings(false);
-    }
-    static void set(char* setting, const char* text) {
-        std::snprintf(setting, SettingCapacity, "%s", text);
-    }
+    static void set(char* setting, const char* text) { writeSetting(setting, text); }
 };
 
 TEST_F(Settings, DefaultsGiveLevelOneAHumanWhiteAndNoTimeLimit) {
@@ -189,7 +178,6 @@ TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
     const std::string expectedStart =
         "Check, Black's (computer's) move .  Stopped, select Moves/Continue  [score ";
     EXPECT_EQ(std::string(text).substr(0, expectedStart.size()), expectedStart);
-    stopRequest = 0;
     checkingSquare = NoSquare;
     sideToMove = White;
 }

@@ -8,6 +8,7 @@
 #include "search/records.h"
 #include "search/threats.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 #include "support/moves.h"
 #include "support/search_helpers.h"
 
@@ -15,6 +16,10 @@ namespace trivane {
 namespace {
 
 using namespace trivane::testing;
+
+// The check and cover tests read the play depth from the search limits, which the fixture
+// puts back.
+class CheckAndCoverTest : public EngineStateTest {};
 
 int gainOf(const char* attacker, const char* target, int ply = 0) {
     PieceRecord& A = pieceAt(attacker);
@@ -102,7 +107,7 @@ TEST(KingBox, BoxesEveryKindWhenTheKingHasNoSafeFlight) {
     EXPECT_EQ(open.boxDiagonal + open.boxKnight + open.boxPawn, 0);
 }
 
-TEST(CheckAndCover, QueenCheckBesideAKingWithFewMovesIsABoxEvenWithFlights) {
+TEST_F(CheckAndCoverTest, QueenCheckBesideAKingWithFewMovesIsABoxEvenWithFlights) {
     // The Black king on 4a4 has the safe flights 3a4 and 4a3, so no box flag is set; the
     // queen's check from 4b3 beside it (guarded by the bishop) counts because the king has
     // fewer than 4 moves.

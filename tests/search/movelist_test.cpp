@@ -11,12 +11,16 @@
 #include "search/records.h"
 #include "search/root.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 #include "support/search_helpers.h"
 
 namespace trivane {
 namespace {
 
 using namespace trivane::testing;
+
+// The threat scan reads the play depth from the search limits, which the fixture puts back.
+class ThreatScanTest : public EngineStateTest {};
 
 // Puts moves on the game line: mover index and to-square per ply, White first.
 void setGameLine(std::initializer_list<std::pair<int, int>> moves) {
@@ -88,7 +92,7 @@ TEST(PositionTable, StoresAndFindsResultsFromTheThirdMoveOn) {
     gameLineTop = -1;
 }
 
-TEST(ThreatScan, NearTheRootOnlyTheCheckStateIsSet) {
+TEST_F(ThreatScanTest, NearTheRootOnlyTheCheckStateIsSet) {
     // Black in check from the rook on 4a1.
     setUpSearchPosition("R4a1 K1c1 P3b4\n k4a4 p3b3 p2d4 f");
     searchLimits.depthLimit = 6;
@@ -114,7 +118,6 @@ TEST(ThreatScan, NearTheRootOnlyTheCheckStateIsSet) {
     EXPECT_NE(moveStack[ThreatListStart].pieceIndex, 7);
     EXPECT_GT(m, 24990) << "the rook can take the king";
     EXPECT_EQ(node.flaggedThreat, 1);
-    searchLimits.depthLimit = 0;
 }
 
 TEST(MoveList, RootListHoldsOnlyLegalMovesAndEndsWithTheEndRecord) {

@@ -16,12 +16,16 @@
 #include "search/records.h"
 #include "search/root.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 #include "support/search_helpers.h"
 
 namespace trivane {
 namespace {
 
 using namespace trivane::testing;
+
+// The requests, settings and limits a search test changes are put back around every test.
+class Search : public EngineStateTest {};
 
 int square(const char* text) {
     return parseSquareText(text);
@@ -44,7 +48,7 @@ const PositionCase searchPositions[] = {
     {"Black in check", "R4a1 K1c1 P3b4\n k4a4 p3b3 p2d4 f"},
 };
 
-TEST(Search, LeavesThePositionLinesAndCountsAsItFoundThem) {
+TEST_F(Search, LeavesThePositionLinesAndCountsAsItFoundThem) {
     for (const PositionCase& c : searchPositions) {
         for (int level : {1, 6, 9}) {
             SCOPED_TRACE(std::string(c.name) + " at level " + std::to_string(level));
@@ -65,7 +69,7 @@ TEST(Search, LeavesThePositionLinesAndCountsAsItFoundThem) {
     }
 }
 
-TEST(Search, FindsMateInOneFromLevelSixUp) {
+TEST_F(Search, FindsMateInOneFromLevelSixUp) {
     const struct {
         const char* text;
         const char* from;
@@ -85,7 +89,7 @@ TEST(Search, FindsMateInOneFromLevelSixUp) {
     }
 }
 
-TEST(Search, TakesAHangingQueen) {
+TEST_F(Search, TakesAHangingQueen) {
     // The Black queen on 1a3 stands unguarded in the White rook's line.
     for (const char* text : {"R1a1 K4d1 P2b1 P2c1\n k4a4 q1a3 p3c3 p3d3",
                              "R1a1 K4d1 P2b1 P2c1\n k4a4 q1a3 p3c3 p3d3 f"}) {
@@ -106,7 +110,7 @@ TEST(Search, TakesAHangingQueen) {
     }
 }
 
-TEST(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
+TEST_F(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
     // The White queen can take a knight on 2b3 that the Black pawn on 3c2 guards: the reply's
     // best gain (taking the queen) keeps levels 1 to 5 from it; with the guard gone the knight
     // is taken. Levels 1 to 3 carry noise larger than a queen, so 4 and 5 are the levels to
@@ -123,7 +127,7 @@ TEST(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
     }
 }
 
-TEST(Search, RootWithoutMovesIsTerminalWithTheMateOrStalemateScore) {
+TEST_F(Search, RootWithoutMovesIsTerminalWithTheMateOrStalemateScore) {
     // Black mated after the puzzle's solution; Black stalemated.
     setUpSearchPosition(mateInOnePuzzle);
     playSquares(square("2b2"), square("2b3"));
@@ -143,7 +147,7 @@ TEST(Search, RootWithoutMovesIsTerminalWithTheMateOrStalemateScore) {
     }
 }
 
-TEST(Search, SameSeedGivesTheSameMoveAndNodesInANewGame) {
+TEST_F(Search, SameSeedGivesTheSameMoveAndNodesInANewGame) {
     for (const char* text : {"", middleGameOne}) {
         setUpSearchPosition(text);
         const SearchOutcome first = searchCurrentPosition(9, 4242);
@@ -160,7 +164,7 @@ TEST(Search, SameSeedGivesTheSameMoveAndNodesInANewGame) {
     }
 }
 
-TEST(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
+TEST_F(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
     setUpSearchPosition(middleGameTwo);
     const PositionCopy before = savePosition();
     std::atomic<bool> done{false};
@@ -176,13 +180,12 @@ TEST(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
     EXPECT_TRUE(isLegalMove(outcome.from, outcome.to));
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
     EXPECT_EQ(gameLineTop, -1);
-    moveNowRequest = 0;
 }
 
-TEST(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
+TEST_F(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
     setUpSearchPosition(middleGameTwo);
-    std::snprintf(levelSetting, SettingCapacity, "11");
-    std::snprintf(timeLimitSetting, SettingCapacity, "1");
+    writeSetting(levelSetting, "11");
+    writeSetting(timeLimitSetting, "1");
     readGameSettings(false);
     ASSERT_EQ(searchLimits.timeLimitSeconds, 1);
     const std::int32_t rootBound = RootBound();
@@ -199,24 +202,20 @@ TEST(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
     // Without the clock this search makes millions of moves; stopped, it makes a few hundred
     // (each of the 31 child searches before the read is a small one at depth 1).
     EXPECT_LT(makeMoveCount - before, 20000);
-    moveNowRequest = 0;
-    std::snprintf(timeLimitSetting, SettingCapacity, "0");
-    readGameSettings(false);
 }
 
-TEST(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
+TEST_F(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
     // An earlier search leaves its move in rootBest.
     setUpSearchPosition(middleGameOne);
     const SearchOutcome earlier = searchCurrentPosition(7, 1);
     playSquares(earlier.from, earlier.to);
     // The request is already up when the root starts: no pass runs at all.
-    std::snprintf(levelSetting, SettingCapacity, "9");
+    writeSetting(levelSetting, "9");
     readGameSettings(false);
     const std::int32_t rootBound = RootBound();
     PrepareRootSearch();
     moveNowRequest = 1;
     const RootSearchResult result = runRootSearch(rootBound);
-    moveNowRequest = 0;
     EXPECT_FALSE(result.outTerminal);
     const MoveRecord& first = moveStack[0];
     const int from = rootBest.moves[0].from;
@@ -226,11 +225,11 @@ TEST(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
     EXPECT_TRUE(isLegalMove(from, to)) << squareText(from) << "-" << squareText(to);
 }
 
-TEST(Search, EqualRootResultsKeepTheEarlierRootMove) {
+TEST_F(Search, EqualRootResultsKeepTheEarlierRootMove) {
     // Without noise the two kings' moves that mirror each other score alike; the root plays
     // the first of the best in its search order, and a later equal one never replaces it.
     setUpSearchPosition("K1b1\n k4c4 p3c3");
-    std::snprintf(levelSetting, SettingCapacity, "5");
+    writeSetting(levelSetting, "5");
     readGameSettings(false);
     const std::int32_t rootBound = RootBound();
     buildLegalTargets();
