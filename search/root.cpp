@@ -6,6 +6,7 @@
 #include "search/evaluate.h"
 #include "search/limits.h"
 #include "search/positiontable.h"
+#include "search/progress.h"
 #include "search/records.h"
 #include "search/searchnode.h"
 #include "search/turnstate.h"
@@ -40,12 +41,17 @@ std::int32_t RootBound() {
 RootSearchResult runRootSearch(std::int32_t rootBound) {
     std::uint8_t kingLoss = 0, terminal = 0, cut = 0, realCut = 0, repetition = 0;
     rootResultOffered = false;
+    publishSearchStart();
     const LineRecord line =
         SearchNode(sideToMove, 0, rootBound, 0, &kingLoss, &terminal, &cut, searchLimits.depthLimit,
                    &realCut, 0, nullptr, 0, rootBound, -rootBound, &repetition);
     // Stopped before any root move was offered: rootBest still holds squares of an earlier
     // search, which must not be played.
     if (!terminal && !rootResultOffered && !quitRequest) playFirstRootMove();
+    if (terminal)
+        publishSearchEnd(NoSquare, NoSquare);
+    else
+        publishSearchEnd(rootBest.moves[0].from, rootBest.moves[0].to);
     return RootSearchResult{terminal != 0, repetition != 0, line.score};
 }
 

@@ -10,6 +10,7 @@
 #include "search/limits.h"
 #include "search/movelist.h"
 #include "search/positiontable.h"
+#include "search/progress.h"
 #include "search/root.h"
 #include "search/turnstate.h"
 
@@ -22,6 +23,10 @@ namespace {
 enum class Step : std::uint8_t { End, Skip, Proceed };
 
 constexpr std::int32_t KingCaptureScore = 25000;
+
+// The node count is published on every 1024th child search.
+constexpr std::uint32_t ProgressInterval = 1023;
+std::uint32_t progressCounter = 0;
 constexpr int KingCaptureResult = KingCaptured; // makeMove's result; the name is a step below
 
 bool isWhite(const NodeState& n) {
@@ -114,6 +119,7 @@ bool StartPass(NodeState& n) {
     n.best = slotOf(n, n.targetDepth);
     n.horizon = static_cast<std::uint8_t>(n.thisDepth + 1);
     if (n.ply == 0 && n.thisDepth >= n.limit) earlyIteration = 0;
+    if (n.ply == 0) publishRootPass(n.targetDepth);
     // 7.
     if (n.targetDepth > old || n.firstPass) {
         if (n.ply == 0) ResetRootResults();
@@ -278,6 +284,7 @@ Step AfterMake(NodeState& n) {
 bool BeforeChild(NodeState& n, std::int32_t a) {
     // 1.
     n.nodesBefore = makeMoveCount;
+    if ((++progressCounter & ProgressInterval) == 0) publishNodes();
     // 2. The clock is read on every 32nd call only.
     if (searchLimits.timeLimitSeconds > 0) {
         ++clockCounter;
@@ -348,6 +355,7 @@ void OfferRootResult(const NodeState& n, const LineRecord& r) {
     if (isWhite(n) ? r.score > rootBest.score : r.score < rootBest.score) {
         rootBest = r;
         rootResultOffered = true;
+        publishBestRootMove(r.moves[0].from, r.moves[0].to);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/setup.h"
 #include "game/snapshot.h"
 #include "search/limits.h"
+#include "search/progress.h"
 #include "search/records.h"
 #include "search/root.h"
 #include "support/consistency.h"
@@ -180,6 +181,40 @@ TEST_F(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
     EXPECT_TRUE(isLegalMove(outcome.from, outcome.to));
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
     EXPECT_EQ(gameLineTop, -1);
+}
+
+TEST_F(Search, PublishesItsProgressWhileItRunsAndItsResultAtTheEnd) {
+    setUpSearchPosition(middleGameTwo);
+    std::atomic<bool> sawProgress{false};
+    std::atomic<bool> done{false};
+    // Level 11 runs for seconds here; the watcher asks for the move once it has seen a pass
+    // under way with nodes counted, as a status bar would show it.
+    std::thread watcher([&] {
+        while (!done) {
+            const auto& atoms = searchProgressAtoms;
+            if (atoms.thinking && atoms.depth >= 1 && atoms.nodes > 0) {
+                sawProgress = true;
+                moveNowRequest = 1;
+                return;
+            }
+            std::this_thread::yield();
+        }
+    });
+    const SearchOutcome outcome = searchCurrentPosition(11, 8);
+    done = true;
+    watcher.join();
+    EXPECT_TRUE(sawProgress);
+    EXPECT_EQ(searchProgressAtoms.thinking, 0);
+    EXPECT_EQ(searchProgressAtoms.bestFrom, outcome.from);
+    EXPECT_EQ(searchProgressAtoms.bestTo, outcome.to);
+    EXPECT_EQ(searchProgressAtoms.nodes, static_cast<std::uint64_t>(outcome.nodes));
+
+    // A search that runs to its end reports the depth of its last pass.
+    setUpSearchPosition(middleGameOne);
+    const SearchOutcome full = searchCurrentPosition(9, 4);
+    EXPECT_EQ(searchProgressAtoms.depth, searchLimits.depthLimit);
+    EXPECT_EQ(searchProgressAtoms.bestFrom, full.from);
+    EXPECT_EQ(searchProgressAtoms.nodes, static_cast<std::uint64_t>(full.nodes));
 }
 
 TEST_F(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
