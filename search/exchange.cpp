@@ -72,8 +72,8 @@ PieceRecord* pieceOfSideAt(int side, int s) {
     return &pieceTable[side][entry.occupantIndex];
 }
 
-int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
-                 PieceRecord* victim) {
+int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap, PieceRecord* victim,
+                 bool threatScan) {
     const int other = side ^ 1;
     // 1.
     PieceRecord* V = victim;
@@ -86,7 +86,7 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
         V = &pieceTable[other][entry.occupantIndex];
     }
     const int d = V->value - A.value;
-    if (cheap) *cheap = d > 160;
+    if (cheap) *cheap = d > CheapCaptureMargin;
     // 2.
     if (V->value == KingValue) return KingCaptureGain;
     // 3. Only the square field moves; A's marks still count it among T's attackers.
@@ -97,11 +97,11 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
     AttackerEntry D[AttackerCapacity];
     AttackerEntry L[AttackerCapacity];
     bool hasThreat = false;
-    const int nD = AttackerList(other, T, ply, V, D, hasThreat);
+    const int nD = AttackerList(other, T, ply, V, D, hasThreat, threatScan);
     // 5.
     if (nD == 0) {
         std::uint8_t full = 0;
-        if (RefutationThreat(A, ply, T, full) == 0) {
+        if (RefutationThreat(A, ply, T, full, threatScan) == 0) {
             A.square = savedSquare;
             movedForExchange = {};
             return V->value;
@@ -110,7 +110,7 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
     }
     // 6.
     bool attackerThreat = false;
-    const int nL = AttackerList(side, T, ply, nullptr, L, attackerThreat);
+    const int nL = AttackerList(side, T, ply, nullptr, L, attackerThreat, threatScan);
     hasThreat = hasThreat || attackerThreat;
     // 7.
     A.square = savedSquare;
@@ -120,7 +120,7 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
 }
 
 int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEntry* list,
-                 bool& hasThreat) {
+                 bool& hasThreat, bool threatScan) {
     int n = 0;
     // The sixteen marks as two words; the attacking ones are few, so only they are visited,
     // in index order. Slots past a side's last piece never carry marks.
@@ -140,7 +140,7 @@ int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEnt
             AttackerEntry& entry = list[n++];
             entry.value = piece.value;
             entry.full = 0;
-            entry.threat = RefutationThreat(piece, ply, T, entry.full);
+            entry.threat = RefutationThreat(piece, ply, T, entry.full, threatScan);
             entry.piece = &piece;
             if (entry.threat != 0) hasThreat = true;
         }
@@ -148,18 +148,18 @@ int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEnt
     return n;
 }
 
-int RefutationThreat(const PieceRecord& P, int ply, int T, std::uint8_t& full) {
+int RefutationThreat(const PieceRecord& P, int ply, int T, std::uint8_t& full, bool threatScan) {
     full = 0;
     // 1.
     if (ply < 2) return 0;
     const int band = std::min((ply - 2) / 2, 1);
     // 2.
-    int r = ReplyGain(P.replyTable[T + 64 * band], P, full);
-    if (r == 0 && band == 1) r = ReplyGain(P.replyTable[T], P, full);
+    int r = ReplyGain(P.replyTable[T + 64 * band], P, full, threatScan);
+    if (r == 0 && band == 1) r = ReplyGain(P.replyTable[T], P, full, threatScan);
     return r;
 }
 
-int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full) {
+int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full, bool threatScan) {
     full = 0;
     // 1.
     if (code == EmptyReply) return 0;
@@ -172,7 +172,7 @@ int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full) {
     const PieceRecord* hit = pieceOfSideAt(P.side, to);
     if (!hit) return 0;
     // 3.
-    if (threatScanMode) {
+    if (threatScan) {
         bool listed = false;
         for (int k = 0; k < TargetCapacity && P.targets[k] != EndOfList && !listed; ++k)
             listed = P.targets[k] == to && isMoveStatus(P.statuses[k]);
