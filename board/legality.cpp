@@ -245,6 +245,17 @@ int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from) {
 
 namespace {
 
+// Fork values: what a fork of two enemy pieces is worth to the move builder, by the forking
+// piece and the pieces in its reach.
+constexpr int NoFork = 0;
+constexpr int MinorForksKingAndQueen = 1200; // a knight or bishop
+constexpr int MinorForksARook = 400;         // a rook with the king, the queen or a second rook
+constexpr int RookForksKingAndQueen = 800;
+constexpr int RookForksKingAndRook = 100;
+constexpr int PawnForksKingAndQueen = 1600;
+constexpr int PawnForksARook = 800;  // a rook with the king, the queen or a second rook
+constexpr int PawnForksAMinor = 400; // a minor with the king, the queen, a rook or a minor
+
 // The fork a piece on `square` with the reach set `reach` sets up, as if `square` were safe.
 // Kept out of line so that forkValue's usual early return saves no registers.
 [[gnu::noinline]] int forkValueIgnoringSafety(const PieceRecord& piece, int square, SquareSet reach,
@@ -283,24 +294,25 @@ namespace {
     }
 
     if (piece.letter == 'N' || piece.letter == 'B') {
-        if (king && queen) return 1200;
-        if ((king && rooks) || (queen && rooks) || rooks >= 2) return 400;
-        return 0;
+        if (king && queen) return MinorForksKingAndQueen;
+        if ((king && rooks) || (queen && rooks) || rooks >= 2) return MinorForksARook;
+        return NoFork;
     }
     if (piece.letter == 'R') {
-        if (king && queen) return 800;
-        if (king && rooks) return 100;
-        return 0;
+        if (king && queen) return RookForksKingAndQueen;
+        if (king && rooks) return RookForksKingAndRook;
+        return NoFork;
     }
-    if (king && queen) return 1600;
-    if (king && rooks) return 800;
-    if (king && minors) return 400;
-    if (queen && rooks) return 800;
-    if (queen && minors) return 400;
-    if (rooks >= 2) return 800;
-    if (rooks && minors) return 400;
-    if (minors >= 2) return 400;
-    return 0;
+    // Only a pawn is left here.
+    if (king && queen) return PawnForksKingAndQueen;
+    if (king && rooks) return PawnForksARook;
+    if (king && minors) return PawnForksAMinor;
+    if (queen && rooks) return PawnForksARook;
+    if (queen && minors) return PawnForksAMinor;
+    if (rooks >= 2) return PawnForksARook;
+    if (rooks && minors) return PawnForksAMinor;
+    if (minors >= 2) return PawnForksAMinor;
+    return NoFork;
 }
 
 } // namespace
