@@ -11,6 +11,7 @@ std::uint8_t earlyIteration;
 std::uint32_t ply1Reply = InitialPly1Reply;
 std::int32_t searchDeadline;
 std::uint8_t clockCounter;
+std::int32_t rootNoise[SquareCount];
 std::uint8_t searchBuffer[SearchBufferSize];
 LineRecord nodeSlots[SearchPlies][SlotsPerNode];
 

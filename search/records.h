@@ -78,6 +78,9 @@ extern std::uint32_t ply1Reply;     // best reply at ply 1
 extern std::int32_t searchDeadline; // clock second after which the search must stop
 extern std::uint8_t clockCounter;   // counts BeforeChild calls to space the clock reads
 
+// Per-square noise of the root moves, refilled by RefillNoise before every computer move.
+extern std::int32_t rootNoise[SquareCount];
+
 inline constexpr int SearchBufferSize = 65535;
 extern std::uint8_t searchBuffer[SearchBufferSize]; // the stored move lists of ply 1
 

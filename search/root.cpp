@@ -13,7 +13,6 @@
 
 namespace trivane {
 
-std::int32_t rootNoise[SquareCount];
 std::int32_t noiseSeed;
 
 namespace {

@@ -11,7 +11,6 @@
 #include "search/movelist.h"
 #include "search/positiontable.h"
 #include "search/progress.h"
-#include "search/root.h"
 #include "search/turnstate.h"
 
 namespace trivane {
