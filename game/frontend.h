@@ -2,6 +2,12 @@
 // and stopping games, the request flags, the move entry, the outlets, the display snapshot,
 // the piece information of a click, the settings, the pending position and the search
 // progress. A front end includes this header and no other header of the engine.
+//
+// A move is entered by writing enteredFrom, then enteredTo, then setFlag(entryStage, 2): the
+// game thread takes the move once it sees stage 2. Requests (stopRequest, moveNowRequest,
+// takeBackRequest, computerMoveRequest, quitRequest) are raised with setFlag, which wakes the
+// game thread's waits. The display snapshot and collectPieceTargets are read under
+// displayMutex; the settings texts are written through setGameSettings or under settingsMutex.
 #pragma once
 
 #include <cstdint>
