@@ -89,7 +89,6 @@ constexpr std::int32_t BigParentGain = 800;
 constexpr std::int32_t ThreatMargin = 160;
 constexpr std::int32_t KingThreatFloor = 24990;
 constexpr int ThreatsConsideredAtLimit = 2;
-constexpr int ThreatTargetCapacity = 16;
 // The first ply whose node looks for threats at all.
 constexpr int FirstThreatPly = 2;
 

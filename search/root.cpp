@@ -91,7 +91,7 @@ std::int32_t LevelNoise(int level, std::int32_t seed, std::int32_t baseNoise) {
 }
 
 void RefillNoise() {
-    // 1.
+    // 1. A seed of 0 takes one from the clock.
     if (noiseSeed == 0) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now);
@@ -101,9 +101,9 @@ void RefillNoise() {
                                               1001u * static_cast<std::uint32_t>(millis));
         if (noiseSeed == 0) noiseSeed = 123;
     }
-    // 2.
+    // 2. The first move of a game gets the larger noise.
     const bool large = historyCount == 0;
-    // 3.
+    // 3. One noise value per square, by the play level.
     for (int s = 0; s < SquareCount; ++s) {
         noiseSeed = NextNoiseSeed(noiseSeed);
         const std::int32_t base = large ? (noiseSeed & 255) - 128 : (noiseSeed & 31) - 16;
