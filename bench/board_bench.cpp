@@ -5,14 +5,14 @@
 #include <cstring>
 #include <iterator>
 
-#include "board/history.h"
-#include "board/legality.h"
 #include "board/makemove.h"
 #include "board/position.h"
 #include "game/notation.h"
+#include "game/pacing.h"
 #include "game/perft.h"
 #include "game/positions.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 #include "search/evaluate.h"
 
 namespace trivane {
@@ -53,8 +53,8 @@ void BM_MakeUndoMove(benchmark::State& state) {
     std::int64_t made = 0;
     for (auto _ : state) {
         for (int m = 0; m < count; ++m) {
-            const TrialMove played = playTrialMove(*movers[m], moves[m].to);
-            undoTrialMove(played);
+            const RuledMove played = makeRuledMove(*movers[m], moves[m].to, RecordOnLine);
+            undoRuledMove(played);
         }
         made += count;
     }

@@ -7,13 +7,14 @@
 #include <chrono>
 #include <cstdio>
 
-#include "board/flags.h"
 #include "board/geometry.h"
-#include "board/history.h"
-#include "board/outlets.h"
 #include "board/position.h"
+#include "game/flags.h"
+#include "game/frontend.h"
 #include "game/gamethread.h"
 #include "game/notation.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
 #include "game/settings.h"
 
 namespace trivane {
@@ -35,7 +36,9 @@ constexpr const char* Shuffle[4][2] = {
 constexpr const char* ShufflePosition = "R1a1 K1c1\n r4d4 k4b4";
 
 void startShuffleGame() {
-    std::snprintf(playersSetting, SettingCapacity, "White human      Black human");
+    GameSettingsTexts settings = gameSettings();
+    settings.players = "White human      Black human";
+    setGameSettings(settings);
     std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", ShufflePosition);
     startGameThread(true);
 }

@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
-#include "board/history.h"
 #include "board/legality.h"
 #include "board/position.h"
+#include "game/frontend.h"
 #include "game/notation.h"
+#include "game/pacing.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 #include "search/records.h"
 #include "search/root.h"
 
@@ -39,7 +42,9 @@ double thinkOnce(const char* position, int level, std::int32_t seed) {
     gameNoiseSeed = seed;
     std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", position);
     setUpGame();
-    std::snprintf(levelSetting, SettingCapacity, "%d", level);
+    GameSettingsTexts settings = gameSettings();
+    settings.level = std::to_string(level);
+    setGameSettings(settings);
     readGameSettings(false);
     const std::int32_t rootBound = RootBound();
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());

@@ -10,30 +10,6 @@
 
 namespace trivane {
 
-// Coordinates of a square (0-based).
-constexpr int levelOf(int square) {
-    return square >> 4;
-}
-constexpr int columnOf(int square) {
-    return (square >> 2) & 3;
-}
-constexpr int rowOf(int square) {
-    return square & 3;
-}
-constexpr int squareAt(int level, int column, int row) {
-    return level * 16 + column * 4 + row;
-}
-
-// A coordinate value v is on the board when 0 <= v <= 3 (signed bytes 128..255 are negative).
-constexpr bool onBoard(int coordinate) {
-    return coordinate >= 0 && coordinate <= 3;
-}
-
-// A square is coloured when level + column + row is even.
-constexpr bool isColouredSquare(int square) {
-    return ((levelOf(square) + columnOf(square) + rowOf(square)) & 1) == 0;
-}
-
 // A set of squares as 64 bits in two 32-bit words: squares 0..31 low, 32..63 high.
 struct SquareSet {
     std::uint32_t words[2] = {0, 0};

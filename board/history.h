@@ -1,10 +1,7 @@
-// Played moves: the move history, take-back, and the display snapshot rebuilt after every
-// played move, take-back and set-up.
+// Played moves: the move history the turn loop records and take-back unpacks.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <mutex>
 
 #include "board/position.h"
 
@@ -25,30 +22,5 @@ void recordHistory(PieceRecord& piece, int from, int to);
 
 // Removes the newest entry; false when the history is empty.
 bool popHistory(PoppedMove& move);
-
-// Takes back the last played move (game thread).
-void takeBackMove();
-
-// Rebuilds pictureBoard, capturedList and currentPositionText, has the view redraw, then
-// rebuilds the legal targets.
-void refreshDisplaySnapshot();
-
-// When false, refreshDisplaySnapshot never waits between computer-only refreshes.
-extern bool demonstrationPacing;
-
-// Lets the next refreshDisplaySnapshot go without waiting: a new game's first picture does not
-// wait for the pacing of the game before it.
-void restartDemonstrationPacing();
-
-// The display snapshot, read by the user-interface thread under displayMutex.
-inline constexpr int PositionTextCapacity = 300;
-inline constexpr int CapturedListCapacity = 33;
-extern std::array<std::uint8_t, SquareCount> pictureBoard;          // PictureCode or 255
-extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by 255
-extern char currentPositionText[PositionTextCapacity];
-extern std::mutex displayMutex;
-
-// The PictureCode of a piece: sprite kind, +16 frontal / +32 side mode, +64 Black.
-std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode);
 
 } // namespace trivane

@@ -3,36 +3,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "board/generators.h"
-#include "board/history.h"
 #include "board/makemove.h"
 
 namespace trivane {
 
 ReachSets reachSets;
 
-std::uint8_t targetList[SquareCount];
-std::uint8_t targetCount;
-
 namespace {
-
-// What the user interface is shown of a piece beside its shownSquare and legalTargets. The
-// search changes letters and modes while it tries moves, so the view reads these copies, taken
-// with the legal targets under displayMutex, never the records themselves.
-struct ShownPiece {
-    bool inUse; // the slot holds a piece (its value is not 0)
-    char letter;
-    std::uint8_t mode;
-};
-ShownPiece shownPieces[SideCount][PiecesPerSide];
-
-// Results of collectPieceTargets besides 0 (no piece), 1 (can move) and a display letter.
-constexpr int CollectBlocked = 255;          // completely blocked
-constexpr int CollectCannotHelp = 254;       // own king in check, this piece cannot help
-constexpr int CollectKingCannotEscape = 253; // own king in check and cannot step out of it
-constexpr int CollectExposesKing = 252;      // every move would expose the own king
 
 // The squares of a move-table list; flaggedOnly keeps only the entries with the flag bit.
 SquareSet setOfList(const std::uint8_t* list, bool flaggedOnly) {
@@ -57,14 +36,6 @@ bool straightPathClear(int from, int to) {
     for (int s = from + step; s != to; s += step)
         if (occupancy[s]) return false;
     return true;
-}
-
-char displayLetterOf(char letter, std::uint8_t mode, int side) {
-    char shown = letter;
-    if (letter == 'Q') shown = mode == ModeFrontal ? 'O' : mode == ModeSide ? 'M' : 'Q';
-    if (letter == 'R') shown = mode == ModeFrontal ? 'S' : mode == ModeSide ? 'T' : 'R';
-    return side == Black ? static_cast<char>(std::tolower(static_cast<unsigned char>(shown)))
-                         : shown;
 }
 
 } // namespace
@@ -126,13 +97,16 @@ int findCheckingPiece() {
     return NoSquare;
 }
 
-void buildLegalTargets() {
-    // Trial moves change the position while the lists are built, so every list is finished
-    // here first and only then copied in for the user interface, all at once.
-    static std::uint8_t lists[SideCount][PiecesPerSide][TargetCapacity];
-    static Square shown[SideCount][PiecesPerSide];
-    static ShownPiece pieces[SideCount][PiecesPerSide];
+bool moveLeavesKingSafe(PieceRecord& piece, int to) {
+    const std::uint8_t mode = piece.mode;
+    makeMove(piece, to, RecordOnLine, piece.square, NotPromoted);
+    const PieceRecord* king = kings[piece.side];
+    const bool safe = king == nullptr || king->offBoard || isSquareSafe(piece.side, king->square);
+    undoLineMove(piece, mode, false);
+    return safe;
+}
 
+void computeLegalTargets(LegalTargetTables& tables) {
     for (int side = 0; side < SideCount; ++side) {
         const PieceRecord* king = kings[side];
         const bool haveKing = king != nullptr && !king->offBoard;
@@ -140,15 +114,15 @@ void buildLegalTargets() {
 
         for (int index = 0; index < PiecesPerSide; ++index) {
             PieceRecord& piece = pieceTable[side][index];
-            pieces[side][index] = {piece.value != 0, piece.letter, piece.mode};
+            tables.pieces[side][index] = {piece.value != 0, piece.letter, piece.mode};
             if (piece.value == 0) {
                 // Every later slot of the side is empty too.
                 for (int rest = index + 1; rest < PiecesPerSide; ++rest)
-                    pieces[side][rest].inUse = false;
+                    tables.pieces[side][rest].inUse = false;
                 break;
             }
-            std::uint8_t* list = lists[side][index];
-            shown[side][index] = piece.offBoard ? OffBoardShown : piece.square;
+            std::uint8_t* list = tables.lists[side][index];
+            tables.shown[side][index] = piece.offBoard ? OffBoardShown : piece.square;
             if (piece.offBoard) {
                 list[0] = LegalBlocked;
                 continue;
@@ -173,11 +147,7 @@ void buildLegalTargets() {
                 // A king never steps onto a square attacked now; such a step is not a refusal.
                 if (piece.letter == 'K' && !isSquareSafe(side, target)) continue;
 
-                const int from = piece.square;
-                makeMove(piece, target, RecordOnLine, from, 0);
-                const bool safe = !haveKing || isSquareSafe(side, king->square);
-                undoLineMove(piece, piece.mode, false);
-                if (safe) {
+                if (moveLeavesKingSafe(piece, target)) {
                     list[count++] = static_cast<std::uint8_t>(target);
                     anyLegal = true;
                 } else {
@@ -195,78 +165,6 @@ void buildLegalTargets() {
             list[count] = code;
         }
     }
-
-    std::lock_guard lock(displayMutex);
-    for (int side = 0; side < SideCount; ++side) {
-        for (int index = 0; index < PiecesPerSide; ++index) {
-            shownPieces[side][index] = pieces[side][index];
-            if (!pieces[side][index].inUse) break;
-            PieceRecord& piece = pieceTable[side][index];
-            piece.shownSquare = shown[side][index];
-            std::memcpy(piece.legalTargets, lists[side][index], TargetCapacity);
-        }
-    }
-}
-
-// Reads only what buildLegalTargets left for the user interface; the user-interface thread
-// holds displayMutex around the call.
-int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info) {
-    if (square < 0 || square >= SquareCount) return 0;
-    int side = -1, index = 0;
-    for (int s = 0; s < SideCount && side < 0; ++s) {
-        for (int i = 0; i < PiecesPerSide && shownPieces[s][i].inUse; ++i) {
-            if (pieceTable[s][i].shownSquare == square) {
-                side = s, index = i;
-                break;
-            }
-        }
-    }
-    if (side < 0) return 0;
-    const PieceRecord* piece = &pieceTable[side][index];
-    const ShownPiece* shownPiece = &shownPieces[side][index];
-
-    const char letter = displayLetterOf(shownPiece->letter, shownPiece->mode, side);
-    const char resultLetter =
-        side == sideToMove ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))
-                           : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    if (info != nullptr) {
-        info->displayLetter = letter;
-        info->castlingHint = false;
-    }
-
-    if (!accumulate) targetCount = 0;
-    const std::uint8_t* list = piece->legalTargets;
-    if (list[0] == LegalBlocked) return CollectBlocked;
-
-    int k = 0;
-    for (; list[k] < LegalCodeFirst && k < TargetCapacity - 1; ++k) {
-        const int destination = list[k];
-        if (destination & LegalCaptureSquareFlag) continue;
-        if (shownPiece->letter == 'P' && info != nullptr) {
-            const int level = levelOf(destination);
-            const int ownLevel = levelOf(square);
-            if ((side == White && level == 0 && level < ownLevel) ||
-                (side == Black && level == LevelCount - 1 && level > ownLevel))
-                info->castlingHint = true;
-        }
-        if (!collect) return 1;
-        bool present = false;
-        if (accumulate)
-            for (int i = 0; i < targetCount && !present; ++i)
-                present = targetList[i] == destination;
-        // Accumulating several pieces can meet more squares than the list holds.
-        if (!present && targetCount < SquareCount)
-            targetList[targetCount++] = static_cast<std::uint8_t>(destination);
-    }
-    if (!collect) return 0;
-
-    const std::uint8_t code = list[k];
-    if (code == LegalBlocked) return CollectBlocked;
-    if (code == LegalAllRefused) return CollectExposesKing;
-    if (targetCount != 0) return static_cast<unsigned char>(resultLetter);
-    if (code == LegalInCheck)
-        return shownPiece->letter == 'K' ? CollectKingCannotEscape : CollectCannotHelp;
-    return static_cast<unsigned char>(resultLetter);
 }
 
 bool diagonalPathClear(int to, int from, bool exact) {
@@ -347,6 +245,17 @@ int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from) {
 
 namespace {
 
+// Fork values: what a fork of two enemy pieces is worth to the move builder, by the forking
+// piece and the pieces in its reach.
+constexpr int NoFork = 0;
+constexpr int MinorForksKingAndQueen = 1200; // a knight or bishop
+constexpr int MinorForksARook = 400;         // a rook with the king, the queen or a second rook
+constexpr int RookForksKingAndQueen = 800;
+constexpr int RookForksKingAndRook = 100;
+constexpr int PawnForksKingAndQueen = 1600;
+constexpr int PawnForksARook = 800;  // a rook with the king, the queen or a second rook
+constexpr int PawnForksAMinor = 400; // a minor with the king, the queen, a rook or a minor
+
 // The fork a piece on `square` with the reach set `reach` sets up, as if `square` were safe.
 // Kept out of line so that forkValue's usual early return saves no registers.
 [[gnu::noinline]] int forkValueIgnoringSafety(const PieceRecord& piece, int square, SquareSet reach,
@@ -385,24 +294,25 @@ namespace {
     }
 
     if (piece.letter == 'N' || piece.letter == 'B') {
-        if (king && queen) return 1200;
-        if ((king && rooks) || (queen && rooks) || rooks >= 2) return 400;
-        return 0;
+        if (king && queen) return MinorForksKingAndQueen;
+        if ((king && rooks) || (queen && rooks) || rooks >= 2) return MinorForksARook;
+        return NoFork;
     }
     if (piece.letter == 'R') {
-        if (king && queen) return 800;
-        if (king && rooks) return 100;
-        return 0;
+        if (king && queen) return RookForksKingAndQueen;
+        if (king && rooks) return RookForksKingAndRook;
+        return NoFork;
     }
-    if (king && queen) return 1600;
-    if (king && rooks) return 800;
-    if (king && minors) return 400;
-    if (queen && rooks) return 800;
-    if (queen && minors) return 400;
-    if (rooks >= 2) return 800;
-    if (rooks && minors) return 400;
-    if (minors >= 2) return 400;
-    return 0;
+    // Only a pawn is left here.
+    if (king && queen) return PawnForksKingAndQueen;
+    if (king && rooks) return PawnForksARook;
+    if (king && minors) return PawnForksAMinor;
+    if (queen && rooks) return PawnForksARook;
+    if (queen && minors) return PawnForksAMinor;
+    if (rooks >= 2) return PawnForksARook;
+    if (rooks && minors) return PawnForksAMinor;
+    if (minors >= 2) return PawnForksAMinor;
+    return NoFork;
 }
 
 } // namespace

@@ -30,27 +30,33 @@ void buildReachTables();
 // square has a bit of AttackBits.
 bool isSquareSafe(int side, int square);
 
+// The legality trial: makes the move on the game line, tests the own king, takes it back.
+// True when the king is safe after it (or the side has no king on the board).
+bool moveLeavesKingSafe(PieceRecord& piece, int to);
+
 // For the king of sideToMove, the square of the lowest-index opposing piece attacking it;
 // NoSquare when none.
 int findCheckingPiece();
 
-// Rebuilds legalTargets and shownSquare of every piece of both sides.
-void buildLegalTargets();
-
-// The user interface's list of highlighted destinations; accumulating selections may
-// collect up to every square.
-extern std::uint8_t targetList[SquareCount];
-extern std::uint8_t targetCount;
-
-// Result of collectPieceTargets besides its code.
-struct PieceTargetsInfo {
-    char displayLetter = 0; // letter with the mode folded in, lower case for Black
-    bool castlingHint = false;
+// What a piece shows the user interface besides its destinations: the search changes letters
+// and modes while it tries moves, so the view reads copies taken with the legal targets.
+struct ShownPiece {
+    bool inUse; // the slot holds a piece (its value is not 0)
+    char letter;
+    std::uint8_t mode;
 };
 
-// The user interface's view of the piece shown on a square (see legality.cpp). It reads the
-// display copies, so the caller holds displayMutex around the call.
-int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info);
+// Every piece's legal destinations, ended by a code (LegalEnd, LegalBlocked, LegalInCheck,
+// LegalAllRefused), its shown square and its letter and mode.
+struct LegalTargetTables {
+    std::uint8_t lists[SideCount][PiecesPerSide][TargetCapacity];
+    Square shown[SideCount][PiecesPerSide];
+    ShownPiece pieces[SideCount][PiecesPerSide];
+};
+
+// Works out the legal destinations of every piece of both sides by the legality trial; the
+// position is left as it was.
+void computeLegalTargets(LegalTargetTables& tables);
 
 // The mode a rook or queen has after moving from -> to: a straight move sets the plane
 // perpendicular to it, any other move keeps the mode.

@@ -104,7 +104,8 @@ bool sameMove(const GameLineEntry& a, const GameLineEntry& b) {
 
 } // namespace
 
-int makeMove(PieceRecord& piece, int to, int recordMode, int fromForRecord, int promotedFlag) {
+int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecord,
+             PromotedFlag promotedFlag) {
     // 1.
     ++makeMoveCount;
     const bool fromOff = piece.square == OffBoard;
@@ -329,15 +330,36 @@ const GameLineEntry& lastMoveRecord() {
 void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted) {
     GameLineEntry& entry = gameLine[gameLineTop];
     mover.mode = modeBefore;
-    makeMove(mover, entry.from, RecordNothing, EndOfList, 0);
+    makeMove(mover, entry.from, RecordNothing, EndOfList, NotPromoted);
     if (promoted) demoteToPawn(mover);
     if (entry.capturedIndex != NoOccupant) {
         PieceRecord& captured = pieceTable[entry.capturedSide][entry.capturedIndex];
         captured.square = OffBoard;
-        makeMove(captured, entry.to, RecordNothing, EndOfList, 0);
+        makeMove(captured, entry.to, RecordNothing, EndOfList, NotPromoted);
         entry.capturedIndex = NoOccupant;
     }
     --gameLineTop;
+}
+
+PromotedFlag applyMoveRules(PieceRecord& piece, int from, int to, std::uint8_t& specialCode) {
+    if (piece.letter == 'P')
+        return checkPromotion(piece, to, specialCode, false) == 1 ? JustPromoted : NotPromoted;
+    if (piece.letter == 'R' || piece.letter == 'Q') setModeAfterMove(piece, from, to);
+    return NotPromoted;
+}
+
+RuledMove makeRuledMove(PieceRecord& piece, int to, RecordMode recordMode) {
+    const int from = piece.square;
+    RuledMove move{&piece, piece.square, piece.mode, specialMovesMade, NotPromoted, NoCapture};
+    std::uint8_t specialCode = 0;
+    move.promoted = applyMoveRules(piece, from, to, specialCode);
+    move.result = makeMove(piece, to, recordMode, from, move.promoted);
+    return move;
+}
+
+void undoRuledMove(const RuledMove& move) {
+    undoLineMove(*move.piece, move.modeBefore, move.promoted == JustPromoted);
+    specialMovesMade = move.specialMovesBefore;
 }
 
 } // namespace trivane

@@ -13,7 +13,30 @@ namespace trivane {
 // game-line entry and test repetition) or RecordPlayed (fill the record only). fromForRecord is
 // written into the record; promotedFlag marks a pawn promoted just before. Returns NoCapture,
 // PieceCaptured or KingCaptured.
-int makeMove(PieceRecord& piece, int to, int recordMode, int fromForRecord, int promotedFlag);
+int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecord,
+             PromotedFlag promotedFlag);
+
+// The rules of a piece for a move from -> to, applied before makeMove: a pawn goes through
+// checkPromotion (counting Black's special moves into specialCode), a rook or queen takes its
+// mode after the move. Returns JustPromoted when the pawn was promoted.
+PromotedFlag applyMoveRules(PieceRecord& piece, int from, int to, std::uint8_t& specialCode);
+
+// A move made by its piece's rules, with what taking it back needs.
+struct RuledMove {
+    PieceRecord* piece;
+    std::uint8_t from;
+    std::uint8_t modeBefore;
+    std::uint8_t specialMovesBefore;
+    PromotedFlag promoted;
+    int result; // makeMove's result
+};
+
+// Plays a move as the turn loop does: applyMoveRules, then makeMove with recordMode.
+RuledMove makeRuledMove(PieceRecord& piece, int to, RecordMode recordMode);
+
+// Takes back a makeRuledMove made with RecordOnLine, including its count of Black's special
+// moves.
+void undoRuledMove(const RuledMove& move);
 
 // The three steps of makeMove.
 void liftPiece(PieceRecord& piece);

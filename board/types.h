@@ -16,6 +16,30 @@ inline constexpr int PiecesPerSide = 16;
 inline constexpr int White = 0;
 inline constexpr int Black = 1;
 
+// Coordinates of a square (0-based).
+constexpr int levelOf(int square) {
+    return square >> 4;
+}
+constexpr int columnOf(int square) {
+    return (square >> 2) & 3;
+}
+constexpr int rowOf(int square) {
+    return square & 3;
+}
+constexpr int squareAt(int level, int column, int row) {
+    return level * 16 + column * 4 + row;
+}
+
+// A coordinate value v is on the board when 0 <= v <= 3 (signed bytes 128..255 are negative).
+constexpr bool onBoard(int coordinate) {
+    return coordinate >= 0 && coordinate <= 3;
+}
+
+// A square is coloured when level + column + row is even.
+constexpr bool isColouredSquare(int square) {
+    return ((levelOf(square) + columnOf(square) + rowOf(square)) & 1) == 0;
+}
+
 // Special values of square bytes.
 inline constexpr Square NoSquare = 64;      // no square in results of tests (game and search)
 inline constexpr Square OffBoardShown = 65; // no square or off the board (display)
@@ -87,10 +111,18 @@ inline constexpr int NoCapture = 0;
 inline constexpr int PieceCaptured = 1;
 inline constexpr int KingCaptured = 22;
 
-// Record modes of makeMove.
-inline constexpr int RecordNothing = 0;
-inline constexpr int RecordOnLine = 1;
-inline constexpr int RecordPlayed = 2;
+// What makeMove records of a move.
+enum RecordMode : std::uint8_t {
+    RecordNothing = 0, // a take-back or a placement: no record
+    RecordOnLine = 1,  // a move of the search line: push a game-line entry, test repetition
+    RecordPlayed = 2,  // a played move: fill the record only
+};
+
+// Whether the pawn moving was promoted just before makeMove.
+enum PromotedFlag : std::uint8_t {
+    NotPromoted = 0,
+    JustPromoted = 1,
+};
 
 // End codes of a legalTargets list.
 inline constexpr std::uint8_t LegalEnd = 255;
@@ -99,5 +131,42 @@ inline constexpr std::uint8_t LegalInCheck = 253;
 inline constexpr std::uint8_t LegalAllRefused = 252;
 inline constexpr std::uint8_t LegalCodeFirst = 250; // bytes from here on are end codes
 inline constexpr std::uint8_t LegalCaptureSquareFlag = 0x40;
+
+// Picture codes: what the board picture draws for a piece. Bits 0..3 are the sprite kind of
+// the piece, the mode markers and the Black bit lie above.
+inline constexpr std::uint8_t PictureKindMask = 0x0F;
+inline constexpr std::uint8_t PictureFrontalMode = 16; // draw the frontal-mode marker after it
+inline constexpr std::uint8_t PictureSideMode = 32;    // draw the side-mode marker after it
+inline constexpr std::uint8_t PictureBlack = 64;       // the piece is Black
+inline constexpr std::uint8_t NoPicture = 255;         // no piece; end of a list
+
+// Sprite kinds of the pieces (the display adds the markers' and arrows' kinds).
+inline constexpr int KindPawn = 0;
+inline constexpr int KindKing = 1;
+inline constexpr int KindBishop = 2;
+inline constexpr int KindRook = 3;
+inline constexpr int KindQueen = 6;
+inline constexpr int KindKnight = 7;
+
+// The sprite kind of a piece letter ('P', 'K', 'B', 'R', 'Q', 'N', upper case), NoPicture for
+// any other byte.
+constexpr std::uint8_t pictureKindOf(char letter) {
+    switch (letter) {
+    case 'P':
+        return KindPawn;
+    case 'K':
+        return KindKing;
+    case 'B':
+        return KindBishop;
+    case 'R':
+        return KindRook;
+    case 'Q':
+        return KindQueen;
+    case 'N':
+        return KindKnight;
+    default:
+        return NoPicture;
+    }
+}
 
 } // namespace trivane

@@ -1,7 +1,6 @@
 // trivane-cli format: the position text as the writer produces it.
 #include <cstdio>
 
-#include "board/history.h"
 #include "cli/command.h"
 #include "game/notation.h"
 

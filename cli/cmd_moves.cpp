@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "board/geometry.h"
-#include "board/legality.h"
 #include "cli/command.h"
 #include "game/perft.h"
+#include "game/snapshot.h"
 
 namespace trivane::cli {
 namespace {

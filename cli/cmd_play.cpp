@@ -1,36 +1,93 @@
 // trivane-cli play: a game on the terminal, driven through the same flags as the mouse and the
 // Move menu. Commands come from standard input, one per line; everything the game shows comes
-// back as "status:", "message:" and "move:" lines.
+// back as "status:", "message:" and "move:" lines. A reader thread takes the lines in while the
+// computer thinks, so that stop, now and quit act at once, as the window's menu does.
+#include <condition_variable>
 #include <cstdio>
-#include <cstring>
+#include <deque>
 #include <iostream>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
-#include "board/flags.h"
-#include "board/geometry.h"
-#include "board/history.h"
-#include "board/legality.h"
-#include "board/outlets.h"
-#include "board/position.h"
 #include "cli/command.h"
 #include "cli/gameoptions.h"
-#include "game/gamethread.h"
-#include "game/notation.h"
-#include "game/settings.h"
+#include "game/frontend.h"
 
 namespace trivane::cli {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Results of collectPieceTargets that say why a piece cannot move.
-constexpr int PieceBlocked = 255;
-constexpr int PieceCannotHelp = 254;
-constexpr int KingCannotEscape = 253;
-constexpr int MoveExposesKing = 252;
-
 std::mutex printMutex;
+
+// The lines of standard input, read by their own thread. The queue outlives the command: the
+// reader may still be blocked in a read when the program ends.
+class InputLines {
+public:
+    // Starts the reader thread.
+    static std::shared_ptr<InputLines> start() {
+        auto lines = std::make_shared<InputLines>();
+        std::thread([lines] { lines->readAll(); }).detach();
+        return lines;
+    }
+
+    // The next line, waiting for it; none once the input has ended and every line was taken.
+    std::optional<std::string> next() {
+        std::unique_lock lock(mutex_);
+        arrived_.wait(lock, [&] { return !lines_.empty() || ended_; });
+        if (lines_.empty()) return std::nullopt;
+        std::string line = std::move(lines_.front());
+        lines_.pop_front();
+        return line;
+    }
+
+    // True when the next line is a command that interrupts the computer (stop, now, quit): a
+    // wait for the game ends so that it is taken up at once. The end of the input waits: it
+    // quits only after the last command.
+    bool interruptWaiting() {
+        std::lock_guard lock(mutex_);
+        if (lines_.empty()) return false;
+        const std::string& line = lines_.front();
+        return line == "stop" || line == "now" || line == "quit";
+    }
+
+private:
+    void readAll() {
+        std::string line;
+        while (std::getline(std::cin, line)) push(trimmed(line), false);
+        push({}, true);
+    }
+
+    void push(std::string line, bool end) {
+        {
+            std::lock_guard lock(mutex_);
+            if (end)
+                ended_ = true;
+            else if (!line.empty())
+                lines_.push_back(std::move(line));
+        }
+        arrived_.notify_all();
+        // The waits for the game thread test interruptWaiting under the flags' wake lock.
+        notifyFlagChanged();
+    }
+
+    static std::string trimmed(std::string line) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        const auto start = line.find_first_not_of(' ');
+        return start == std::string::npos ? std::string() : line.substr(start);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<std::string> lines_;
+    bool ended_ = false;
+};
+
+// The input of the running play command.
+std::shared_ptr<InputLines> input;
 
 // Prints one line; the carriage returns and line feeds of a message become "\n" so that every
 // text stays on its line.
@@ -66,17 +123,23 @@ void printMove(int from, int to) {
     printLine("move: ", move.c_str());
 }
 
+// Waits until `done` holds or the game thread has ended; a command that interrupts the
+// computer, next in the input, ends the wait early.
+template <typename Done>
+void awaitGame(Done done) {
+    const auto ready = [&] { return done() || threadFinished || input->interruptWaiting(); };
+    while (!ready()) waitForFlags(1000ms, ready);
+}
+
 // Waits until the game thread waits for a move entry, or has ended.
 void awaitEntryWait() {
-    while (!waitingForHuman && !threadFinished)
-        waitForFlags(1000ms, [] { return waitingForHuman || threadFinished; });
+    awaitGame([] { return waitingForHuman != 0; });
 }
 
 // Waits until the game thread has taken up a request: it clears the flag once it has acted on
 // it and before it waits again (a move entry's stage goes back to 0 at the next wait).
 void awaitTakenUp(const Flag& flag, std::uint8_t pending) {
-    while (flag == pending && !threadFinished)
-        waitForFlags(1000ms, [&] { return flag != pending || threadFinished; });
+    awaitGame([&] { return flag != pending; });
 }
 
 bool sideIsHuman(int side) {
@@ -113,15 +176,15 @@ void enterMove(const std::string& text) {
         const int result = collectPieceTargets(from, true, false, &info);
         bool destination = false;
         for (int i = 0; i < targetCount; ++i) destination = destination || targetList[i] == to;
-        if (result == 0)
+        if (result == TargetsNoPiece)
             reason = "no piece on " + text.substr(0, dash);
-        else if (result == PieceBlocked)
+        else if (result == TargetsBlocked)
             reason = "the piece on " + text.substr(0, dash) + " is completely blocked";
-        else if (result == PieceCannotHelp)
+        else if (result == TargetsCannotHelp)
             reason = "the king is in check and this piece cannot help";
-        else if (result == KingCannotEscape)
+        else if (result == TargetsKingCannotEscape)
             reason = "the king is in check and cannot step out of it";
-        else if (result == MoveExposesKing)
+        else if (result == TargetsExposesKing)
             reason = "every move of this piece would expose the king";
         else if (result >= 'a' && result <= 'z')
             reason = "the piece on " + text.substr(0, dash) + " belongs to the side not to move";
@@ -172,13 +235,10 @@ int runPlay(CommandArgs& args) {
     // As at the first paint of the window: this first status request is the ignored one.
     showStatusText("");
 
+    input = InputLines::start();
     startGameThread(false);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        const auto start = line.find_first_not_of(' ');
-        if (start == std::string::npos) continue;
-        line.erase(0, start);
+    while (const std::optional<std::string> next = input->next()) {
+        const std::string& line = *next;
         if (line == "quit") break;
         if (line == "stop") {
             setFlag(stopRequest, 1);

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "board/geometry.h"
-#include "board/history.h"
-#include "board/legality.h"
 #include "cli/command.h"
 #include "cli/illustrationrender.h"
 #include "display/boardpicture.h"
 #include "display/dib.h"
 #include "display/squaregeometry.h"
+#include "game/flags.h"
+#include "game/snapshot.h"
 
 namespace trivane::cli {
 namespace {

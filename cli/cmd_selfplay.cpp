@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "board/flags.h"
-#include "board/history.h"
-#include "board/outlets.h"
 #include "board/position.h"
 #include "cli/command.h"
 #include "cli/gameoptions.h"
+#include "game/flags.h"
 #include "game/gamethread.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 
 namespace trivane::cli {
 namespace {

@@ -1,8 +1,9 @@
 #include "cli/gameoptions.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
+#include "game/frontend.h"
 #include "game/notation.h"
 #include "game/settings.h"
 #include "game/setup.h"
@@ -40,11 +41,12 @@ void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool 
                       bool blackHuman) {
     demonstrationGame = 0;
     puzzleGame = 0;
-    std::snprintf(levelSetting, sizeof levelSetting, "%ld ", options.level);
-    std::snprintf(timeLimitSetting, sizeof timeLimitSetting, "%ld", options.timeLimit);
-    std::snprintf(playersSetting, sizeof playersSetting, "%s",
-                  playersText(whiteHuman, blackHuman).c_str());
-    std::snprintf(specialPawnSetting, sizeof specialPawnSetting, "%d", args.specialLimit);
+    GameSettingsTexts settings = gameSettings();
+    settings.level = std::to_string(options.level) + " ";
+    settings.timeLimit = std::to_string(options.timeLimit);
+    settings.players = playersText(whiteHuman, blackHuman);
+    settings.specialPawn = std::to_string(args.specialLimit);
+    setGameSettings(settings);
     std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", options.position.c_str());
     gameNoiseSeed = args.seed ? static_cast<std::int32_t>(*args.seed) : 0;
 }

@@ -2,21 +2,26 @@
 
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 
-#include "board/flags.h"
 #include "board/geometry.h"
 #include "board/legality.h"
 #include "board/position.h"
+#include "game/flags.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 #include "search/records.h"
 #include "search/root.h"
 
 namespace trivane::cli {
 
 SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
-    std::snprintf(levelSetting, SettingCapacity, "%d", level);
-    std::snprintf(timeLimitSetting, SettingCapacity, "%d", timeLimit);
+    {
+        std::lock_guard lock(settingsMutex);
+        std::snprintf(levelSetting, SettingCapacity, "%d", level);
+        std::snprintf(timeLimitSetting, SettingCapacity, "%d", timeLimit);
+    }
     if (seed) noiseSeed = static_cast<std::int32_t>(*seed);
 
     // The pass of the turn loop up to the computer's move.

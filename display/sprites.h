@@ -4,28 +4,16 @@
 
 #include <cstdint>
 
+#include "board/types.h"
 #include "display/dib.h"
 
 namespace trivane {
 
 class CDib;
 
-// Picture codes: sprite kind in bits 0..3, mode markers and the Black bit above.
-inline constexpr std::uint8_t PictureKindMask = 0x0F;
-inline constexpr std::uint8_t PictureFrontalMode = 16; // draw the frontal-mode marker after it
-inline constexpr std::uint8_t PictureSideMode = 32;    // draw the side-mode marker after it
-inline constexpr std::uint8_t PictureBlack = 64;       // the piece is Black
-inline constexpr std::uint8_t NoPicture = 255;         // no piece; end of a list
-
-// Sprite kinds.
-inline constexpr int KindPawn = 0;
-inline constexpr int KindKing = 1;
-inline constexpr int KindBishop = 2;
-inline constexpr int KindRook = 3;
+// Sprite kinds beside the pieces' (board/types.h holds the picture codes and the pieces' kinds).
 inline constexpr int KindSideMarker = 4;
 inline constexpr int KindFrontalMarker = 5;
-inline constexpr int KindQueen = 6;
-inline constexpr int KindKnight = 7;
 inline constexpr int KindRowArrow = 8;
 inline constexpr int KindBackArrow = 9;
 inline constexpr int KindUpArrow = 10;

@@ -1,6 +1,6 @@
 #include "display/squaregeometry.h"
 
-#include "board/geometry.h"
+#include "board/types.h"
 #include "display/dib.h"
 
 namespace trivane {

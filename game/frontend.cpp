@@ -8,8 +8,6 @@
 
 namespace trivane {
 
-SearchProgressAtoms searchProgressAtoms;
-
 namespace {
 
 void storeSetting(char* setting, const std::string& text) {
@@ -35,8 +33,7 @@ void setGameSettings(const GameSettingsTexts& settings) {
 }
 
 std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked) {
-    (void)sideToMoveIfUnmarked; // the validator learns the side to move in the restructuring
-    if (auto error = validatePositionText(text)) return error;
+    if (auto error = validatePositionText(text, sideToMoveIfUnmarked)) return error;
     if (text.size() >= PendingPositionCapacity) return "the position text is too long";
     std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
     return std::nullopt;

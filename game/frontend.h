@@ -2,37 +2,29 @@
 // and stopping games, the request flags, the move entry, the outlets, the display snapshot,
 // the piece information of a click, the settings, the pending position and the search
 // progress. A front end includes this header and no other header of the engine.
+//
+// A move is entered by writing enteredFrom, then enteredTo, then setFlag(entryStage, 2): the
+// game thread takes the move once it sees stage 2. Requests (stopRequest, moveNowRequest,
+// takeBackRequest, computerMoveRequest, quitRequest) are raised with setFlag, which wakes the
+// game thread's waits. The display snapshot and collectPieceTargets are read under
+// displayMutex; the settings texts are written through setGameSettings or under settingsMutex.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "board/flags.h"     // Flag, setFlag, waitForFlags and the shared flags
-#include "board/history.h"   // the display snapshot and displayMutex
-#include "board/legality.h"  // collectPieceTargets, targetList, targetCount
-#include "board/outlets.h"   // Outlets, setOutlets, currentStatusText
-#include "board/position.h"  // sideToMove
+#include "board/position.h"  // sideToMove, squareText and parseSquareText
 #include "board/types.h"     // Square, sides, picture codes
-#include "game/gamethread.h" // startGameThread, stopGameThread, GameStartSteps
-#include "game/notation.h"   // validatePositionText, squareText helpers
+#include "game/flags.h"      // Flag, setFlag, waitForFlags and the shared flags
+#include "game/gamethread.h" // startGameThread, stopGameThread, GameStartSteps, the texts
+#include "game/notation.h"   // validatePositionText
+#include "game/outlets.h"    // Outlets, setOutlets, currentStatusText
+#include "game/pacing.h"     // demonstrationPacing
 #include "game/settings.h"   // the settings texts and the game modes
+#include "game/snapshot.h"   // the display snapshot, displayMutex, collectPieceTargets
 
 namespace trivane {
-
-// What collectPieceTargets tells about a clicked square besides a display letter.
-enum PieceTargetsCode : int {
-    TargetsNoPiece = 0,            // nothing on the square
-    TargetsExposesKing = 252,      // every move would expose the own king
-    TargetsKingCannotEscape = 253, // the own king is in check and cannot step out of it
-    TargetsCannotHelp = 254,       // the own king is in check and this piece cannot help
-    TargetsBlocked = 255,          // the piece is completely blocked
-};
-
-// True when a collectPieceTargets result is one of the codes above rather than a letter.
-constexpr bool isTargetsCode(int result) {
-    return result == TargetsNoPiece || result >= TargetsExposesKing;
-}
 
 // The six settings texts as the option dialogs edit them.
 struct GameSettingsTexts {

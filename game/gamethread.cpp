@@ -4,17 +4,19 @@
 #include <mutex>
 #include <thread>
 
-#include "board/flags.h"
 #include "board/generators.h"
-#include "board/history.h"
 #include "board/legality.h"
 #include "board/makemove.h"
-#include "board/outlets.h"
 #include "board/position.h"
 #include "dialogs/debuglog.h"
+#include "game/flags.h"
+#include "game/outlets.h"
+#include "game/playmove.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 #include "search/evaluate.h"
+#include "search/limits.h"
 #include "search/positiontable.h"
 #include "search/records.h"
 
@@ -29,9 +31,6 @@ using namespace std::chrono_literals;
 // How long a waiting loop sleeps between looks at its flags (a flag change ends it early).
 constexpr auto PollInterval = 1000ms;
 
-// The root bound lies this far beyond the static score, on the side of the side to move.
-constexpr std::int32_t RootBoundMargin = 3800;
-
 // The zero-score streak ends the game when it passes this many computer moves.
 constexpr int ZeroScoreStreakLimit = 15;
 // The repetition streak gives a draw between computers when it passes this many.
@@ -39,7 +38,6 @@ constexpr int RepetitionStreakLimit = 4;
 
 // The values runGame keeps from pass to pass.
 struct TurnLoop {
-    std::int32_t rootBound = 0;
     int repetitionStreak = 0;
     int zeroScoreStreak = 0;
     Square moveFrom = NoSquare;
@@ -67,12 +65,6 @@ void flipSideToMove() {
 
 bool isSquare(Square square) {
     return (square & 128) == 0 && square < SquareCount;
-}
-
-std::int32_t clockSeconds() {
-    using namespace std::chrono;
-    return static_cast<std::int32_t>(
-        duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
 // Number of real destinations in a piece's legal targets (pawn capture squares without an
@@ -121,16 +113,9 @@ PassEnd playMove(TurnLoop& loop) {
             diagnostic("Internal err: king moved onto an attacked square");
             return PassEnd::leaveLoop;
         } else {
-            recordHistory(*piece, from, to);
-            if (piece->letter == 'P') {
-                std::uint8_t specialCode = 0;
-                checkPromotion(*piece, to, specialCode, false);
-            } else if (piece->letter == 'R' || piece->letter == 'Q') {
-                setModeAfterMove(*piece, from, to);
-            }
             enteredFrom = from;
             enteredTo = to;
-            makeMove(*piece, to, RecordPlayed, from, 0);
+            playTurnMove(*piece, to);
             announceMovePlayed(from, to);
         }
     }
@@ -146,14 +131,12 @@ PassEnd playMove(TurnLoop& loop) {
 
 // Step 16 of a pass: the computer chooses its move. leaveLoop when the game ends here.
 PassEnd chooseComputerMove(TurnLoop& loop) {
-    // 16.1
+    // 16.1, 16.2 The root search is prepared as every caller prepares it: position table,
+    // ply-1 reply, deadline, move-now request and noise.
     computerMoveRequest = 0;
-    if (timeLimitSeconds > 0) searchDeadline = clockSeconds() + timeLimitSeconds;
-    moveNowRequest = 0;
-    // 16.2
-    RefillNoise();
+    PrepareRootSearch();
     // 16.3
-    const RootSearchResult result = rootSearchRoutine(loop.rootBound);
+    const RootSearchResult result = rootSearchRoutine(RootBound());
     loop.noMove = result.outTerminal;
     if (quitRequest) return PassEnd::leaveLoop;
     // 16.4
@@ -181,14 +164,9 @@ PassEnd runPass(TurnLoop& loop) {
     // 1.
     readGameSettings(false);
 
-    // 2.
+    // 2. A move-now request left from the last search must not drop this half-move's move.
     rootWorst = sideToMove == White ? -NoMoveScore : NoMoveScore;
     moveNowRequest = 0;
-    ClearPositionTable();
-
-    // 3.
-    const std::int32_t score = Evaluate();
-    loop.rootBound = sideToMove == White ? score + RootBoundMargin : score - RootBoundMargin;
 
     // 4.
     previousCheckingSquare = checkingSquare;
@@ -246,8 +224,6 @@ PassEnd runPass(TurnLoop& loop) {
     computerMoveRequest = 0;
     updateTurnStatus();
     refreshDisplaySnapshot();
-    ply1Reply = InitialPly1Reply;
-    earlyIteration = 1;
     loop.tookBack = false;
 
     // 14.

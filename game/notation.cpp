@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "board/generators.h"
-#include "board/history.h"
 #include "board/makemove.h"
 #include "game/positioncheck.h"
+#include "game/snapshot.h"
 #include "search/movelist.h"
 
 namespace trivane {
@@ -161,7 +161,7 @@ char* parsePieceToken(char* cursor, int side, int index) {
     if (letter == 'Q' || letter == 'R') piece.mode = mode;
 
     // 8.
-    makeMove(piece, square, RecordNothing, EndOfList, 0);
+    makeMove(piece, square, RecordNothing, EndOfList, NotPromoted);
 
     // 9.
     return skipBlanks(cursor);

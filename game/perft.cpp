@@ -1,6 +1,5 @@
 #include "game/perft.h"
 
-#include "board/generators.h"
 #include "board/legality.h"
 #include "board/makemove.h"
 
@@ -19,10 +18,7 @@ int collectLegalMoves(LegalMove* moves) {
             const int to = piece.targets[k];
             // A king never steps onto a square that is attacked now.
             if (king && !isSquareSafe(side, to)) continue;
-            makeMove(piece, to, RecordOnLine, from, 0);
-            const bool safe = isSquareSafe(side, kings[side]->square);
-            undoLineMove(piece, piece.mode, false);
-            if (safe)
+            if (moveLeavesKingSafe(piece, to))
                 moves[count++] = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
         }
     }
@@ -43,24 +39,6 @@ int listLegalTargets(LegalMove* moves) {
     return count;
 }
 
-TrialMove playTrialMove(PieceRecord& piece, int to) {
-    const int from = piece.square;
-    TrialMove move{&piece, piece.square, piece.mode, specialMovesMade, false, NoCapture};
-    if (piece.letter == 'P') {
-        std::uint8_t code = 0;
-        move.promoted = checkPromotion(piece, to, code, false) == 1;
-    } else if (piece.letter == 'R' || piece.letter == 'Q') {
-        setModeAfterMove(piece, from, to);
-    }
-    move.result = makeMove(piece, to, RecordOnLine, from, move.promoted ? 1 : 0);
-    return move;
-}
-
-void undoTrialMove(const TrialMove& move) {
-    undoLineMove(*move.piece, move.modeBefore, move.promoted);
-    specialMovesMade = move.specialMovesBefore;
-}
-
 std::int64_t perft(int depth) {
     if (depth <= 0) return 1;
     LegalMove moves[LegalMoveCapacity];
@@ -70,11 +48,11 @@ std::int64_t perft(int depth) {
     const std::uint8_t side = sideToMove;
     for (int m = 0; m < count; ++m) {
         PieceRecord* piece = pieceOn(moves[m].from);
-        const TrialMove played = playTrialMove(*piece, moves[m].to);
+        const RuledMove played = makeRuledMove(*piece, moves[m].to, RecordOnLine);
         sideToMove = static_cast<std::uint8_t>(1 - side);
         total += perft(depth - 1);
         sideToMove = side;
-        undoTrialMove(played);
+        undoRuledMove(played);
     }
     return total;
 }

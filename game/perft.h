@@ -1,5 +1,5 @@
-// Legal moves of the side to move, moves played as the turn loop plays them, and perft: the
-// number of move sequences of a given length, for checking the move rules.
+// Legal moves of the side to move and perft: the number of move sequences of a given length,
+// for checking the move rules.
 #pragma once
 
 #include <cstdint>
@@ -24,23 +24,6 @@ int collectLegalMoves(LegalMove* moves);
 // Lists the destinations of sideToMove's pieces that buildLegalTargets left in legalTargets,
 // in the same order; returns their number.
 int listLegalTargets(LegalMove* moves);
-
-// A move tried on the game line, with what taking it back needs.
-struct TrialMove {
-    PieceRecord* piece;
-    std::uint8_t from;
-    std::uint8_t modeBefore;
-    std::uint8_t specialMovesBefore;
-    bool promoted;
-    int result; // makeMove's result
-};
-
-// Plays a move as the turn loop does (a pawn goes through checkPromotion, a rook or queen takes
-// setModeAfterMove's mode), made with RecordOnLine so that undoLineMove can take it back.
-TrialMove playTrialMove(PieceRecord& piece, int to);
-
-// Takes back a move of playTrialMove, including its count of Black's special moves.
-void undoTrialMove(const TrialMove& move);
 
 // Number of move sequences of `depth` moves from the current position, sideToMove first.
 // depth must stay within the game line (GameLineCapacity).

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "board/flags.h"
-#include "board/outlets.h"
 #include "board/position.h"
+#include "game/flags.h"
+#include "game/outlets.h"
 #include "game/setup.h"
 #include "search/evaluate.h"
+#include "search/limits.h"
 
 namespace trivane {
 
@@ -21,12 +22,9 @@ char specialPawnSetting[SettingCapacity] = "1 (normal, for a approximately balan
 
 std::mutex settingsMutex;
 
-std::uint8_t playLevel = 1;
-std::uint8_t depthLimit = 0;
-std::int32_t timeLimitSeconds = 0;
-std::uint8_t demonstrationGame = 0;
-std::uint8_t puzzleGame = 0;
-std::uint8_t puzzleHumanIsBlack = 0;
+std::atomic<std::uint8_t> demonstrationGame{0};
+std::atomic<std::uint8_t> puzzleGame{0};
+std::atomic<std::uint8_t> puzzleHumanIsBlack{0};
 
 namespace {
 
@@ -92,34 +90,35 @@ void readGameSettings(bool first) {
     if (limit >= 0 && limit <= 9) specialMoveLimit = static_cast<std::uint8_t>(limit);
     // A negative or unreadable time limit means none.
     const long seconds = readNumber(timeLimitText, 0);
-    timeLimitSeconds = seconds > 0 ? static_cast<std::int32_t>(seconds) : 0;
+    SearchLimits& limits = searchLimits;
+    limits.timeLimitSeconds = seconds > 0 ? static_cast<std::int32_t>(seconds) : 0;
     long level = readNumber(levelText, 1);
     if (level < 1) level = 1;
     if (level > 255) level = 255;
-    playLevel = static_cast<std::uint8_t>(level);
+    limits.playLevel = static_cast<std::uint8_t>(level);
 
     // 2.
     if (puzzleGame) {
         demonstrationGame = 0;
         whiteIsHuman = puzzleHumanIsBlack ? 0 : 1;
         blackIsHuman = puzzleHumanIsBlack ? 1 : 0;
-        playLevel = PuzzlePlayLevel;
-        timeLimitSeconds = 0;
+        limits.playLevel = PuzzlePlayLevel;
+        limits.timeLimitSeconds = 0;
     }
 
     // 3.
-    int depth = playLevel - 5;
+    int depth = limits.playLevel - 5;
     if (depth < 0) depth = 0;
     if (depth > MaxDepthLimit) depth = MaxDepthLimit;
-    depthLimit = static_cast<std::uint8_t>(depth);
+    limits.depthLimit = static_cast<std::uint8_t>(depth);
 
     // 4.
     if (demonstrationGame) {
         whiteIsHuman = 0;
         blackIsHuman = 0;
-        timeLimitSeconds = DemonstrationTimeLimit;
-        playLevel = DemonstrationPlayLevel;
-        depthLimit = DemonstrationDepthLimit;
+        limits.timeLimitSeconds = DemonstrationTimeLimit;
+        limits.playLevel = DemonstrationPlayLevel;
+        limits.depthLimit = DemonstrationDepthLimit;
     }
 }
 

@@ -2,6 +2,7 @@
 // them before every half-move, the game modes that override them, and the turn status line.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -39,15 +40,11 @@ extern std::mutex settingsMutex;
 // Puts the default into every settings text.
 void resetGameSettings();
 
-// Values read from the settings.
-extern std::uint8_t playLevel;        // 1 and up
-extern std::uint8_t depthLimit;       // playLevel - 5, clamped to 0..7
-extern std::int32_t timeLimitSeconds; // 0 = no limit
-
-// Game modes set by the commands; they override the settings.
-extern std::uint8_t demonstrationGame;
-extern std::uint8_t puzzleGame;
-extern std::uint8_t puzzleHumanIsBlack;
+// Game modes set by the commands; they override the settings. The user-interface thread
+// writes them between games, while an ending game thread may still read them.
+extern std::atomic<std::uint8_t> demonstrationGame;
+extern std::atomic<std::uint8_t> puzzleGame;
+extern std::atomic<std::uint8_t> puzzleHumanIsBlack;
 
 // The play levels and what they give.
 inline constexpr int PuzzlePlayLevel = 10;
@@ -56,8 +53,9 @@ inline constexpr int DemonstrationDepthLimit = 4;
 inline constexpr int DemonstrationTimeLimit = 9;
 inline constexpr int MaxDepthLimit = 7;
 
-// Turns the settings into the engine's values: at game start (first) also the side that moves
-// first and the initial position.
+// Turns the settings into the engine's values (the players, the special-move limit and the
+// search's limits in searchLimits): at game start (first) also the side that moves first and
+// the initial position. Reads a copy of the texts taken under settingsMutex.
 void readGameSettings(bool first);
 
 // The turn status line texts.

@@ -4,21 +4,22 @@
 #include <memory>
 #include <new>
 
-#include "board/flags.h"
-#include "board/history.h"
 #include "board/legality.h"
 #include "board/makemove.h"
-#include "board/outlets.h"
 #include "board/position.h"
+#include "game/flags.h"
 #include "game/notation.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
+#include "game/snapshot.h"
 #include "search/evaluate.h"
 #include "search/positiontable.h"
 #include "search/records.h"
+#include "search/root.h"
 #include "search/turnstate.h"
 
 namespace trivane {
 
-std::int32_t noiseSeed;
 std::int32_t gameNoiseSeed = 0;
 std::uint8_t knightsInside = 1;
 TableAllocation positionTableAllocation = AllocatePositionTable;

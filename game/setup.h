@@ -20,9 +20,6 @@ int setUpGame();
 // The turn reset after set-up and after every half-move.
 void refreshDerivedState();
 
-// Random noise seed of the game; 0 makes the first computer move seed it from the clock.
-extern std::int32_t noiseSeed;
-
 // The seed every set-up gives noiseSeed: 0 (the program's choice) lets each game seed itself
 // from the clock; a fixed value makes computer games repeatable.
 extern std::int32_t gameNoiseSeed;

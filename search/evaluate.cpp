@@ -32,14 +32,14 @@ int Evaluate() {
     const SideTotals& w = sideTotals[White];
     const SideTotals& b = sideTotals[Black];
 
-    // 1.
+    // 1. Neither side can mate: a draw.
     if (w.pawnCount == 0 && b.pawnCount == 0 && w.materialTotal < MatingMaterial &&
         b.materialTotal < MatingMaterial) {
         insufficientMaterial = true;
         return 0;
     }
 
-    // 2.
+    // 2. Otherwise material, mobility and protection decide.
     insufficientMaterial = false;
 
     // 3. The lead code is the root's: a capture inside the search never switches the formula.

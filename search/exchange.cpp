@@ -72,10 +72,10 @@ PieceRecord* pieceOfSideAt(int side, int s) {
     return &pieceTable[side][entry.occupantIndex];
 }
 
-int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
-                 PieceRecord* victim) {
+int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap, PieceRecord* victim,
+                 bool threatScan) {
     const int other = side ^ 1;
-    // 1.
+    // 1. The victim: the given piece or the opposing piece on T; none gains nothing.
     PieceRecord* V = victim;
     if (!V) {
         const SquareEntry& entry = squareTable[T];
@@ -86,33 +86,33 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
         V = &pieceTable[other][entry.occupantIndex];
     }
     const int d = V->value - A.value;
-    if (cheap) *cheap = d > 160;
-    // 2.
+    if (cheap) *cheap = d > CheapCaptureMargin;
+    // 2. Taking the king wins the game.
     if (V->value == KingValue) return KingCaptureGain;
     // 3. Only the square field moves; A's marks still count it among T's attackers.
     const Square savedSquare = A.square;
     A.square = static_cast<Square>(T);
     movedForExchange = {&A, savedSquare, T};
-    // 4.
+    // 4. The victim's defenders.
     AttackerEntry D[AttackerCapacity];
     AttackerEntry L[AttackerCapacity];
     bool hasThreat = false;
-    const int nD = AttackerList(other, T, ply, V, D, hasThreat);
-    // 5.
+    const int nD = AttackerList(other, T, ply, V, D, hasThreat, threatScan);
+    // 5. Undefended: the victim, unless a remembered refutation hangs over the capturer.
     if (nD == 0) {
         std::uint8_t full = 0;
-        if (RefutationThreat(A, ply, T, full) == 0) {
+        if (RefutationThreat(A, ply, T, full, threatScan) == 0) {
             A.square = savedSquare;
             movedForExchange = {};
             return V->value;
         }
         hasThreat = true;
     }
-    // 6.
+    // 6. The capturer's side's attackers, the capturer among them.
     bool attackerThreat = false;
-    const int nL = AttackerList(side, T, ply, nullptr, L, attackerThreat);
+    const int nL = AttackerList(side, T, ply, nullptr, L, attackerThreat, threatScan);
     hasThreat = hasThreat || attackerThreat;
-    // 7.
+    // 7. A plain trade unless threats or a second attacker call for the exchange in full.
     A.square = savedSquare;
     movedForExchange = {};
     if (!hasThreat && nL < 2) return d;
@@ -120,7 +120,7 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
 }
 
 int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEntry* list,
-                 bool& hasThreat) {
+                 bool& hasThreat, bool threatScan) {
     int n = 0;
     // The sixteen marks as two words; the attacking ones are few, so only they are visited,
     // in index order. Slots past a side's last piece never carry marks.
@@ -140,7 +140,7 @@ int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEnt
             AttackerEntry& entry = list[n++];
             entry.value = piece.value;
             entry.full = 0;
-            entry.threat = RefutationThreat(piece, ply, T, entry.full);
+            entry.threat = RefutationThreat(piece, ply, T, entry.full, threatScan);
             entry.piece = &piece;
             if (entry.threat != 0) hasThreat = true;
         }
@@ -148,37 +148,37 @@ int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEnt
     return n;
 }
 
-int RefutationThreat(const PieceRecord& P, int ply, int T, std::uint8_t& full) {
+int RefutationThreat(const PieceRecord& P, int ply, int T, std::uint8_t& full, bool threatScan) {
     full = 0;
-    // 1.
+    // 1. Replies are remembered from ply 2 on, in two bands of plies.
     if (ply < 2) return 0;
     const int band = std::min((ply - 2) / 2, 1);
-    // 2.
-    int r = ReplyGain(P.replyTable[T + 64 * band], P, full);
-    if (r == 0 && band == 1) r = ReplyGain(P.replyTable[T], P, full);
+    // 2. The reply against this square, in the band of the ply or else the first band.
+    int r = ReplyGain(P.replyTable[T + 64 * band], P, full, threatScan);
+    if (r == 0 && band == 1) r = ReplyGain(P.replyTable[T], P, full, threatScan);
     return r;
 }
 
-int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full) {
+int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full, bool threatScan) {
     full = 0;
-    // 1.
+    // 1. No reply remembered.
     if (code == EmptyReply) return 0;
     const int to = replyTo(code);
-    // 2.
+    // 2. The replier must still stand where it replied from and hit one of P's pieces.
     const int replier = replyPiece(code);
     if (replier >= PiecesPerSide) return 0;
     const PieceRecord& R = pieceTable[P.side ^ 1][replier];
     if (R.value == 0 || R.offBoard || R.square != replyFrom(code)) return 0;
     const PieceRecord* hit = pieceOfSideAt(P.side, to);
     if (!hit) return 0;
-    // 3.
-    if (threatScanMode) {
+    // 3. In the threat scan the reply's square must still be one of P's moves.
+    if (threatScan) {
         bool listed = false;
         for (int k = 0; k < TargetCapacity && P.targets[k] != EndOfList && !listed; ++k)
             listed = P.targets[k] == to && isMoveStatus(P.statuses[k]);
         if (!listed) return 0;
     }
-    // 4.
+    // 4. The piece hit, less the replier when it can be taken back.
     int w = hit->value;
     full = 1;
     if (isSquareSafe(R.side, to)) return w;
@@ -202,7 +202,8 @@ int SwapOff(const PieceRecord& V, const PieceRecord& A, AttackerEntry* L, int nL
             }
         }
     }
-    // 2, 3.
+    // 2, 3. Each order of the attackers behind A against both orders of the defenders; an
+    // order that gains against both gives the value.
     for (int o = 1; o <= 2; ++o) {
         if (o == 2 && nL <= 2) break;
         sortByOrder(o, L + 1, nL - 1);
@@ -219,19 +220,19 @@ int SwapOff(const PieceRecord& V, const PieceRecord& A, AttackerEntry* L, int nL
         }
         if (allPositive) return g;
     }
-    // 4.
+    // 4. Some order of the exchange gains nothing.
     return 0;
 }
 
 int SwapValue(const AttackerEntry* L, int nL, const AttackerEntry* D, int nD, int v) {
-    // 1.
+    // 1. The capture starts with the victim's value at stake.
     AttackerEntry cur{v, 0, nullptr, 0};
     int g = 0;
     int hi = 0, hiAt = -1;
     int lo = 32767, loAt = 0;
     const int n = std::max(nL, nD);
     int nextL = 0, nextD = 0;
-    // 2.
+    // 2. The captures in turn, each side taking the last capturer.
     for (int i = 0; i < n; ++i) {
         // 1. The capturer takes cur.
         int e = g;
@@ -254,7 +255,7 @@ int SwapValue(const AttackerEntry* L, int nL, const AttackerEntry* D, int nD, in
             lo = e;
             loAt = i;
         }
-        // 2.
+        // 2. No defender left: the exchange ends here.
         if (nextD >= nD) {
             g -= cur.threat;
             if (lo > g) {
@@ -283,7 +284,7 @@ int SwapValue(const AttackerEntry* L, int nL, const AttackerEntry* D, int nD, in
             hi = g;
             hiAt = i;
         }
-        // 4.
+        // 4. No attacker left: the exchange ends here.
         if (nextL >= nL) {
             g += cur.threat;
             if (hi < g) {
@@ -293,7 +294,7 @@ int SwapValue(const AttackerEntry* L, int nL, const AttackerEntry* D, int nD, in
             break;
         }
     }
-    // 3.
+    // 3. The side that could stop first settles the value.
     return loAt > hiAt && nD != 0 ? hi : lo;
 }
 

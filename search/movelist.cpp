@@ -6,9 +6,9 @@
 #include "board/legality.h"
 #include "board/makemove.h"
 #include "dialogs/debuglog.h"
-#include "game/settings.h"
 #include "search/evaluate.h"
 #include "search/exchange.h"
+#include "search/limits.h"
 #include "search/targetbits.h"
 #include "search/threats.h"
 #include "search/turnstate.h"
@@ -17,6 +17,16 @@ namespace trivane {
 namespace {
 
 constexpr int GoodPathBytes = 2 * GoodPathPairs;
+
+// Replies are remembered for the moves of plies 1 to 5: ply 1 in ply1Reply, the others in the
+// reply table of the piece that moved before, plies 2 and 3 in its first band of squares, plies
+// 4 and 5 in the second.
+constexpr int LastReplyPly = 5;
+constexpr int ReplyBandSquares = SquareCount;
+
+constexpr int replyEntry(int previousTo, int ply) {
+    return (previousTo & (SquareCount - 1)) + ReplyBandSquares * ((ply - 2) / 2);
+}
 
 // Sorts records by a key, highest first, keeping equal keys in their order.
 template <typename Before>
@@ -45,37 +55,160 @@ void fillNewRecord(MoveRecord& record, int pieceIndex, int to, int ply) {
     record.searchedDepth = static_cast<std::uint8_t>(ply);
 }
 
-// The legality trial of the root: make the move, look at the own king, take it back.
-bool leavesKingSafe(PieceRecord& piece, int to) {
-    const std::uint8_t mode = piece.mode;
-    makeMove(piece, to, RecordOnLine, piece.square, 0);
-    const PieceRecord* king = kings[piece.side];
-    const bool safe = !king || isSquareSafe(piece.side, king->square);
-    undoLineMove(piece, mode, false);
-    return safe;
+// Sort keys of the move list (highest first) and the thresholds its judges use.
+constexpr std::int32_t KingCaptureKey = 25000;      // taking the king answers any check
+constexpr std::int32_t EvasionKey = 1;              // a move out of check that takes nothing
+constexpr std::int32_t GoodPathMoveKey = 4000;      // the move of the stored good path
+constexpr std::int32_t ReplyMoveKey = 200;          // the remembered reply, or the last line's move
+constexpr std::int32_t PlainQuietKey = 1;           // any other quiet move of the full mode
+constexpr std::int32_t PromotionKey = 1800;         // a pawn move onto its promotion row
+constexpr std::int32_t SafeCheckKey = 0;            // a safe check of a boxed king
+constexpr std::int32_t DefenceKey = 1;              // a move that answers a threat
+constexpr std::int32_t DefenceExchangeLimit = 5;    // what the defender may lose on its square
+constexpr std::int32_t NoMoveBeyondLimitScore = 10; // moveScore past the limit without a move
+
+// From this game phase on the ply-1 lists are tested for legality as well.
+constexpr int LegalityTestPhase = 3;
+
+// The replay lists in searchBuffer: slots of four bytes; an entry takes two bytes, the searched
+// depth in the high four bits of the first beside the piece index, then the destination.
+constexpr int ReplayUnitBytes = 4;
+constexpr int ReplayEntryBytes = 2;
+constexpr std::uint8_t ReplayPieceMask = 0x0F;
+constexpr int ReplayDepthShift = 4;
+
+// Moves of a stored ply-1 list that were searched no deeper than the node itself rank this far
+// below the node's own score in the replay.
+constexpr std::int32_t UnsearchedReplayPenalty = 600;
+
+// The threat scan: a parent move that gained more than this leaves no time for threats; a
+// capture that gains less than the margin is no threat; a king capture scores above the floor
+// (ExchangeGain's KingCaptureGain when the capture itself takes the king); at the limit only the
+// first two threats count.
+constexpr std::int32_t BigParentGain = 800;
+constexpr std::int32_t ThreatMargin = 160;
+constexpr std::int32_t KingThreatFloor = 24990;
+constexpr int ThreatsConsideredAtLimit = 2;
+// The first ply whose node looks for threats at all.
+constexpr int FirstThreatPly = 2;
+
+// What every move of one list is judged against.
+struct MoveListContext {
+    NodeState& node;
+    int side;
+    int ply;
+    int m; // the threat value: 0 builds the full list, otherwise the selective one
+    bool threatScan;
+};
+
+// The ordering memories a quiet move of the full mode is looked up in.
+struct OrderingHints {
+    ReplyKey reply;
+    GoodPathKey path;
+    bool lastUsable = false;
+    int lastTo = EndOfList;
+    int lastFrom = EndOfList;
+};
+
+// An answer to a check: taking the king, taking the checker (a king only onto a safe square)
+// or a move that EvasionTest accepts. False when the move is none of them.
+bool scoreCheckAnswer(const MoveListContext& c, MoveRecord& record, PieceRecord& piece, int to,
+                      std::int8_t status) {
+    if (status == StatusCapture && squareTable[to].occupantIndex < PiecesPerSide &&
+        pieceTable[c.side ^ 1][squareTable[to].occupantIndex].value == KingValue) {
+        record.sortScore = KingCaptureKey;
+        return true;
+    }
+    if (status == StatusCapture && to == c.node.checkSquare - 1) {
+        if (piece.letter == 'K' && !isSquareSafe(c.side, to)) return false;
+        record.sortScore = ExchangeGain(c.side, to, piece, c.ply, nullptr, nullptr, c.threatScan);
+        return true;
+    }
+    if (EvasionTest(piece, to, c.node)) {
+        record.sortScore = EvasionKey;
+        return true;
+    }
+    return false;
+}
+
+// A capture, keyed by its exchange gain. False when it is judged as a quiet move instead: in
+// the selective mode beyond the node's limit, a capture that gains nothing.
+bool scoreCapture(const MoveListContext& c, MoveRecord& record, PieceRecord& piece, int to) {
+    std::uint8_t cheap = 0;
+    record.sortScore = ExchangeGain(c.side, to, piece, c.ply, &cheap, nullptr, c.threatScan);
+    if (c.m != 0 && record.sortScore <= 0 && c.ply > c.node.limit) return false;
+    if (c.threatScan) record.mark = cheap;
+    return true;
+}
+
+// A quiet move. The full mode keeps every one, keyed by the ordering memories; the selective
+// mode keeps forks, safe checks, promotions and answers to the node's threats.
+bool scoreQuietMove(const MoveListContext& c, MoveRecord& record, PieceRecord& piece, int index,
+                    int to, const KingBoxResult& box, const OrderingHints& hints) {
+    if (c.m == 0) {
+        if (index == hints.reply.pieceIndex && to == hints.reply.to) {
+            record.sortScore = ReplyMoveKey;
+        } else if (to == hints.path.to && piece.square == hints.path.from) {
+            record.sortScore = GoodPathMoveKey;
+            record.mark = static_cast<std::uint8_t>(hints.path.length);
+        } else if (hints.lastUsable && to == hints.lastTo && piece.square == hints.lastFrom) {
+            record.sortScore = ReplyMoveKey;
+        } else {
+            record.sortScore = PlainQuietKey;
+        }
+        return true;
+    }
+    NodeState& node = c.node;
+    // From the play depth limit on the move does nothing CheckAndCover looks for; the call is
+    // spared on the busiest nodes.
+    CheckAndCoverResult judged;
+    if (c.ply < searchLimits.depthLimit) CheckAndCover(piece, to, c.ply, node, box, judged);
+    if (judged.forkValue != 0) {
+        record.sortScore = judged.forkValue;
+        return true;
+    }
+    if (judged.givesCheck && c.ply <= node.thisDepth) {
+        record.sortScore = SafeCheckKey;
+        return true;
+    }
+    if (piece.letter == 'P' && isPromotionSquare(c.side, to)) {
+        record.sortScore = PromotionKey;
+        return true;
+    }
+    if (node.threatCount == 0) return false;
+    if ((judged.covers && node.flaggedThreat == 0) || DefendsThreat(piece, to, node)) {
+        // Only a defender that does not lose itself on the square.
+        PieceRecord* E = CheapestAttacker(c.side, to);
+        if (!E || ExchangeGain(E->side, to, *E, c.ply, nullptr, &piece) <= DefenceExchangeLimit) {
+            record.sortScore = DefenceKey;
+            ++node.specialMovesKept;
+            return true;
+        }
+    }
+    return false;
 }
 
 MoveRecord* buildReplayList(NodeState& node, int& stackTop, int t, std::int32_t replaySlot) {
     const int ply = node.ply;
-    // 1.
+    // 1. The good-path space of this ply starts again; every move is keyed by the score here.
     GoodPathBegin(ply);
     const int v = Evaluate();
-    // 2.
+    // 2. The stored moves, in their stored order, with their searched depths.
     MoveRecord* list = &moveStack[stackTop];
     int n = 0;
-    int at = 4 * replaySlot;
+    int at = ReplayUnitBytes * replaySlot;
     while (at + 1 < SearchBufferSize && searchBuffer[at] != ReplayListEnd &&
            stackTop + n < NormalListLimit) {
         MoveRecord& record = list[n];
-        fillNewRecord(record, searchBuffer[at] & 15, searchBuffer[at + 1], ply);
-        record.searchedDepth = static_cast<std::uint8_t>(searchBuffer[at] >> 4);
+        fillNewRecord(record, searchBuffer[at] & ReplayPieceMask, searchBuffer[at + 1], ply);
+        record.searchedDepth = static_cast<std::uint8_t>(searchBuffer[at] >> ReplayDepthShift);
         record.sortScore = v;
         GoodPathReserve(record, ply, t);
         ++n;
-        at += 2;
+        at += ReplayEntryBytes;
     }
     list[n] = EndRecord;
-    // 3.
+    // 3. A replayed list is never one past the limit.
     node.moveCount = n;
     node.moveScore = 0;
     stackTop += n + 1;
@@ -97,22 +230,23 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     bool full = false;
     node.specialMovesKept = 0;
 
-    // 1.
+    // 1. The opposing king's box, for the checks of the selective mode.
     KingBoxResult box;
     if (m != 0 && !threatScan) box = KingBox(side);
 
-    // 2.
-    const ReplyKey reply = ReplyLookup(side, ply);
-    const GoodPathKey path = GoodPathLookup(ply);
-    const bool lastUsable = lastLine.lastIndex >= ply;
-    const int lastTo = lastUsable ? lastLine.moves[ply].to : EndOfList;
-    const int lastFrom = lastUsable ? lastLine.moves[ply].from : EndOfList;
+    // 2. The ordering memories: the reply to the last move, the good path and the last line.
+    OrderingHints hints;
+    hints.reply = ReplyLookup(side, ply);
+    hints.path = GoodPathLookup(ply);
+    hints.lastUsable = lastLine.lastIndex >= ply;
+    hints.lastTo = hints.lastUsable ? lastLine.moves[ply].to : EndOfList;
+    hints.lastFrom = hints.lastUsable ? lastLine.moves[ply].from : EndOfList;
     GoodPathBegin(ply);
 
-    const bool testLegality = ply == 0 || (ply == 1 && gamePhase > 3);
-    const int checkerSquare = node.checkSquare - 1;
+    const bool testLegality = ply == 0 || (ply == 1 && gamePhase > LegalityTestPhase);
+    const MoveListContext context{node, side, ply, m, threatScan};
 
-    // 3.
+    // 3. Every move of every piece, judged as an answer to check, a capture or a quiet move.
     for (int index = 0; index < PiecesPerSide && !full; ++index) {
         PieceRecord& piece = pieceTable[side][index];
         if (piece.value == 0) break;
@@ -123,92 +257,28 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
             const int k = std::countr_zero(bits);
             const std::int8_t status = piece.statuses[k];
             const int to = piece.targets[k];
-            // 1. The trial move may leave the piece's list rebuilt: go on after entry k of the
+            // The trial move may leave the piece's list rebuilt: go on after entry k of the
             // list as it is now.
             if (testLegality) {
-                const bool safe = leavesKingSafe(piece, to);
+                const bool safe = moveLeavesKingSafe(piece, to);
                 bits = (moveTargetBits(piece, threatScan) & ~((2ull << k) - 1)) | (1ull << k);
                 if (!safe) continue;
             }
-            // 2. The record is built in its place at the end of the list; when it is not kept,
+            // The record is built in its place at the end of the list; when it is not kept,
             // the next record or the end record takes that place.
             MoveRecord& record = list[n];
             fillNewRecord(record, index, to, ply);
-            bool keep = false;
-            bool quiet = status == StatusEmpty;
+            bool keep;
             if (node.checkSquare != 0) {
-                // 3. Only answers to the check.
-                if (status == StatusCapture && squareTable[to].occupantIndex < PiecesPerSide &&
-                    pieceTable[side ^ 1][squareTable[to].occupantIndex].value == KingValue) {
-                    record.sortScore = 25000;
-                    keep = true;
-                } else if (status == StatusCapture && to == checkerSquare) {
-                    if (piece.letter != 'K' || isSquareSafe(side, to)) {
-                        record.sortScore = ExchangeGain(side, to, piece, ply);
-                        keep = true;
-                    }
-                } else if (EvasionTest(piece, to, node)) {
-                    record.sortScore = 1;
-                    keep = true;
-                }
-                if (!keep) continue;
-                ++node.specialMovesKept;
-                quiet = false;
-            } else if (status == StatusCapture) {
-                // 4.
-                std::uint8_t cheap = 0;
-                record.sortScore = ExchangeGain(side, to, piece, ply, &cheap);
-                if (m != 0 && record.sortScore <= 0 && ply > node.limit) {
-                    quiet = true;
-                } else {
-                    keep = true;
-                    if (threatScan) record.mark = cheap;
-                }
-            }
-            if (quiet) {
-                // 5, 6.
-                if (threatScan) continue;
-                if (m == 0) {
-                    if (index == reply.pieceIndex && to == reply.to) {
-                        record.sortScore = 200;
-                    } else if (to == path.to && piece.square == path.from) {
-                        record.sortScore = 4000;
-                        record.mark = static_cast<std::uint8_t>(path.length);
-                    } else if (lastUsable && to == lastTo && piece.square == lastFrom) {
-                        record.sortScore = 200;
-                    } else {
-                        record.sortScore = 1;
-                    }
-                    keep = true;
-                } else {
-                    // From the play depth limit on the move does nothing CheckAndCover
-                    // looks for; the call is spared on the busiest nodes.
-                    CheckAndCoverResult judged;
-                    if (ply < depthLimit) CheckAndCover(piece, to, ply, node, box, judged);
-                    if (judged.forkValue != 0) {
-                        record.sortScore = judged.forkValue;
-                        keep = true;
-                    } else if (judged.givesCheck && ply <= node.thisDepth) {
-                        record.sortScore = 0;
-                        keep = true;
-                    } else if (piece.letter == 'P' && isPromotionSquare(side, to)) {
-                        record.sortScore = 1800;
-                        keep = true;
-                    } else if (node.threatCount == 0) {
-                        keep = false;
-                    } else if ((judged.covers && node.flaggedThreat == 0) ||
-                               DefendsThreat(piece, to, node)) {
-                        PieceRecord* E = CheapestAttacker(side, to);
-                        if (!E || ExchangeGain(E->side, to, *E, ply, nullptr, &piece) <= 5) {
-                            record.sortScore = 1;
-                            ++node.specialMovesKept;
-                            keep = true;
-                        }
-                    }
-                }
+                keep = scoreCheckAnswer(context, record, piece, to, status);
+                if (keep) ++node.specialMovesKept;
+            } else if (status == StatusCapture && scoreCapture(context, record, piece, to)) {
+                keep = true;
+            } else {
+                keep = !threatScan && scoreQuietMove(context, record, piece, index, to, box, hints);
             }
             if (!keep) continue;
-            // 7.
+            // A full list keeps what it has.
             if (n >= room) {
                 full = true;
                 break;
@@ -231,20 +301,21 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
         });
     }
 
-    // 5.
+    // 5. The node's static extra: past the limit the best move's key, or a small one without
+    // a move.
     if (ply >= t) {
         if (n > 0) {
             node.moveScore = list[0].sortScore;
             n = 1;
         } else {
-            node.moveScore = 10;
+            node.moveScore = NoMoveBeyondLimitScore;
         }
     } else {
         node.moveScore = 0;
     }
     node.moveCount = n;
 
-    // 6.
+    // 6. The end record after the list.
     stackTop += n;
     if (full) {
         if (threatScan)
@@ -256,10 +327,11 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     moveStack[stackTop] = EndRecord;
     ++stackTop;
 
-    // 7. A list that would not fit in the buffer gets no slot and is never replayed.
+    // 7. A replay slot for the list of a root move's reply. A list that would not fit in the
+    // buffer gets no slot and is never replayed.
     if (replaySlotOut && !threatScan) {
         const std::int32_t slot = nextReplaySlot;
-        if (4 * (slot + n + 1) <= SearchBufferSize) {
+        if (ReplayUnitBytes * (slot + n + 1) <= SearchBufferSize) {
             replaySlot = *replaySlotOut = slot;
             nextReplaySlot = slot + n + 1;
         }
@@ -272,11 +344,10 @@ ReplyKey ReplyLookup(int side, int ply) {
     std::uint32_t code = EmptyReply;
     if (ply == 1) {
         code = ply1Reply;
-    } else if (ply >= 2 && ply <= 5) {
+    } else if (ply >= 2 && ply <= LastReplyPly) {
         const GameLineEntry& previous = gameLine[ply - 1];
         if (previous.moverIndex >= PiecesPerSide) return key;
-        code = pieceTable[side ^ 1][previous.moverIndex]
-                   .replyTable[(previous.to & 63) + 64 * ((ply - 2) / 2)];
+        code = pieceTable[side ^ 1][previous.moverIndex].replyTable[replyEntry(previous.to, ply)];
     }
     if (code == EmptyReply) return key;
     key.pieceIndex = replyPiece(code);
@@ -286,7 +357,7 @@ ReplyKey ReplyLookup(int side, int ply) {
 
 void StoreReply(const NodeState& node) {
     const int ply = node.ply;
-    if (ply < 1 || ply > 5) return;
+    if (ply < 1 || ply > LastReplyPly) return;
     const LineMove& move = node.best->moves[ply];
     if (move.from >= SquareCount || move.to >= SquareCount) return;
     // Only a move of this node's side from a square it still holds is remembered.
@@ -299,35 +370,35 @@ void StoreReply(const NodeState& node) {
     }
     const GameLineEntry& previous = gameLine[ply - 1];
     if (previous.moverIndex >= PiecesPerSide) return;
-    pieceTable[node.side ^ 1][previous.moverIndex]
-        .replyTable[(previous.to & 63) + 64 * ((ply - 2) / 2)] = code;
+    pieceTable[node.side ^ 1][previous.moverIndex].replyTable[replyEntry(previous.to, ply)] = code;
 }
 
 void StoreReplayList(NodeState& node, std::int32_t slot) {
     if (node.ply != 1) return;
     // Slot 0 means no list: nothing may be written over the lists stored behind it.
     if (slot <= 0) return;
-    // 1.
+    // 1. The list must fit behind the slot; a good-path move at the head keeps its place.
     MoveRecord* list = node.moveList;
     const int n = node.moveCount;
-    if (4 * slot + 2 * n + 1 > SearchBufferSize) return;
+    if (ReplayUnitBytes * slot + ReplayEntryBytes * n + 1 > SearchBufferSize) return;
     int first = 0;
     if (n > 0 && list[0].mark >= node.thisDepth) first = 1;
-    // 2.
+    // 2. Moves searched no deeper than this node rank below its score.
     const bool white = node.side == White;
     for (int k = first; k < n; ++k)
         if (list[k].searchedDepth == node.ply)
-            list[k].sortScore = node.entryScore + (white ? -600 : 600);
-    // 3.
+            list[k].sortScore =
+                node.entryScore + (white ? -UnsearchedReplayPenalty : UnsearchedReplayPenalty);
+    // 3. Deepest searched first, then best for the side to move.
     sortRecords(list + first, n - first, [white](const MoveRecord& a, const MoveRecord& b) {
         if (a.searchedDepth != b.searchedDepth) return a.searchedDepth > b.searchedDepth;
         return white ? a.sortScore > b.sortScore : a.sortScore < b.sortScore;
     });
-    // 4.
-    int at = 4 * slot;
+    // 4. The entries, ended by ReplayListEnd.
+    int at = ReplayUnitBytes * slot;
     for (int k = 0; k < n; ++k) {
-        searchBuffer[at++] =
-            static_cast<std::uint8_t>((list[k].searchedDepth << 4) | (list[k].pieceIndex & 15));
+        searchBuffer[at++] = static_cast<std::uint8_t>((list[k].searchedDepth << ReplayDepthShift) |
+                                                       (list[k].pieceIndex & ReplayPieceMask));
         searchBuffer[at++] = list[k].to;
     }
     searchBuffer[at] = ReplayListEnd;
@@ -387,42 +458,42 @@ GoodPathKey GoodPathLookup(int ply) {
 int ThreatScan(NodeState& node, int parentGain) {
     const int side = node.side;
     const int ply = node.ply;
-    // 1.
+    // 1. No check and no threats yet.
     node.checkSquare = 0;
     node.threatCount = 0;
     node.bigGainParent = 0;
     node.threatSquares.clear();
-    // 2.
+    // 2. The check state: the first piece that attacks the king.
     const PieceRecord* king = kings[side];
     if (king && !isSquareSafe(side, king->square)) {
         if (const PieceRecord* attacker = FirstAttacker(side, king->square))
             node.checkSquare = static_cast<std::uint8_t>(attacker->square + 1);
     }
-    // 3.
+    // 3. Nodes that do not look for threats: beyond the limit, near the root, after a big
+    // gain of the parent, and early plies of a deep search.
     if (ply > node.limit) return 1;
-    if (ply < 2) return 0;
-    if (parentGain > 800) {
+    if (ply < FirstThreatPly) return 0;
+    if (parentGain > BigParentGain) {
         node.bigGainParent = 1;
         return 1;
     }
+    const int depthLimit = searchLimits.depthLimit;
     if (ply < depthLimit - 1 && node.firstDepth < depthLimit - 1) return 0;
-    // 4.
-    threatScanMode = 1;
+    // 4. The opponent's captures, as if it were to move, in the threat part of the stack.
     int top = ThreatListStart;
     std::int32_t noSlot = 0;
     MoveRecord* threats = BuildMoveList(node, 1, top, ply + 1, side ^ 1, nullptr, noSlot, true);
     const int n = node.moveCount;
-    threatScanMode = 0;
     node.flaggedThreat = 0;
     node.threatCount = static_cast<std::uint8_t>(n);
-    // 5.
+    // 5. No capture: no threat.
     if (n == 0) return ply < node.limit ? 0 : 1;
     // 6. The opponent can take the king.
     MoveRecord& e = threats[0];
-    if (e.sortScore > 24990) {
+    if (e.sortScore > KingThreatFloor) {
         node.threatCount = 1;
         e.mark = 1;
-        if (e.sortScore > 25000)
+        if (e.sortScore >= KingCaptureGain)
             node.checkSquare =
                 static_cast<std::uint8_t>(pieceTable[side ^ 1][e.pieceIndex].square + 1);
         if (king) e.to = king->square;
@@ -431,23 +502,25 @@ int ThreatScan(NodeState& node, int parentGain) {
     }
     // 7. A cheap piece wins a dearer one.
     for (int k = 0; k < n; ++k) {
-        if (threats[k].sortScore >= 160 && threats[k].mark != 0) {
+        if (threats[k].sortScore >= ThreatMargin && threats[k].mark != 0) {
             node.flaggedThreat = 1;
             return threats[k].sortScore;
         }
     }
-    // 8.
-    const int considered = ply >= node.limit && n > 2 ? 2 : n;
+    // 8. The significant threats: their squares and the highest gain.
+    const int considered =
+        ply >= node.limit && n > ThreatsConsideredAtLimit ? ThreatsConsideredAtLimit : n;
     node.threatCount = 0;
     int result = 0;
     for (int k = 0; k < considered; ++k) {
-        if (threats[k].sortScore < 160) continue;
+        if (threats[k].sortScore < ThreatMargin) continue;
         node.threatSquares.add(threats[k].to);
-        if (node.threatCount < 16) node.threatTargets[node.threatCount] = threats[k].to;
+        if (node.threatCount < ThreatTargetCapacity)
+            node.threatTargets[node.threatCount] = threats[k].to;
         ++node.threatCount;
         if (threats[k].sortScore > result) result = threats[k].sortScore;
     }
-    // 9.
+    // 9. Without a significant threat, the node at its limit still counts as selective.
     if (result != 0) return result;
     return ply < node.limit ? 0 : 1;
 }

@@ -9,9 +9,9 @@ std::int32_t rootWorst = -NoMoveScore;
 std::int32_t ply1Best;
 std::uint8_t earlyIteration;
 std::uint32_t ply1Reply = InitialPly1Reply;
-std::uint8_t threatScanMode;
 std::int32_t searchDeadline;
 std::uint8_t clockCounter;
+std::int32_t rootNoise[SquareCount];
 std::uint8_t searchBuffer[SearchBufferSize];
 LineRecord nodeSlots[SearchPlies][SlotsPerNode];
 

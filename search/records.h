@@ -75,9 +75,11 @@ extern std::int32_t rootWorst;      // -32000 when White is to move at the root,
 extern std::int32_t ply1Best;       // best score so far of the current node at ply 1
 extern std::uint8_t earlyIteration; // set before each search; cleared at the last root pass
 extern std::uint32_t ply1Reply;     // best reply at ply 1
-extern std::uint8_t threatScanMode; // set while ThreatScan builds the opponent's list
 extern std::int32_t searchDeadline; // clock second after which the search must stop
 extern std::uint8_t clockCounter;   // counts BeforeChild calls to space the clock reads
+
+// Per-square noise of the root moves, refilled by RefillNoise before every computer move.
+extern std::int32_t rootNoise[SquareCount];
 
 inline constexpr int SearchBufferSize = 65535;
 extern std::uint8_t searchBuffer[SearchBufferSize]; // the stored move lists of ply 1
@@ -89,6 +91,9 @@ extern LineRecord nodeSlots[SearchPlies][SlotsPerNode];
 
 // A node at this ply is scored without a move loop, so that every line stays within ply 8.
 inline constexpr int DeepestNodePly = 8;
+
+// The significant threats a node keeps the squares of.
+inline constexpr int ThreatTargetCapacity = 16;
 
 // The state of one active call of SearchNode, held in that call's frame.
 struct NodeState {
@@ -145,14 +150,14 @@ struct NodeState {
     std::int32_t* childReplaySlotOut; // root, first pass of depth 1: the child's replay slot
     std::int32_t nodesBefore;         // makeMoveCount before the child search
     SquareSet threatSquares;          // squares of the significant threats
-    std::uint8_t threatTargets[16];   // the same squares as a list
-    MoveRecord* currentMove;          // current record of the move list
-    MoveRecord* moveList;             // first record of the node's list
-    PieceRecord* currentPiece;        // record of the current moving piece
-    LineRecord* best;                 // the slot of the current this-depth
-    LineRecord* slots;                // the node's 8 slots
-    LineRecord childResult;           // result of the last child (first the path template)
-    GameLineEntry undoEntry;          // the last game-line entry popped
+    std::uint8_t threatTargets[ThreatTargetCapacity]; // the same squares as a list
+    MoveRecord* currentMove;                          // current record of the move list
+    MoveRecord* moveList;                             // first record of the node's list
+    PieceRecord* currentPiece;                        // record of the current moving piece
+    LineRecord* best;                                 // the slot of the current this-depth
+    LineRecord* slots;                                // the node's 8 slots
+    LineRecord childResult;  // result of the last child (first the path template)
+    GameLineEntry undoEntry; // the last game-line entry popped
 };
 
 } // namespace trivane

@@ -2,19 +2,18 @@
 
 #include <chrono>
 
-#include "board/flags.h"
 #include "board/position.h"
-#include "game/settings.h"
-#include "game/setup.h"
 #include "search/evaluate.h"
+#include "search/limits.h"
 #include "search/positiontable.h"
+#include "search/progress.h"
 #include "search/records.h"
 #include "search/searchnode.h"
 #include "search/turnstate.h"
 
 namespace trivane {
 
-std::int32_t rootNoise[SquareCount];
+std::int32_t noiseSeed;
 
 namespace {
 
@@ -41,12 +40,17 @@ std::int32_t RootBound() {
 RootSearchResult runRootSearch(std::int32_t rootBound) {
     std::uint8_t kingLoss = 0, terminal = 0, cut = 0, realCut = 0, repetition = 0;
     rootResultOffered = false;
+    publishSearchStart();
     const LineRecord line =
-        SearchNode(sideToMove, 0, rootBound, 0, &kingLoss, &terminal, &cut, depthLimit, &realCut, 0,
-                   nullptr, 0, rootBound, -rootBound, &repetition);
+        SearchNode(sideToMove, 0, rootBound, 0, &kingLoss, &terminal, &cut, searchLimits.depthLimit,
+                   &realCut, 0, nullptr, 0, rootBound, -rootBound, &repetition);
     // Stopped before any root move was offered: rootBest still holds squares of an earlier
     // search, which must not be played.
     if (!terminal && !rootResultOffered && !quitRequest) playFirstRootMove();
+    if (terminal)
+        publishSearchEnd(NoSquare, NoSquare);
+    else
+        publishSearchEnd(rootBest.moves[0].from, rootBest.moves[0].to);
     return RootSearchResult{terminal != 0, repetition != 0, line.score};
 }
 
@@ -54,12 +58,12 @@ void PrepareRootSearch() {
     ClearPositionTable();
     ply1Reply = InitialPly1Reply;
     earlyIteration = 1;
-    if (timeLimitSeconds > 0)
+    if (searchLimits.timeLimitSeconds > 0)
         searchDeadline =
             static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
                                           std::chrono::system_clock::now().time_since_epoch())
                                           .count()) +
-            timeLimitSeconds;
+            searchLimits.timeLimitSeconds;
     moveNowRequest = 0;
     RefillNoise();
 }
@@ -87,7 +91,7 @@ std::int32_t LevelNoise(int level, std::int32_t seed, std::int32_t baseNoise) {
 }
 
 void RefillNoise() {
-    // 1.
+    // 1. A seed of 0 takes one from the clock.
     if (noiseSeed == 0) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now);
@@ -97,13 +101,13 @@ void RefillNoise() {
                                               1001u * static_cast<std::uint32_t>(millis));
         if (noiseSeed == 0) noiseSeed = 123;
     }
-    // 2.
+    // 2. The first move of a game gets the larger noise.
     const bool large = historyCount == 0;
-    // 3.
+    // 3. One noise value per square, by the play level.
     for (int s = 0; s < SquareCount; ++s) {
         noiseSeed = NextNoiseSeed(noiseSeed);
         const std::int32_t base = large ? (noiseSeed & 255) - 128 : (noiseSeed & 31) - 16;
-        rootNoise[s] = LevelNoise(playLevel, noiseSeed, base);
+        rootNoise[s] = LevelNoise(searchLimits.playLevel, noiseSeed, base);
     }
 }
 

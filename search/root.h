@@ -29,8 +29,9 @@ std::int32_t RootBound();
 // cleared and the noise refilled.
 void PrepareRootSearch();
 
-// Per-square noise of the root moves, refilled before every computer move.
-extern std::int32_t rootNoise[SquareCount];
+// State of the noise generator; set-up gives it the game's seed, 0 makes the first computer
+// move seed it from the clock.
+extern std::int32_t noiseSeed;
 
 // Refills rootNoise from noiseSeed by the play level (seeding it from the clock when 0).
 void RefillNoise();

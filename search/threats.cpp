@@ -5,8 +5,8 @@
 
 #include "board/generators.h"
 #include "board/legality.h"
-#include "game/settings.h"
 #include "search/exchange.h"
+#include "search/limits.h"
 
 namespace trivane {
 namespace {
@@ -119,24 +119,24 @@ KingBoxResult KingBox(int side) {
 void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const KingBoxResult& box,
                    CheckAndCoverResult& result) {
     result = CheckAndCoverResult{};
-    // 1.
-    if (ply >= depthLimit) return;
+    // 1. From the play depth limit on nothing is looked for.
+    if (ply >= searchLimits.depthLimit) return;
     // 2. The mode the piece would have after the move, worked out without touching the record.
     int mode = P.mode;
     if (P.letter == 'R' || P.letter == 'Q') mode = modeAfterMove(P.square, to, P.mode);
     const SquareSet& R = reachFrom(P, to, mode);
-    // 3.
+    // 3. Whether the move guards a threatened square.
     result.covers = intersects(R, node.threatSquares);
     if (result.covers && isSlider(P.letter)) {
-        const int recorded = std::min<int>(node.threatCount, 16);
+        const int recorded = std::min<int>(node.threatCount, ThreatTargetCapacity);
         bool reached = false;
         for (int k = 0; k < recorded && !reached; ++k)
             reached = pathReaches(P.letter, to, node.threatTargets[k], mode);
         result.covers = reached;
     }
-    // 4.
+    // 4. The fork it sets up.
     result.forkValue = P.letter == 'Q' ? 0 : forkValue(P, to, R);
-    // 5.
+    // 5. Whether the opposing king is boxed against this kind of piece.
     std::uint8_t boxed = 0;
     switch (P.letter) {
     case 'B':
@@ -162,7 +162,7 @@ void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const
         std::abs(columnOf(to) - columnOf(k)) <= 1 && std::abs(levelOf(to) - levelOf(k)) <= 1)
         boxed = 1;
     if (!boxed) return;
-    // 6.
+    // 6. Whether the move gives check.
     result.givesCheck = R.contains(k) && pathReaches(P.letter, to, k, mode);
     // 7. A check by a piece that would simply be taken is none.
     if (result.givesCheck) {
@@ -234,13 +234,13 @@ bool EvasionTest(PieceRecord& P, int to, const NodeState& node) {
     if (node.checkSquare == 0) return false;
     const int checkerSquare = node.checkSquare - 1;
     const bool kingMove = P.letter == 'K';
-    // 1.
+    // 1. A king never steps onto an attacked square.
     if (kingMove && !isSquareSafe(P.side, to)) return false;
-    // 2.
+    // 2. The checking piece.
     const SquareEntry& entry = squareTable[checkerSquare];
     if (entry.occupantSide != (P.side ^ 1) || entry.occupantIndex >= PiecesPerSide) return false;
     const PieceRecord& checker = pieceTable[P.side ^ 1][entry.occupantIndex];
-    // 3.
+    // 3. A check by a king, knight or pawn cannot be blocked: only a king move answers it.
     if (checker.letter == 'K' || checker.letter == 'N' || checker.letter == 'P') return kingMove;
     const PieceRecord* ownKing = kings[P.side];
     if (!ownKing) return false;

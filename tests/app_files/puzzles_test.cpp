@@ -3,6 +3,7 @@
 #include "datadir_fixture.h"
 
 #include "game/frontend.h"
+#include "search/limits.h"
 #include "search/root.h"
 
 namespace trivane::testing {
@@ -45,8 +46,8 @@ TEST_F(Puzzles, MateInOneStartsWithItsPiecesAndThreeBlackPawnsCaptured) {
     EXPECT_EQ(countPieces(Black).onBoard, 13);
     EXPECT_EQ(countPieces(Black).capturedPawns, 3);
     // Whatever the settings, a puzzle plays at level 10 with no time limit.
-    EXPECT_EQ(playLevel, PuzzlePlayLevel);
-    EXPECT_EQ(timeLimitSeconds, 0);
+    EXPECT_EQ(searchLimits.playLevel, PuzzlePlayLevel);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
     EXPECT_EQ(whiteIsHuman, 1);
     EXPECT_EQ(blackIsHuman, 0);
 }

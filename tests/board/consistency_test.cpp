@@ -6,11 +6,12 @@
 #include <random>
 #include <string>
 
-#include "board/history.h"
 #include "board/legality.h"
 #include "board/makemove.h"
 #include "game/notation.h"
+#include "game/playmove.h"
 #include "game/positions.h"
+#include "game/snapshot.h"
 #include "support/consistency.h"
 #include "support/moves.h"
 
@@ -83,7 +84,7 @@ void tryLine(const Move& move, std::mt19937& random) {
                  << "trial " << pieceText(*move.piece) << "-" << squareText(move.to));
 
     const bool captures = squareTable[move.to].occupantIndex != NoOccupant;
-    const TrialMove first = playTrialMove(*move.piece, move.to);
+    const RuledMove first = makeRuledMove(*move.piece, move.to, RecordOnLine);
     noteMove(*move.piece, first.from, move.to, first.promoted, captures);
     EXPECT_CONSISTENT();
     if (first.result != KingCaptured) {
@@ -92,13 +93,13 @@ void tryLine(const Move& move, std::mt19937& random) {
             const Move reply = replies[random() % replies.size()];
             SCOPED_TRACE(::testing::Message()
                          << "reply " << pieceText(*reply.piece) << "-" << squareText(reply.to));
-            const TrialMove second = playTrialMove(*reply.piece, reply.to);
+            const RuledMove second = makeRuledMove(*reply.piece, reply.to, RecordOnLine);
             EXPECT_CONSISTENT();
-            undoTrialMove(second);
+            undoRuledMove(second);
             EXPECT_CONSISTENT();
         }
     }
-    undoTrialMove(first);
+    undoRuledMove(first);
     EXPECT_CONSISTENT();
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
     EXPECT_EQ(gameLineTop, lineTop);

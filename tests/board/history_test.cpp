@@ -1,18 +1,21 @@
 // Played moves: the history entries, take-back restoring the position, and the display
-// snapshot (picture codes, captured pieces, position text, pacing).
+// snapshot (picture codes, captured pieces, position text).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
-#include "board/flags.h"
 #include "board/history.h"
 #include "board/legality.h"
-#include "board/outlets.h"
+#include "game/flags.h"
 #include "game/notation.h"
+#include "game/outlets.h"
+#include "game/playmove.h"
 #include "game/positions.h"
+#include "game/snapshot.h"
+#include "search/limits.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 #include "support/moves.h"
 
 namespace trivane {
@@ -24,9 +27,10 @@ using namespace trivane::testing;
 std::vector<std::string> messages;
 int redraws = 0;
 
-class History : public ::testing::Test {
+class History : public EngineStateTest {
 protected:
     void SetUp() override {
+        EngineStateTest::SetUp();
         messages.clear();
         redraws = 0;
         Outlets outlets;
@@ -34,7 +38,10 @@ protected:
         outlets.redrawBoardImages = [] { ++redraws; };
         setOutlets(outlets);
     }
-    void TearDown() override { setOutlets(Outlets{}); }
+    void TearDown() override {
+        setOutlets(Outlets{});
+        EngineStateTest::TearDown();
+    }
 
     // White to move unless the text says otherwise (the reader only ever switches to Black).
     static void setUp(const char* text) {
@@ -228,32 +235,6 @@ TEST_F(History, SnapshotFollowsThePlayedMove) {
     // The legal targets were rebuilt for the knight's new square.
     EXPECT_EQ(pieceOn(squareOf("1c3"))->shownSquare, squareOf("1c3"));
     EXPECT_EQ(collectPieceTargets(squareOf("1b1"), true, false, nullptr), 0);
-}
-
-TEST_F(History, ComputerOnlyGamesKeepRefreshesThreeSecondsApart) {
-    setUp("K1a1\n k4d4");
-    demonstrationPacing = true;
-    whiteIsHuman = 0;
-    blackIsHuman = 0;
-    using std::chrono::duration_cast;
-    using std::chrono::seconds;
-    using std::chrono::system_clock;
-    auto wholeSecond = [] {
-        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    };
-    // setUp refreshed a moment ago; a quit request (a new game starting) does not wait for it.
-    quitRequest = 1;
-    const auto start = wholeSecond();
-    refreshDisplaySnapshot();
-    EXPECT_LE(wholeSecond() - start, 1);
-    quitRequest = 0;
-
-    // The next refresh comes at least three whole seconds after the one before (which started
-    // no earlier than `start`).
-    refreshDisplaySnapshot();
-    EXPECT_GE(wholeSecond() - start, 3);
-    demonstrationPacing = false;
-    whiteIsHuman = 1;
 }
 
 } // namespace

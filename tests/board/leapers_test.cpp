@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/legality.h"
+#include "game/snapshot.h"
 #include "piece_lines.h"
 
 namespace trivane {

@@ -9,6 +9,7 @@
 #include "board/legality.h"
 #include "board/makemove.h"
 #include "game/notation.h"
+#include "game/snapshot.h"
 #include "support/consistency.h"
 #include "support/moves.h"
 
@@ -52,14 +53,14 @@ TEST(LegalTargets, StandardPositionHas26MovesAnd749AtDepthTwo) {
     std::size_t replies = 0;
     for (const Move& move : white) {
         SCOPED_TRACE(std::string(pieceText(*move.piece)) + "-" + squareText(move.to));
-        const TrialMove played = playTrialMove(*move.piece, move.to);
+        const RuledMove played = makeRuledMove(*move.piece, move.to, RecordOnLine);
         const PositionCopy before = savePosition();
         const int lineTop = gameLineTop;
         buildLegalTargets();
         EXPECT_EQ(describeDifferences(before, savePosition()), "");
         EXPECT_EQ(gameLineTop, lineTop);
         replies += legalMoves(Black).size();
-        undoTrialMove(played);
+        undoRuledMove(played);
     }
     EXPECT_EQ(replies, 749u);
     EXPECT_CONSISTENT();

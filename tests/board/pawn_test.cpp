@@ -293,10 +293,10 @@ TEST(Pawn, StraightDownMoveLowersTheValueUntilTheTurnIsOver) {
         ASSERT_EQ(pawnProtectionBonus, 48);
         PieceRecord& pawn = pieceAt(c.square);
         const int below = pawn.square - 16;
-        const TrialMove move = playTrialMove(pawn, below);
+        const RuledMove move = makeRuledMove(pawn, below, RecordOnLine);
         EXPECT_EQ(pawn.value, c.value);
         EXPECT_CONSISTENT();
-        undoTrialMove(move);
+        undoRuledMove(move);
 
         // Played and the turn over, it is an ordinary pawn on its square again.
         playMove(pawn, below);
@@ -307,16 +307,16 @@ TEST(Pawn, StraightDownMoveLowersTheValueUntilTheTurnIsOver) {
 TEST(Pawn, UndoingACaptureOfAPawnJustDownKeepsItsValue) {
     setUpPosition(KnightsInsidePosition);
     PieceRecord& black = pieceAt("3a4");
-    const TrialMove advance = playTrialMove(pieceAt("2b2"), squareOf("2b3"));
-    const TrialMove down = playTrialMove(black, squareOf("2a4"));
+    const RuledMove advance = makeRuledMove(pieceAt("2b2"), squareOf("2b3"), RecordOnLine);
+    const RuledMove down = makeRuledMove(black, squareOf("2a4"), RecordOnLine);
     const PositionCopy before = savePosition();
-    const TrialMove capture = playTrialMove(pieceAt("2b3"), squareOf("2a4"));
+    const RuledMove capture = makeRuledMove(pieceAt("2b3"), squareOf("2a4"), RecordOnLine);
     ASSERT_EQ(capture.result, PieceCaptured);
-    undoTrialMove(capture);
+    undoRuledMove(capture);
     EXPECT_EQ(black.value, 87 - 48 - 10 - 10);
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
-    undoTrialMove(down);
-    undoTrialMove(advance);
+    undoRuledMove(down);
+    undoRuledMove(advance);
     EXPECT_CONSISTENT();
 }
 

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "board/legality.h"
 #include "board/position.h"
 #include "game/notation.h"
 #include "game/perft.h"
 #include "game/positions.h"
+#include "game/snapshot.h"
 #include "support/consistency.h"
 #include "support/moves.h"
 

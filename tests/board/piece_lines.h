@@ -30,17 +30,17 @@ inline int statusOf(const PieceRecord& piece, const char* text) {
 template <typename Check>
 void playLineAndUndo(const std::vector<std::string>& moves, Check afterEach) {
     const PositionCopy before = savePosition();
-    std::vector<TrialMove> made;
+    std::vector<RuledMove> made;
     for (const std::string& move : moves) {
         SCOPED_TRACE(move);
         PieceRecord& piece = pieceAt(move.substr(0, 3).c_str());
-        made.push_back(playTrialMove(piece, squareOf(move.substr(4, 3).c_str())));
+        made.push_back(makeRuledMove(piece, squareOf(move.substr(4, 3).c_str()), RecordOnLine));
         ASSERT_CONSISTENT();
         afterEach(static_cast<int>(made.size()) - 1);
     }
     while (!made.empty()) {
         SCOPED_TRACE(::testing::Message() << "undo of " << moves[made.size() - 1]);
-        undoTrialMove(made.back());
+        undoRuledMove(made.back());
         made.pop_back();
         ASSERT_CONSISTENT();
     }

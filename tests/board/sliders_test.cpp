@@ -213,17 +213,17 @@ struct PlayedMove {
 PlayedMove play(PieceRecord& mover, int to) {
     PlayedMove move{&mover, mover.square, to, mover.mode, pieceOn(to)};
     setModeAfterMove(mover, move.from, to);
-    makeMove(mover, to, RecordNothing, move.from, 0);
+    makeMove(mover, to, RecordNothing, move.from, NotPromoted);
     return move;
 }
 
 // Moves back, restores the mode and puts a captured piece back.
 void undo(const PlayedMove& move) {
     move.mover->mode = move.modeBefore;
-    makeMove(*move.mover, move.from, RecordNothing, EndOfList, 0);
+    makeMove(*move.mover, move.from, RecordNothing, EndOfList, NotPromoted);
     if (move.captured) {
         move.captured->square = OffBoard;
-        makeMove(*move.captured, move.to, RecordNothing, EndOfList, 0);
+        makeMove(*move.captured, move.to, RecordNothing, EndOfList, NotPromoted);
     }
 }
 

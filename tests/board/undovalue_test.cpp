@@ -23,28 +23,28 @@ TEST(UndoValue, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
         // Phase 3: the straight-down pawn loses the protection bonus, 24.
         setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4");
         PieceRecord& pawn = pieceAt("3c4");
-        const TrialMove down = playTrialMove(pawn, squareOf("2c4"));
+        const RuledMove down = makeRuledMove(pawn, squareOf("2c4"), RecordOnLine);
         const int lowered = pawn.value;
         ASSERT_EQ(lowered, pawnSquareValue[squareOf("2c4")] - 24 + 15); // advance index 5
-        const TrialMove reply = playTrialMove(pieceAt("1d1"), squareOf("1d2"));
+        const RuledMove reply = makeRuledMove(pieceAt("1d1"), squareOf("1d2"), RecordOnLine);
         const PositionCopy before = savePosition();
 
         if (c.movesOnBeforeBack) {
             const int from = pawn.square;
-            makeMove(pawn, squareOf("2c3"), RecordOnLine, from, 0);
+            makeMove(pawn, squareOf("2c3"), RecordOnLine, from, NotPromoted);
             --gameLineTop;
-            makeMove(pawn, squareOf("2c2"), RecordOnLine, from, 0);
-            makeMove(pawn, from, RecordNothing, EndOfList, 0);
+            makeMove(pawn, squareOf("2c2"), RecordOnLine, from, NotPromoted);
+            makeMove(pawn, from, RecordNothing, EndOfList, NotPromoted);
             --gameLineTop;
         } else {
-            undoTrialMove(playTrialMove(pawn, squareOf("2c3")));
+            undoRuledMove(makeRuledMove(pawn, squareOf("2c3"), RecordOnLine));
         }
         EXPECT_EQ(pawn.value, lowered);
         EXPECT_EQ(describeDifferences(before, savePosition()), "");
         EXPECT_CONSISTENT();
 
-        undoTrialMove(reply);
-        undoTrialMove(down);
+        undoRuledMove(reply);
+        undoRuledMove(down);
         EXPECT_CONSISTENT();
     }
 }
@@ -55,16 +55,16 @@ TEST(UndoValue, StraightDownMoveReachedFromAnotherTargetLowersTheValueAlike) {
     setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4 f");
     PieceRecord& pawn = pieceAt("3c4");
     const int from = pawn.square;
-    const TrialMove direct = playTrialMove(pawn, squareOf("2c4"));
+    const RuledMove direct = makeRuledMove(pawn, squareOf("2c4"), RecordOnLine);
     const int lowered = pawn.value;
-    undoTrialMove(direct);
+    undoRuledMove(direct);
     const PositionCopy before = savePosition();
 
-    makeMove(pawn, squareOf("3c3"), RecordOnLine, from, 0);
+    makeMove(pawn, squareOf("3c3"), RecordOnLine, from, NotPromoted);
     --gameLineTop;
-    makeMove(pawn, squareOf("2c4"), RecordOnLine, from, 0);
+    makeMove(pawn, squareOf("2c4"), RecordOnLine, from, NotPromoted);
     EXPECT_EQ(pawn.value, lowered);
-    makeMove(pawn, from, RecordNothing, EndOfList, 0);
+    makeMove(pawn, from, RecordNothing, EndOfList, NotPromoted);
     --gameLineTop;
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
     EXPECT_CONSISTENT();

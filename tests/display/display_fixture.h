@@ -30,29 +30,9 @@ protected:
 
 // The picture code of a piece letter with its mode prefix ('_' frontal, '|' side).
 inline std::uint8_t pictureCodeOf(char letter, char prefix, bool black) {
-    std::uint8_t code = NoPicture;
-    switch (std::toupper(static_cast<unsigned char>(letter))) {
-    case 'P':
-        code = KindPawn;
-        break;
-    case 'K':
-        code = KindKing;
-        break;
-    case 'B':
-        code = KindBishop;
-        break;
-    case 'R':
-        code = KindRook;
-        break;
-    case 'Q':
-        code = KindQueen;
-        break;
-    case 'N':
-        code = KindKnight;
-        break;
-    default:
-        return NoPicture;
-    }
+    std::uint8_t code =
+        pictureKindOf(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    if (code == NoPicture) return NoPicture;
     if (code == KindRook || code == KindQueen) {
         if (prefix == '_') code |= PictureFrontalMode;
         if (prefix == '|') code |= PictureSideMode;

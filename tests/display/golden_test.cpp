@@ -13,15 +13,15 @@
 #include <mutex>
 #include <string>
 
-#include "board/history.h"
-#include "board/legality.h"
 #include "display/boardpicture.h"
 #include "display/dib.h"
 #include "display/squaregeometry.h"
 #include "display_fixture.h"
+#include "game/flags.h"
 #include "game/notation.h"
 #include "game/positions.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 
 namespace trivane {
 namespace {

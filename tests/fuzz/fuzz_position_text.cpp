@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "board/history.h"
 #include "board/legality.h"
 #include "board/position.h"
 #include "dialogs/debuglog.h"

@@ -17,16 +17,19 @@
 #include <string>
 #include <vector>
 
-#include "board/flags.h"
 #include "board/geometry.h"
-#include "board/history.h"
-#include "board/outlets.h"
 #include "board/position.h"
+#include "game/flags.h"
 #include "game/gamethread.h"
 #include "game/notation.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
+#include "search/limits.h"
 #include "search/records.h"
+#include "support/engine_state.h"
 
 namespace trivane::testing {
 
@@ -138,11 +141,10 @@ inline RootSearchResult standInSearch(std::int32_t) {
     return {true, false};
 }
 
-class GameThreadTest : public ::testing::Test {
+class GameThreadTest : public EngineStateTest {
 protected:
     void SetUp() override {
-        resetGameSettings();
-        demonstrationPacing = false;
+        EngineStateTest::SetUp();
         gameNoiseSeed = 1234;
         standIn().reset();
         rootSearchRoutine = standInSearch;
@@ -161,17 +163,16 @@ protected:
         stopGameThread();
         rootSearchRoutine = runRootSearch;
         setOutlets(Outlets{});
-        gameNoiseSeed = 0;
-        demonstrationPacing = true;
-        pendingPositionText[0] = '\0';
-        resetGameSettings();
+        EngineStateTest::TearDown();
     }
 
     // Starts a game from a position text (the standard position when empty).
     void startGame(const char* position, bool whiteHuman, bool blackHuman, int level = 1) {
-        std::snprintf(playersSetting, SettingCapacity, "White %-11sBlack %s",
+        char players[SettingCapacity];
+        std::snprintf(players, sizeof players, "White %-11sBlack %s",
                       whiteHuman ? "human" : "Computer", blackHuman ? "human" : "Computer");
-        std::snprintf(levelSetting, SettingCapacity, "%d ", level);
+        writeSetting(playersSetting, players);
+        writeSetting(levelSetting, std::to_string(level) + " ");
         std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", position);
         startGameThread(true);
     }

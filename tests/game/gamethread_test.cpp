@@ -2,6 +2,8 @@
 // menu, driven through the shared flags as the window drives them.
 #include "gamethread_fixture.h"
 
+#include "game/flags.h"
+#include "search/limits.h"
 #include "search/root.h"
 
 namespace trivane::testing {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "board/history.h"
 #include "board/position.h"
 #include "game/notation.h"
 #include "game/positions.h"

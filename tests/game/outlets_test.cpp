@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/outlets.h"
+#include "game/outlets.h"
 
 namespace trivane {
 namespace {

@@ -14,7 +14,7 @@ namespace {
 std::atomic<int> searchedLevel{0};
 
 RootSearchResult levelRecordingSearch(std::int32_t bound) {
-    searchedLevel = playLevel;
+    searchedLevel = searchLimits.playLevel;
     return standInSearch(bound);
 }
 

@@ -6,41 +6,31 @@
 #include <cstring>
 #include <string>
 
-#include "board/flags.h"
-#include "board/outlets.h"
 #include "board/position.h"
+#include "game/flags.h"
+#include "game/outlets.h"
 #include "game/settings.h"
 #include "game/setup.h"
 #include "search/evaluate.h"
+#include "search/limits.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 
 namespace trivane {
 namespace {
 
 using namespace trivane::testing;
 
-class Settings : public ::testing::Test {
+class Settings : public EngineStateTest {
 protected:
-    void SetUp() override {
-        resetGameSettings();
-        puzzleGame = demonstrationGame = puzzleHumanIsBlack = 0;
-    }
-    void TearDown() override {
-        resetGameSettings();
-        puzzleGame = demonstrationGame = puzzleHumanIsBlack = 0;
-        stopRequest = 0;
-        readGameSettings(false);
-    }
-    static void set(char* setting, const char* text) {
-        std::snprintf(setting, SettingCapacity, "%s", text);
-    }
+    static void set(char* setting, const char* text) { writeSetting(setting, text); }
 };
 
 TEST_F(Settings, DefaultsGiveLevelOneAHumanWhiteAndNoTimeLimit) {
     readGameSettings(true);
-    EXPECT_EQ(playLevel, 1);
-    EXPECT_EQ(depthLimit, 0);
-    EXPECT_EQ(timeLimitSeconds, 0);
+    EXPECT_EQ(searchLimits.playLevel, 1);
+    EXPECT_EQ(searchLimits.depthLimit, 0);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
     EXPECT_EQ(whiteIsHuman, 1);
     EXPECT_EQ(blackIsHuman, 0);
     EXPECT_EQ(sideToMove, White);
@@ -61,8 +51,8 @@ TEST_F(Settings, LevelTextGivesLevelAndDepthLimit) {
         SCOPED_TRACE(c.text);
         set(levelSetting, c.text);
         readGameSettings(false);
-        EXPECT_EQ(playLevel, c.level);
-        EXPECT_EQ(depthLimit, c.depth);
+        EXPECT_EQ(searchLimits.playLevel, c.level);
+        EXPECT_EQ(searchLimits.depthLimit, c.depth);
     }
 }
 
@@ -107,11 +97,11 @@ TEST_F(Settings, TimeLimitAndSpecialPawnLimit) {
     set(timeLimitSetting, "30");
     set(specialPawnSetting, "2 (more special moves)");
     readGameSettings(false);
-    EXPECT_EQ(timeLimitSeconds, 30);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 30);
     EXPECT_EQ(specialMoveLimit, 2);
     set(timeLimitSetting, "-4");
     readGameSettings(false);
-    EXPECT_EQ(timeLimitSeconds, 0);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
 }
 
 TEST_F(Settings, EverySpecialPawnEntryGivesTheNumberItStartsWith) {
@@ -146,9 +136,9 @@ TEST_F(Settings, PuzzleGamePlaysLevelTenWithoutTimeLimitAgainstTheHuman) {
         puzzleHumanIsBlack = static_cast<std::uint8_t>(humanIsBlack);
         readGameSettings(false);
         EXPECT_EQ(demonstrationGame, 0);
-        EXPECT_EQ(playLevel, 10);
-        EXPECT_EQ(depthLimit, 5);
-        EXPECT_EQ(timeLimitSeconds, 0);
+        EXPECT_EQ(searchLimits.playLevel, 10);
+        EXPECT_EQ(searchLimits.depthLimit, 5);
+        EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
         EXPECT_EQ(whiteIsHuman, humanIsBlack ? 0 : 1);
         EXPECT_EQ(blackIsHuman, humanIsBlack ? 1 : 0);
     }
@@ -161,9 +151,9 @@ TEST_F(Settings, DemonstrationGameIsComputerAgainstComputerAtLevelNine) {
     readGameSettings(false);
     EXPECT_EQ(whiteIsHuman, 0);
     EXPECT_EQ(blackIsHuman, 0);
-    EXPECT_EQ(playLevel, 9);
-    EXPECT_EQ(depthLimit, 4);
-    EXPECT_EQ(timeLimitSeconds, 9);
+    EXPECT_EQ(searchLimits.playLevel, 9);
+    EXPECT_EQ(searchLimits.depthLimit, 4);
+    EXPECT_EQ(searchLimits.timeLimitSeconds, 9);
 }
 
 TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
@@ -188,7 +178,6 @@ TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
     const std::string expectedStart =
         "Check, Black's (computer's) move .  Stopped, select Moves/Continue  [score ";
     EXPECT_EQ(std::string(text).substr(0, expectedStart.size()), expectedStart);
-    stopRequest = 0;
     checkingSquare = NoSquare;
     sideToMove = White;
 }

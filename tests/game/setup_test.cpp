@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "board/flags.h"
-#include "board/history.h"
-#include "board/outlets.h"
+#include "game/flags.h"
 #include "game/gamethread.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
 #include "game/setup.h"
 #include "search/positiontable.h"
 

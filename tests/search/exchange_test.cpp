@@ -1,13 +1,14 @@
 // Exchange values of captures and the threat tests of the selective move builder.
 #include <gtest/gtest.h>
 
-#include "board/legality.h"
 #include "board/position.h"
 #include "game/settings.h"
 #include "search/exchange.h"
+#include "search/limits.h"
 #include "search/records.h"
 #include "search/threats.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 #include "support/moves.h"
 #include "support/search_helpers.h"
 
@@ -15,6 +16,10 @@ namespace trivane {
 namespace {
 
 using namespace trivane::testing;
+
+// The check and cover tests read the play depth from the search limits, which the fixture
+// puts back.
+class CheckAndCoverTest : public EngineStateTest {};
 
 int gainOf(const char* attacker, const char* target, int ply = 0) {
     PieceRecord& A = pieceAt(attacker);
@@ -102,7 +107,7 @@ TEST(KingBox, BoxesEveryKindWhenTheKingHasNoSafeFlight) {
     EXPECT_EQ(open.boxDiagonal + open.boxKnight + open.boxPawn, 0);
 }
 
-TEST(CheckAndCover, QueenCheckBesideAKingWithFewMovesIsABoxEvenWithFlights) {
+TEST_F(CheckAndCoverTest, QueenCheckBesideAKingWithFewMovesIsABoxEvenWithFlights) {
     // The Black king on 4a4 has the safe flights 3a4 and 4a3, so no box flag is set; the
     // queen's check from 4b3 beside it (guarded by the bishop) counts because the king has
     // fewer than 4 moves.
@@ -113,14 +118,14 @@ TEST(CheckAndCover, QueenCheckBesideAKingWithFewMovesIsABoxEvenWithFlights) {
     const KingBoxResult box = KingBox(White);
     NodeState node{};
     // depthLimit 0 turns the tests off altogether; the play depth of level 11 is 6.
-    depthLimit = 6;
+    searchLimits.depthLimit = 6;
     ASSERT_EQ(box.boxLine + box.boxRow + box.boxDiagonal, 0);
     EXPECT_EQ(CheckAndCover(queen, squareOf("4b3"), 1, node, box).givesCheck, 1);
     // The same check from a square the king could take safely is none.
     setUpSearchPosition("Q2b3 K1d1\n k4a4 n3b4 n4b4");
     EXPECT_EQ(CheckAndCover(pieceAt("2b3"), squareOf("4b3"), 1, node, KingBox(White)).givesCheck,
               0);
-    depthLimit = 0;
+    searchLimits.depthLimit = 0;
     for (int k = 0; queen.targets[k] != EndOfList; ++k)
         EXPECT_EQ(CheckAndCover(queen, queen.targets[k], 1, node, box).givesCheck, 0);
 }

@@ -5,17 +5,22 @@
 
 #include "board/position.h"
 #include "game/settings.h"
+#include "search/limits.h"
 #include "search/movelist.h"
 #include "search/positiontable.h"
 #include "search/records.h"
 #include "search/root.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 #include "support/search_helpers.h"
 
 namespace trivane {
 namespace {
 
 using namespace trivane::testing;
+
+// The threat scan reads the play depth from the search limits, which the fixture puts back.
+class ThreatScanTest : public EngineStateTest {};
 
 // Puts moves on the game line: mover index and to-square per ply, White first.
 void setGameLine(std::initializer_list<std::pair<int, int>> moves) {
@@ -87,10 +92,10 @@ TEST(PositionTable, StoresAndFindsResultsFromTheThirdMoveOn) {
     gameLineTop = -1;
 }
 
-TEST(ThreatScan, NearTheRootOnlyTheCheckStateIsSet) {
+TEST_F(ThreatScanTest, NearTheRootOnlyTheCheckStateIsSet) {
     // Black in check from the rook on 4a1.
     setUpSearchPosition("R4a1 K1c1 P3b4\n k4a4 p3b3 p2d4 f");
-    depthLimit = 6;
+    searchLimits.depthLimit = 6;
     for (int ply : {0, 1}) {
         SCOPED_TRACE(ply);
         NodeState node{};
@@ -113,7 +118,6 @@ TEST(ThreatScan, NearTheRootOnlyTheCheckStateIsSet) {
     EXPECT_NE(moveStack[ThreatListStart].pieceIndex, 7);
     EXPECT_GT(m, 24990) << "the rook can take the king";
     EXPECT_EQ(node.flaggedThreat, 1);
-    depthLimit = 0;
 }
 
 TEST(MoveList, RootListHoldsOnlyLegalMovesAndEndsWithTheEndRecord) {

@@ -6,21 +6,27 @@
 #include <chrono>
 #include <thread>
 
-#include "board/flags.h"
-#include "board/legality.h"
 #include "board/position.h"
+#include "game/flags.h"
 #include "game/positions.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
+#include "search/limits.h"
+#include "search/progress.h"
 #include "search/records.h"
 #include "search/root.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 #include "support/search_helpers.h"
 
 namespace trivane {
 namespace {
 
 using namespace trivane::testing;
+
+// The requests, settings and limits a search test changes are put back around every test.
+class Search : public EngineStateTest {};
 
 int square(const char* text) {
     return parseSquareText(text);
@@ -43,7 +49,7 @@ const PositionCase searchPositions[] = {
     {"Black in check", "R4a1 K1c1 P3b4\n k4a4 p3b3 p2d4 f"},
 };
 
-TEST(Search, LeavesThePositionLinesAndCountsAsItFoundThem) {
+TEST_F(Search, LeavesThePositionLinesAndCountsAsItFoundThem) {
     for (const PositionCase& c : searchPositions) {
         for (int level : {1, 6, 9}) {
             SCOPED_TRACE(std::string(c.name) + " at level " + std::to_string(level));
@@ -64,7 +70,7 @@ TEST(Search, LeavesThePositionLinesAndCountsAsItFoundThem) {
     }
 }
 
-TEST(Search, FindsMateInOneFromLevelSixUp) {
+TEST_F(Search, FindsMateInOneFromLevelSixUp) {
     const struct {
         const char* text;
         const char* from;
@@ -84,7 +90,7 @@ TEST(Search, FindsMateInOneFromLevelSixUp) {
     }
 }
 
-TEST(Search, TakesAHangingQueen) {
+TEST_F(Search, TakesAHangingQueen) {
     // The Black queen on 1a3 stands unguarded in the White rook's line.
     for (const char* text : {"R1a1 K4d1 P2b1 P2c1\n k4a4 q1a3 p3c3 p3d3",
                              "R1a1 K4d1 P2b1 P2c1\n k4a4 q1a3 p3c3 p3d3 f"}) {
@@ -105,7 +111,7 @@ TEST(Search, TakesAHangingQueen) {
     }
 }
 
-TEST(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
+TEST_F(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
     // The White queen can take a knight on 2b3 that the Black pawn on 3c2 guards: the reply's
     // best gain (taking the queen) keeps levels 1 to 5 from it; with the guard gone the knight
     // is taken. Levels 1 to 3 carry noise larger than a queen, so 4 and 5 are the levels to
@@ -114,7 +120,7 @@ TEST(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
         SCOPED_TRACE(level);
         setUpSearchPosition("Q2b1 K1d1\n k4d4 n2b3 p3c2");
         SearchOutcome outcome = searchCurrentPosition(level, 31);
-        ASSERT_EQ(depthLimit, 0);
+        ASSERT_EQ(searchLimits.depthLimit, 0);
         EXPECT_FALSE(outcome.from == square("2b1") && outcome.to == square("2b3"));
         setUpSearchPosition("Q2b1 K1d1\n k4d4 n2b3 p3d4");
         outcome = searchCurrentPosition(level, 31);
@@ -122,7 +128,7 @@ TEST(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
     }
 }
 
-TEST(Search, RootWithoutMovesIsTerminalWithTheMateOrStalemateScore) {
+TEST_F(Search, RootWithoutMovesIsTerminalWithTheMateOrStalemateScore) {
     // Black mated after the puzzle's solution; Black stalemated.
     setUpSearchPosition(mateInOnePuzzle);
     playSquares(square("2b2"), square("2b3"));
@@ -142,7 +148,7 @@ TEST(Search, RootWithoutMovesIsTerminalWithTheMateOrStalemateScore) {
     }
 }
 
-TEST(Search, SameSeedGivesTheSameMoveAndNodesInANewGame) {
+TEST_F(Search, SameSeedGivesTheSameMoveAndNodesInANewGame) {
     for (const char* text : {"", middleGameOne}) {
         setUpSearchPosition(text);
         const SearchOutcome first = searchCurrentPosition(9, 4242);
@@ -159,7 +165,7 @@ TEST(Search, SameSeedGivesTheSameMoveAndNodesInANewGame) {
     }
 }
 
-TEST(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
+TEST_F(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
     setUpSearchPosition(middleGameTwo);
     const PositionCopy before = savePosition();
     std::atomic<bool> done{false};
@@ -175,15 +181,48 @@ TEST(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
     EXPECT_TRUE(isLegalMove(outcome.from, outcome.to));
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
     EXPECT_EQ(gameLineTop, -1);
-    moveNowRequest = 0;
 }
 
-TEST(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
+TEST_F(Search, PublishesItsProgressWhileItRunsAndItsResultAtTheEnd) {
     setUpSearchPosition(middleGameTwo);
-    std::snprintf(levelSetting, SettingCapacity, "11");
-    std::snprintf(timeLimitSetting, SettingCapacity, "1");
+    std::atomic<bool> sawProgress{false};
+    std::atomic<bool> done{false};
+    // Level 11 runs for seconds here; the watcher asks for the move once it has seen a pass
+    // under way with nodes counted, as a status bar would show it.
+    std::thread watcher([&] {
+        while (!done) {
+            const auto& atoms = searchProgressAtoms;
+            if (atoms.thinking && atoms.depth >= 1 && atoms.nodes > 0) {
+                sawProgress = true;
+                moveNowRequest = 1;
+                return;
+            }
+            std::this_thread::yield();
+        }
+    });
+    const SearchOutcome outcome = searchCurrentPosition(11, 8);
+    done = true;
+    watcher.join();
+    EXPECT_TRUE(sawProgress);
+    EXPECT_EQ(searchProgressAtoms.thinking, 0);
+    EXPECT_EQ(searchProgressAtoms.bestFrom, outcome.from);
+    EXPECT_EQ(searchProgressAtoms.bestTo, outcome.to);
+    EXPECT_EQ(searchProgressAtoms.nodes, static_cast<std::uint64_t>(outcome.nodes));
+
+    // A search that runs to its end reports the depth of its last pass.
+    setUpSearchPosition(middleGameOne);
+    const SearchOutcome full = searchCurrentPosition(9, 4);
+    EXPECT_EQ(searchProgressAtoms.depth, searchLimits.depthLimit);
+    EXPECT_EQ(searchProgressAtoms.bestFrom, full.from);
+    EXPECT_EQ(searchProgressAtoms.nodes, static_cast<std::uint64_t>(full.nodes));
+}
+
+TEST_F(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
+    setUpSearchPosition(middleGameTwo);
+    writeSetting(levelSetting, "11");
+    writeSetting(timeLimitSetting, "1");
     readGameSettings(false);
-    ASSERT_EQ(timeLimitSeconds, 1);
+    ASSERT_EQ(searchLimits.timeLimitSeconds, 1);
     const std::int32_t rootBound = RootBound();
     buildLegalTargets();
     PrepareRootSearch();
@@ -198,24 +237,20 @@ TEST(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
     // Without the clock this search makes millions of moves; stopped, it makes a few hundred
     // (each of the 31 child searches before the read is a small one at depth 1).
     EXPECT_LT(makeMoveCount - before, 20000);
-    moveNowRequest = 0;
-    std::snprintf(timeLimitSetting, SettingCapacity, "0");
-    readGameSettings(false);
 }
 
-TEST(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
+TEST_F(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
     // An earlier search leaves its move in rootBest.
     setUpSearchPosition(middleGameOne);
     const SearchOutcome earlier = searchCurrentPosition(7, 1);
     playSquares(earlier.from, earlier.to);
     // The request is already up when the root starts: no pass runs at all.
-    std::snprintf(levelSetting, SettingCapacity, "9");
+    writeSetting(levelSetting, "9");
     readGameSettings(false);
     const std::int32_t rootBound = RootBound();
     PrepareRootSearch();
     moveNowRequest = 1;
     const RootSearchResult result = runRootSearch(rootBound);
-    moveNowRequest = 0;
     EXPECT_FALSE(result.outTerminal);
     const MoveRecord& first = moveStack[0];
     const int from = rootBest.moves[0].from;
@@ -225,11 +260,11 @@ TEST(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
     EXPECT_TRUE(isLegalMove(from, to)) << squareText(from) << "-" << squareText(to);
 }
 
-TEST(Search, EqualRootResultsKeepTheEarlierRootMove) {
+TEST_F(Search, EqualRootResultsKeepTheEarlierRootMove) {
     // Without noise the two kings' moves that mirror each other score alike; the root plays
     // the first of the best in its search order, and a later equal one never replaces it.
     setUpSearchPosition("K1b1\n k4c4 p3c3");
-    std::snprintf(levelSetting, SettingCapacity, "5");
+    writeSetting(levelSetting, "5");
     readGameSettings(false);
     const std::int32_t rootBound = RootBound();
     buildLegalTargets();

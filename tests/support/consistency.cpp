@@ -3,8 +3,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "board/history.h"
 #include "game/notation.h"
+#include "game/pacing.h"
 #include "game/setup.h"
 
 namespace trivane::testing {

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "board/generators.h"
-#include "board/history.h"
-#include "board/makemove.h"
+#include "game/playmove.h"
 #include "game/setup.h"
 
 namespace trivane::testing {
@@ -51,15 +49,7 @@ std::vector<Move> targetMoves(int side) {
 }
 
 void makePlayedMove(PieceRecord& piece, int to) {
-    const int from = piece.square;
-    recordHistory(piece, from, to);
-    if (piece.letter == 'P') {
-        std::uint8_t code = 0;
-        checkPromotion(piece, to, code, false);
-    } else if (piece.letter == 'R' || piece.letter == 'Q') {
-        setModeAfterMove(piece, from, to);
-    }
-    makeMove(piece, to, RecordPlayed, from, 0);
+    playTurnMove(piece, to);
 }
 
 void finishTurn() {

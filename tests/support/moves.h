@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "board/makemove.h" // makeRuledMove and undoRuledMove try moves on the game line
 #include "board/position.h"
-#include "game/perft.h" // playTrialMove and undoTrialMove try moves on the game line
+#include "game/perft.h" // the legal move lists
 
 namespace trivane::testing {
 
@@ -29,7 +30,7 @@ std::vector<Move> legalMoves(int side);
 // The moves of a side whose targets have status 1 or 2 (legal-looking, king safety unchecked).
 std::vector<Move> targetMoves(int side);
 
-// Makes a move as the turn loop plays it: history, piece rules, makeMove with record mode 2.
+// Makes a move as the turn loop plays it (playTurnMove): history, piece rules, makeMove.
 void makePlayedMove(PieceRecord& piece, int to);
 
 // Ends the turn as the turn loop does: the turn reset and the flip of the side to move.

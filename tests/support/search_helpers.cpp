@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <string>
 
 #include "board/legality.h"
 #include "board/position.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 #include "search/records.h"
 #include "support/consistency.h"
+#include "support/engine_state.h"
 #include "support/moves.h"
 
 namespace trivane::testing {
@@ -34,8 +36,8 @@ void setUpSearchPosition(const std::string& text) {
 }
 
 SearchOutcome searchCurrentPosition(int level, std::int32_t seed) {
-    std::snprintf(levelSetting, SettingCapacity, "%d", level);
-    std::snprintf(timeLimitSetting, SettingCapacity, "0");
+    writeSetting(levelSetting, std::to_string(level));
+    writeSetting(timeLimitSetting, "0");
     readGameSettings(false);
     noiseSeed = seed;
     const std::int32_t rootBound = RootBound();

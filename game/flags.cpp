@@ -1,15 +1,13 @@
-#include "board/flags.h"
+#include "game/flags.h"
 
 #include <condition_variable>
 #include <mutex>
 
 namespace trivane {
 
-Flag quitRequest{0};
 Flag takeBackRequest{0};
 Flag stopRequest{0};
 Flag computerMoveRequest{0};
-Flag moveNowRequest{0};
 Flag entryStage{0};
 Flag enteredFrom{65};
 Flag enteredTo{65};

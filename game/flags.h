@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "search/limits.h" // quitRequest and moveNowRequest, which the search obeys
+
 namespace trivane {
 
 using Flag = std::atomic<std::uint8_t>;
 
-extern Flag quitRequest;
 extern Flag takeBackRequest;
 extern Flag stopRequest;
 extern Flag computerMoveRequest;
-extern Flag moveNowRequest;
 extern Flag entryStage;  // 0 nothing selected, 1 piece selected, 2 move entered
 extern Flag enteredFrom; // also the last move shown; 65 none at thread start, 64 none
 extern Flag enteredTo;

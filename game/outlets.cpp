@@ -1,4 +1,4 @@
-#include "board/outlets.h"
+#include "game/outlets.h"
 
 #include <atomic>
 #include <cstring>

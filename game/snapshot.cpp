@@ -1,0 +1,175 @@
+#include "game/snapshot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "board/legality.h"
+#include "game/notation.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
+
+namespace trivane {
+
+std::array<std::uint8_t, SquareCount> pictureBoard = [] {
+    std::array<std::uint8_t, SquareCount> empty;
+    empty.fill(NoPicture);
+    return empty;
+}();
+std::array<std::uint8_t, CapturedListCapacity> capturedList = [] {
+    std::array<std::uint8_t, CapturedListCapacity> empty;
+    empty.fill(NoPicture);
+    return empty;
+}();
+char currentPositionText[PositionTextCapacity];
+std::mutex displayMutex;
+
+std::uint8_t targetList[SquareCount];
+std::uint8_t targetCount;
+
+namespace {
+
+// The pieces as the view is shown them, copied with the legal targets under displayMutex: the
+// search changes letters and modes while it tries moves.
+ShownPiece shownPieces[SideCount][PiecesPerSide];
+
+struct CapturedEntry {
+    std::uint8_t code;
+    std::int32_t key;
+};
+
+char displayLetterOf(char letter, std::uint8_t mode, int side) {
+    char shown = letter;
+    if (letter == 'Q') shown = mode == ModeFrontal ? 'O' : mode == ModeSide ? 'M' : 'Q';
+    if (letter == 'R') shown = mode == ModeFrontal ? 'S' : mode == ModeSide ? 'T' : 'R';
+    return side == Black ? static_cast<char>(std::tolower(static_cast<unsigned char>(shown)))
+                         : shown;
+}
+
+} // namespace
+
+std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode) {
+    std::uint8_t code = pictureKindOf(piece.letter);
+    if (code == NoPicture) return NoPicture;
+    if (withMode && (piece.letter == 'R' || piece.letter == 'Q')) {
+        if (piece.mode == ModeFrontal) code |= PictureFrontalMode;
+        if (piece.mode == ModeSide) code |= PictureSideMode;
+    }
+    if (piece.side == Black) code |= PictureBlack;
+    return code;
+}
+
+void buildLegalTargets() {
+    // Trial moves change the position while the lists are built, so every list is finished
+    // first and only then copied in for the user interface, all at once.
+    static LegalTargetTables tables;
+    computeLegalTargets(tables);
+
+    std::lock_guard lock(displayMutex);
+    for (int side = 0; side < SideCount; ++side) {
+        for (int index = 0; index < PiecesPerSide; ++index) {
+            shownPieces[side][index] = tables.pieces[side][index];
+            if (!tables.pieces[side][index].inUse) break;
+            PieceRecord& piece = pieceTable[side][index];
+            piece.shownSquare = tables.shown[side][index];
+            std::memcpy(piece.legalTargets, tables.lists[side][index], TargetCapacity);
+        }
+    }
+}
+
+void refreshDisplaySnapshot() {
+    paceDemonstration();
+
+    std::array<std::uint8_t, SquareCount> board;
+    board.fill(NoPicture);
+    CapturedEntry captured[SideCount * PiecesPerSide];
+    int capturedCount = 0;
+    for (int side = 0; side < SideCount; ++side) {
+        for (const PieceRecord& piece : pieceTable[side]) {
+            if (piece.value == 0) break;
+            if (piece.offBoard) {
+                const std::int32_t key = piece.value + (piece.letter == 'N' ? 1 : 0);
+                captured[capturedCount++] = {pictureCodeFor(piece, false), key};
+            } else if (piece.square < SquareCount) {
+                board[piece.square] = pictureCodeFor(piece, true);
+            }
+        }
+    }
+    // Most valuable first; a knight goes before a bishop of the same value.
+    std::stable_sort(captured, captured + capturedCount,
+                     [](const CapturedEntry& a, const CapturedEntry& b) { return a.key > b.key; });
+
+    {
+        std::lock_guard lock(displayMutex);
+        pictureBoard = board;
+        for (int i = 0; i < capturedCount; ++i) capturedList[i] = captured[i].code;
+        capturedList[capturedCount] = NoPicture;
+        formatPositionText();
+    }
+
+    redrawBoardImages();
+    buildLegalTargets();
+}
+
+// Reads only what buildLegalTargets left for the user interface; the user-interface thread
+// holds displayMutex around the call.
+int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info) {
+    if (square < 0 || square >= SquareCount) return TargetsNoPiece;
+    int side = -1, index = 0;
+    for (int s = 0; s < SideCount && side < 0; ++s) {
+        for (int i = 0; i < PiecesPerSide && shownPieces[s][i].inUse; ++i) {
+            if (pieceTable[s][i].shownSquare == square) {
+                side = s, index = i;
+                break;
+            }
+        }
+    }
+    if (side < 0) return TargetsNoPiece;
+    const PieceRecord* piece = &pieceTable[side][index];
+    const ShownPiece* shownPiece = &shownPieces[side][index];
+
+    const char letter = displayLetterOf(shownPiece->letter, shownPiece->mode, side);
+    const char resultLetter =
+        side == sideToMove ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))
+                           : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (info != nullptr) {
+        info->displayLetter = letter;
+        info->castlingHint = false;
+    }
+
+    if (!accumulate) targetCount = 0;
+    const std::uint8_t* list = piece->legalTargets;
+    if (list[0] == LegalBlocked) return TargetsBlocked;
+
+    int k = 0;
+    for (; list[k] < LegalCodeFirst && k < TargetCapacity - 1; ++k) {
+        const int destination = list[k];
+        if (destination & LegalCaptureSquareFlag) continue;
+        if (shownPiece->letter == 'P' && info != nullptr) {
+            const int level = levelOf(destination);
+            const int ownLevel = levelOf(square);
+            if ((side == White && level == 0 && level < ownLevel) ||
+                (side == Black && level == LevelCount - 1 && level > ownLevel))
+                info->castlingHint = true;
+        }
+        if (!collect) return 1;
+        bool present = false;
+        if (accumulate)
+            for (int i = 0; i < targetCount && !present; ++i)
+                present = targetList[i] == destination;
+        // Accumulating several pieces can meet more squares than the list holds.
+        if (!present && targetCount < SquareCount)
+            targetList[targetCount++] = static_cast<std::uint8_t>(destination);
+    }
+    if (!collect) return 0;
+
+    const std::uint8_t code = list[k];
+    if (code == LegalBlocked) return TargetsBlocked;
+    if (code == LegalAllRefused) return TargetsExposesKing;
+    if (targetCount != 0) return static_cast<unsigned char>(resultLetter);
+    if (code == LegalInCheck)
+        return shownPiece->letter == 'K' ? TargetsKingCannotEscape : TargetsCannotHelp;
+    return static_cast<unsigned char>(resultLetter);
+}
+
+} // namespace trivane

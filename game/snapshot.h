@@ -1,0 +1,64 @@
+// The display snapshot: what the user interface shows of the game, rebuilt after every played
+// move, take-back and set-up and read by the user-interface thread under displayMutex; and the
+// information about a clicked square that the move entry reads from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+#include "board/position.h"
+
+namespace trivane {
+
+// The display snapshot, read by the user-interface thread under displayMutex.
+inline constexpr int PositionTextCapacity = 300;
+inline constexpr int CapturedListCapacity = 33;
+extern std::array<std::uint8_t, SquareCount> pictureBoard;          // picture code or NoPicture
+extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by NoPicture
+extern char currentPositionText[PositionTextCapacity];
+extern std::mutex displayMutex;
+
+// The picture code of a piece: sprite kind, the mode markers (withMode), the Black bit.
+std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode);
+
+// Rebuilds every piece's legal targets and publishes them, with the shown squares, letters and
+// modes, for the user interface under displayMutex.
+void buildLegalTargets();
+
+// Waits for the demonstration pacing, rebuilds pictureBoard, capturedList and
+// currentPositionText, has the view redraw, then rebuilds the legal targets.
+void refreshDisplaySnapshot();
+
+// The user interface's list of highlighted destinations; accumulating selections may
+// collect up to every square.
+extern std::uint8_t targetList[SquareCount];
+extern std::uint8_t targetCount;
+
+// What collectPieceTargets tells about a clicked square besides a display letter.
+enum PieceTargetsCode : int {
+    TargetsNoPiece = 0,            // nothing on the square
+    TargetsExposesKing = 252,      // every move would expose the own king
+    TargetsKingCannotEscape = 253, // the own king is in check and cannot step out of it
+    TargetsCannotHelp = 254,       // the own king is in check and this piece cannot help
+    TargetsBlocked = 255,          // the piece is completely blocked
+};
+
+// True when a collectPieceTargets result is one of the codes above rather than a letter.
+constexpr bool isTargetsCode(int result) {
+    return result == TargetsNoPiece || result >= TargetsExposesKing;
+}
+
+// Result of collectPieceTargets besides its code.
+struct PieceTargetsInfo {
+    char displayLetter = 0; // letter with the mode folded in, lower case for Black
+    bool castlingHint = false;
+};
+
+// The user interface's view of the piece shown on a square: a PieceTargetsCode, 1 (the piece
+// can move, without `collect`) or its letter, upper case for the side to move, with the
+// destinations in targetList (added to it with `accumulate`). It reads the display copies, so
+// the caller holds displayMutex around the call.
+int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info);
+
+} // namespace trivane

@@ -1,0 +1,43 @@
+#include "support/engine_state.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "game/flags.h"
+#include "game/notation.h"
+#include "game/pacing.h"
+#include "game/settings.h"
+#include "game/setup.h"
+
+namespace trivane::testing {
+
+void resetEngineState() {
+    resetGameSettings();
+    demonstrationGame = 0;
+    puzzleGame = 0;
+    puzzleHumanIsBlack = 0;
+    // The players, the special-move limit and the search limits the default texts give.
+    readGameSettings(false);
+
+    // The flags as the program starts with them.
+    for (Flag* flag :
+         {&quitRequest, &takeBackRequest, &stopRequest, &computerMoveRequest, &moveNowRequest,
+          &entryStage, &waitingForHuman, &gameOver, &checkmated, &drawCode, &setUpFinished})
+        *flag = 0;
+    enteredFrom = OffBoardShown;
+    enteredTo = OffBoardShown;
+    threadFinished = 1;
+
+    pendingPositionText[0] = '\0';
+    gameNoiseSeed = 0;
+    demonstrationPacing = false;
+    setPacingClock(wallPacingClock());
+    restartDemonstrationPacing();
+}
+
+void writeSetting(char* setting, const std::string& text) {
+    std::lock_guard lock(settingsMutex);
+    std::snprintf(setting, SettingCapacity, "%s", text.c_str());
+}
+
+} // namespace trivane::testing

@@ -1,0 +1,27 @@
+// The program-wide state tests change besides the position: the settings texts, the game
+// modes, the flags, the pacing and the search's limits. A fixture puts it back before and
+// after every test, so that one failing test cannot leave it changed for the next.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace trivane::testing {
+
+// Puts the settings (with the players, special-move limit and search limits they give), the
+// game modes, the flags, the pending position and the game seed back as the program starts
+// them; the pacing is off and reads the wall clock.
+void resetEngineState();
+
+// Writes one settings text under the settings lock, cut to its capacity.
+void writeSetting(char* setting, const std::string& text);
+
+// A fixture whose tests start and end with resetEngineState.
+class EngineStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetEngineState(); }
+    void TearDown() override { resetEngineState(); }
+};
+
+} // namespace trivane::testing
