@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "search/positiontable.h"
 #include "search/progress.h"
 
 namespace trivane {
@@ -50,6 +51,12 @@ SearchProgress searchProgress() {
     progress.bestTo = searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
     progress.nodes = searchProgressAtoms.nodes.load(std::memory_order_relaxed);
     return progress;
+}
+
+void releaseEngineTables() {
+    // The search may still use the table; only a finished game lets go of it.
+    if (!threadFinished) return;
+    ReleasePositionTable();
 }
 
 } // namespace trivane

@@ -67,4 +67,8 @@ struct SearchProgress {
 // The search's progress as last published. Any thread.
 SearchProgress searchProgress();
 
+// Gives back the engine tables obtained at the first set-up, at program end. Does nothing
+// while a game thread runs; a later game obtains them again.
+void releaseEngineTables();
+
 } // namespace trivane
