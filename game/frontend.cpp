@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "dialogs/debuglog.h"
 #include "search/positiontable.h"
 #include "search/progress.h"
 
@@ -51,6 +52,10 @@ SearchProgress searchProgress() {
     progress.bestTo = searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
     progress.nodes = searchProgressAtoms.nodes.load(std::memory_order_relaxed);
     return progress;
+}
+
+void setEngineDataDirectory(const std::string& directory) {
+    setDebugLogDirectory(directory);
 }
 
 void releaseEngineTables() {
