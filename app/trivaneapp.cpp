@@ -1,0 +1,107 @@
+#include "app/trivaneapp.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "app/mainframe.h"
+#include "app/trivanedoc.h"
+#include "app/trivaneview.h"
+#include "game/frontend.h"
+
+namespace trivane {
+namespace {
+
+DataDirectories directories;
+
+// How long a screenshot waits at most for the first turn to be shown.
+constexpr int ScreenshotPatienceMs = 10000;
+constexpr int ScreenshotPollMs = 50;
+
+QString withSlash(const QString& path) {
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+} // namespace
+
+const DataDirectories& dataDirectories() {
+    return directories;
+}
+
+DataDirectories chooseDataDirectories(const QString& programDir, const QString& dataDir) {
+    DataDirectories chosen;
+    chosen.program = withSlash(programDir);
+    if (!dataDir.isEmpty()) {
+        chosen.data = chosen.config = withSlash(QDir(dataDir).absolutePath());
+    } else if (QFileInfo(programDir).isWritable()) {
+        chosen.data = chosen.config = chosen.program;
+    } else {
+        chosen.data = withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        chosen.config =
+            withSlash(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    }
+    QDir().mkpath(chosen.data);
+    QDir().mkpath(chosen.config);
+    return chosen;
+}
+
+CTrivaneApp::CTrivaneApp(int& argc, char** argv) : QApplication(argc, argv) {
+    // No organisation name: the user's files go to ~/.local/share/trivane and ~/.config/trivane.
+    setApplicationName(QStringLiteral("trivane"));
+    setApplicationVersion(QStringLiteral("2.1"));
+    setDesktopFileName(QStringLiteral("trivane"));
+}
+
+CTrivaneApp::~CTrivaneApp() {
+    // The window (and with it the view, which ends the game thread) goes before the document.
+    frame_.reset();
+    document_.reset();
+}
+
+bool CTrivaneApp::InitInstance() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(tr("Orbalon, chess on a cube of four 4 x 4 boards"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataDirOption(
+        QStringLiteral("data-dir"), tr("Keep saved games, puzzles, settings and the log in DIR."),
+        tr("DIR"));
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+                                              tr("Write a picture of the window to FILE and quit."),
+                                              tr("FILE"));
+    parser.addOption(dataDirOption);
+    parser.addOption(screenshotOption);
+    parser.process(arguments());
+
+    directories = chooseDataDirectories(applicationDirPath(), parser.value(dataDirOption));
+    setEngineDataDirectory(directories.data.toStdString());
+
+    document_ = std::make_unique<CTrivaneDoc>();
+    if (!document_->OnNewDocument()) return false;
+    frame_ = std::make_unique<CMainFrame>(document_.get());
+    frame_->show();
+    if (parser.isSet(screenshotOption)) takeScreenshot(parser.value(screenshotOption));
+    return true;
+}
+
+void CTrivaneApp::takeScreenshot(const QString& path) {
+    auto* timer = new QTimer(this);
+    auto waited = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, this, [this, timer, waited, path] {
+        *waited += ScreenshotPollMs;
+        const bool turnShown = frame_->statusText() != tr("For Help, press F1");
+        if (!turnShown && *waited < ScreenshotPatienceMs) return;
+        timer->stop();
+        const bool saved = frame_->grab().save(path);
+        if (!saved) std::fprintf(stderr, "trivane: cannot write %s\n", qPrintable(path));
+        frame_->close();
+        exit(saved ? 0 : 1);
+    });
+    timer->start(ScreenshotPollMs);
+}
+
+} // namespace trivane
