@@ -338,20 +338,26 @@ void CTrivaneView::mouseReleaseEvent(QMouseEvent* event) {
     finishDrag(event->position().toPoint());
 }
 
-void CTrivaneView::finishDrag(const QPoint& point) {
+int CTrivaneView::pickedSquareAt(const QPoint& point) {
     const PicturePoint at =
         toPicturePoint(point.x(), point.y(), layout_.boardWidth, layout_.boardHeight);
-    if (!at.onPicture) return;
+    if (!at.onPicture) return OffBoardShown;
+    std::lock_guard lock(pictureMutex);
+    const Square selected = boardScene.selectedSquare;
+    PickSquare(*boardImage_, boardScene, at.x, at.y);
+    const Square picked = boardScene.selectedSquare;
+    boardScene.selectedSquare = selected;
+    return picked;
+}
+
+void CTrivaneView::finishDrag(const QPoint& point) {
+    const int released = pickedSquareAt(point);
     {
-        std::lock_guard lock(pictureMutex);
-        const Square pressed = boardScene.selectedSquare;
-        PickSquare(*boardImage_, boardScene, at.x, at.y);
-        const Square released = boardScene.selectedSquare;
         // Releasing anywhere but on a destination leaves everything as the press left it.
-        if (released == dragFrom_ || released >= SquareCount || !IsTarget(boardScene, released)) {
-            boardScene.selectedSquare = pressed;
+        std::lock_guard lock(pictureMutex);
+        if (released == dragFrom_ || released >= SquareCount || !IsTarget(boardScene, released))
             return;
-        }
+        boardScene.selectedSquare = static_cast<Square>(released);
     }
     if (waitingForHuman) completeMove();
 }

@@ -90,6 +90,9 @@ public:
     int lastMessageFontTenths() const { return messageFontTenths_; }
     bool firstPaintDone() const { return !firstPaint_; }
 
+    // The square a click at a view point would pick (65 for none); picks nothing for real.
+    int pickedSquareAt(const QPoint& point);
+
     // A copy of the board picture as it is now, the right way up.
     QImage boardPicture() const;
 
@@ -107,8 +110,6 @@ private:
     void drawPicture(QPainter& painter, const CDib& picture, const QRect& target) const;
     // Draws the illustration with its caption and edge into the lower right area.
     void drawIllustration(QPainter& painter, const QRect& area);
-    // Fills the scene's target list from the rules for the selected square.
-    void pickAt(const QPoint& point);
     // Ends a drag: a release over a destination enters the move.
     void finishDrag(const QPoint& point);
     // Ends the running game and starts a new one, a demonstration when asked.
