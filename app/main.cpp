@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <QCoreApplication>
+
 #include "app/outofmemory.h"
 #include "app/trivaneapp.h"
 
@@ -27,6 +29,13 @@ void operator delete(void* memory, std::size_t) noexcept {
 }
 
 int main(int argc, char** argv) {
+    // --help and --version answer without a display.
+    if (trivane::asksForTextOnly(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        trivane::setApplicationNames();
+        trivane::parseCommandLine(core.arguments());
+        return EXIT_SUCCESS;
+    }
     trivane::CTrivaneApp app(argc, argv);
     if (!app.InitInstance()) return EXIT_FAILURE;
     return app.exec();

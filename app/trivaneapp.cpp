@@ -49,11 +49,46 @@ DataDirectories chooseDataDirectories(const QString& programDir, const QString& 
     return chosen;
 }
 
+void setApplicationNames() {
+    QCoreApplication::setApplicationName(QStringLiteral("trivane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.1"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("trivane"));
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CTrivaneApp", "Orbalon, chess on a cube of four 4 x 4 boards"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataDirOption(
+        QStringLiteral("data-dir"),
+        QCoreApplication::translate("CTrivaneApp",
+                                    "Keep saved games, puzzles, settings and the log in DIR."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QCoreApplication::translate("CTrivaneApp",
+                                    "Write a picture of the window to FILE and quit."),
+        QStringLiteral("FILE"));
+    parser.addOption(dataDirOption);
+    parser.addOption(screenshotOption);
+    parser.process(arguments);
+    return {parser.value(dataDirOption), parser.value(screenshotOption)};
+}
+
+bool asksForTextOnly(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" ||
+            argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
 CTrivaneApp::CTrivaneApp(int& argc, char** argv) : QApplication(argc, argv) {
-    // No organisation name: the user's files go to ~/.local/share/trivane and ~/.config/trivane.
-    setApplicationName(QStringLiteral("trivane"));
-    setApplicationVersion(QStringLiteral("2.1"));
-    setDesktopFileName(QStringLiteral("trivane"));
+    setApplicationNames();
 }
 
 CTrivaneApp::~CTrivaneApp() {
@@ -63,28 +98,15 @@ CTrivaneApp::~CTrivaneApp() {
 }
 
 bool CTrivaneApp::InitInstance() {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Orbalon, chess on a cube of four 4 x 4 boards"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption dataDirOption(
-        QStringLiteral("data-dir"), tr("Keep saved games, puzzles, settings and the log in DIR."),
-        tr("DIR"));
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
-                                              tr("Write a picture of the window to FILE and quit."),
-                                              tr("FILE"));
-    parser.addOption(dataDirOption);
-    parser.addOption(screenshotOption);
-    parser.process(arguments());
-
-    directories = chooseDataDirectories(applicationDirPath(), parser.value(dataDirOption));
+    const CommandLine commandLine = parseCommandLine(arguments());
+    directories = chooseDataDirectories(applicationDirPath(), commandLine.dataDir);
     setEngineDataDirectory(directories.data.toStdString());
 
     document_ = std::make_unique<CTrivaneDoc>();
     if (!document_->OnNewDocument()) return false;
     frame_ = std::make_unique<CMainFrame>(document_.get());
     frame_->show();
-    if (parser.isSet(screenshotOption)) takeScreenshot(parser.value(screenshotOption));
+    if (!commandLine.screenshot.isEmpty()) takeScreenshot(commandLine.screenshot);
     return true;
 }
 

@@ -26,6 +26,22 @@ const DataDirectories& dataDirectories();
 // is writable (a portable install); else the user's data and configuration locations.
 DataDirectories chooseDataDirectories(const QString& programDir, const QString& dataDir);
 
+// What the command line asks for.
+struct CommandLine {
+    QString dataDir;    // --data-dir DIR, empty when not given
+    QString screenshot; // --screenshot FILE, empty when not given
+};
+
+// Names the program to Qt: application name, version and desktop file name. No organisation
+// name, so that the user's files go to ~/.local/share/trivane and ~/.config/trivane.
+void setApplicationNames();
+
+// Reads the command line; --help and --version print their text and end the program.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// True when the arguments ask only for --help or --version, which need no display.
+bool asksForTextOnly(int argc, char** argv);
+
 class CTrivaneApp : public QApplication {
     Q_OBJECT
 

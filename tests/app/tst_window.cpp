@@ -9,13 +9,16 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include "app/commands.h"
+#include "app/trivaneapp.h"
 #include "app/viewlayout.h"
+#include "dialogs/illustration.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
 
@@ -195,6 +198,51 @@ private slots:
             for (const QRect& text : {menu, status, message}) painter.fillRect(text, Qt::black);
         }
         QCOMPARE(exact, exactGolden);
+    }
+
+    // The illustration replaces the captured pieces for as many paints as are pending; a paint
+    // of the message area alone does not count.
+    void illustrationShowsForThePendingPaintsOfItsArea() {
+        startGame("");
+        view()->repaint();
+        const ViewLayout& layout = view()->layout();
+        const QRect lowerRight(layout.boardWidth, layout.halfHeight, layout.sideWidth,
+                               layout.halfHeight);
+        const auto lowerRightPicture = [&] { return view()->grab(lowerRight).toImage(); };
+        const QImage captured = lowerRightPicture();
+        illustrationCaption = "caption";
+        illustrationPending = 1;
+        view()->repaint(view()->messageRect());
+        QCOMPARE(illustrationPending, 1);
+        const QImage illustrated = lowerRightPicture(); // the paint that counts
+        QCOMPARE(illustrationPending, 0);
+        QVERIFY(illustrated != captured);
+        QCOMPARE(lowerRightPicture(), captured);
+        illustrationCaption = nullptr;
+    }
+
+    void dataDirectoriesFollowTheCommandLineAndTheInstall() {
+        QTemporaryDir given;
+        const DataDirectories chosen =
+            chooseDataDirectories(QStringLiteral("/nonexistent"), given.path());
+        QCOMPARE(chosen.data, given.path() + "/");
+        QCOMPARE(chosen.config, chosen.data);
+        QCOMPARE(chosen.program, QStringLiteral("/nonexistent/"));
+
+        QTemporaryDir portable;
+        const DataDirectories local = chooseDataDirectories(portable.path(), QString());
+        QCOMPARE(local.data, portable.path() + "/");
+        QCOMPARE(local.config, local.data);
+
+        // A program directory that cannot be written to is an install. The test mode's
+        // locations stand in for the user's, so nothing of theirs is touched.
+        QStandardPaths::setTestModeEnabled(true);
+        const DataDirectories installed =
+            chooseDataDirectories(QStringLiteral("/nonexistent/bin"), QString());
+        QVERIFY(installed.data.endsWith(QStringLiteral("/trivane/")));
+        QVERIFY(installed.config.endsWith(QStringLiteral("/trivane/")));
+        QVERIFY(installed.data != installed.config);
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void printsOnePageWithTheBoard() {
