@@ -120,8 +120,9 @@ void CTrivaneApp::takeScreenshot(const QString& path) {
         timer->stop();
         const bool saved = frame_->grab().save(path);
         if (!saved) std::fprintf(stderr, "trivane: cannot write %s\n", qPrintable(path));
+        if (!turnShown) std::fprintf(stderr, "trivane: the first turn was not shown\n");
         frame_->close();
-        exit(saved ? 0 : 1);
+        exit(saved && turnShown ? 0 : 1);
     });
     timer->start(ScreenshotPollMs);
 }

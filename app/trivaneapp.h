@@ -57,7 +57,8 @@ public:
     CMainFrame* mainFrame() const { return frame_.get(); }
 
 private:
-    // Writes a picture of the whole window to a file once the first turn is shown, then quits.
+    // Writes a picture of the whole window to a file once the first turn is shown, then quits;
+    // the exit status is 1 when the turn was not shown in time or the file not written.
     void takeScreenshot(const QString& path);
 
     std::unique_ptr<CTrivaneDoc> document_;
