@@ -65,10 +65,7 @@ void outletShowMessage(const char* text) {
 }
 
 void outletShowStatusText(const char* text) {
-    if (CTrivaneView* view = theView.load()) {
-        auto* frame = qobject_cast<CMainFrame*>(view->window());
-        if (frame) frame->setStatusText(translated(text));
-    }
+    if (CTrivaneView* view = theView.load()) view->frame()->setStatusText(translated(text));
 }
 
 void outletRedrawBoardImages() {
@@ -98,8 +95,7 @@ void outletShowErrorBox(const char* text, const char* caption) {
 }
 
 void outletMovePlayed(int from, int to) {
-    if (CTrivaneView* view = theView.load())
-        if (auto* frame = qobject_cast<CMainFrame*>(view->window())) frame->setLastMove(from, to);
+    if (CTrivaneView* view = theView.load()) view->frame()->setLastMove(from, to);
 }
 
 // --- The user-interface steps of startGameThread.

@@ -83,6 +83,9 @@ public:
     // The printer the print commands share with Print Setup.
     QPrinter& printer() { return printer_; }
 
+    // The main window around the view; set once at construction, so any thread may ask.
+    CMainFrame* frame() const { return frame_; }
+
     // What the view last computed and shows.
     const ViewLayout& layout() const { return layout_; }
     QRect messageRect() const { return messageRect_; }
@@ -115,7 +118,7 @@ private:
     // Ends the running game and starts a new one, a demonstration when asked.
     void startNewGame(std::uint8_t demonstration);
 
-    CMainFrame* frame_;
+    CMainFrame* const frame_;
     std::unique_ptr<CDib> boardImage_;
     std::unique_ptr<CDib> capturedImage_;
     std::unique_ptr<CDib> illustrationImage_;
