@@ -38,8 +38,10 @@ constexpr auto ProgressInterval = 250ms;
 // Smallest width and height placeMainWindow gives the window.
 constexpr int MinimumPlacedWidth = 20;
 constexpr int MinimumPlacedHeight = 10;
-// Width of status pane 0, the turn status.
+// Widths of status pane 0 (the turn status) and pane 1 (last move and progress) as shares of
+// the bar.
 constexpr int StatusPaneWidth = 400;
+constexpr int ProgressPaneWidth = 230;
 // Size of the program icon in the About box.
 constexpr int AboutIconSize = 32;
 // How a move is packed into lastMove_.
@@ -156,12 +158,15 @@ void CMainFrame::createToolBars() {
 void CMainFrame::createStatusBar() {
     statusPane_ = new QLabel(tr("For Help, press F1"), this);
     statusPane_->setObjectName(QStringLiteral("statusPane"));
-    statusPane_->setMinimumWidth(StatusPaneWidth);
     progressPane_ = new QLabel(this);
     progressPane_->setObjectName(QStringLiteral("progressPane"));
+    // The panes share the bar in the proportion of their widths and never hold the window
+    // wider than the player makes it.
+    for (QLabel* pane : {statusPane_, progressPane_})
+        pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Added as normal widgets, so that menu prompts cover them while a menu is open.
-    statusBar()->addWidget(statusPane_);
-    statusBar()->addWidget(progressPane_, 1);
+    statusBar()->addWidget(statusPane_, StatusPaneWidth);
+    statusBar()->addWidget(progressPane_, ProgressPaneWidth);
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(ProgressInterval);
     connect(progressTimer_, &QTimer::timeout, this, &CMainFrame::refreshProgress);

@@ -110,6 +110,12 @@ private slots:
         QCOMPARE(view()->layout().boardHeight, 340);
         QCOMPARE(view()->layout().boardWidth, 255);
         QCOMPARE(view()->messageRect(), QRect(255, 0, 375, 170));
+        // A window narrower than three quarters of its board height gives the board all of it.
+        mainFrame()->resize(200, 460);
+        view()->repaint();
+        QCOMPARE(mainFrame()->width(), 200);
+        QCOMPARE(view()->layout().boardWidth, 200);
+        QCOMPARE(view()->layout().sideWidth, 0);
         mainFrame()->resize(start);
         view()->repaint();
     }
