@@ -67,7 +67,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return mainFrame()->statusText().startsWith("White's"); },
                                 PatienceMs));
         QVERIFY(waitForHumanTurn());
-        trigger(CommandId::BackupMove);
+        // Through its accelerator, as a player gives it.
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QTest::keyClick(mainFrame(), Qt::Key_B, Qt::ControlModifier);
         QVERIFY(waitForPosition([&](const std::string& now) { return now == start; }));
         QVERIFY(waitForHumanTurn());
     }

@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "app/commands.h"
+#include "app/outofmemory.h"
 #include "app/trivaneapp.h"
 #include "app/viewlayout.h"
 #include "dialogs/illustration.h"
@@ -249,6 +250,13 @@ private slots:
         QVERIFY(installed.config.endsWith(QStringLiteral("/trivane/")));
         QVERIFY(installed.data != installed.config);
         QStandardPaths::setTestModeEnabled(false);
+    }
+
+    // The size is shown whole, also beyond what a 32-bit number holds.
+    void outOfMemoryTextShowsTheSizeAskedFor() {
+        QCOMPARE(outOfMemoryText(3000000000u),
+                 QStringLiteral("Memory allocation of 3000000000 bytes failed in Orbalon"));
+        QCOMPARE(outOfMemoryCaption(), QStringLiteral("Orbalon"));
     }
 
     void printsOnePageWithTheBoard() {
