@@ -183,6 +183,8 @@ CTrivaneView::~CTrivaneView() {
 void CTrivaneView::shutDown() {
     if (shutDown_) return;
     shutDown_ = true;
+    // A paint after this (a window closed before it was ever shown) starts no game.
+    firstPaint_ = false;
     // The help window would go first; it has none to close yet.
     stopGameThread();
     setOutlets(Outlets{});
