@@ -44,7 +44,7 @@ constexpr int StatusPaneWidth = 400;
 constexpr int ProgressPaneWidth = 230;
 // Size of the program icon in the About box.
 constexpr int AboutIconSize = 32;
-// How a move is packed into lastMove_.
+// How a move is packed into playedMoves_.
 constexpr int MovePacking = 64;
 
 QString translatedCommandText(const char* text) {
@@ -219,14 +219,32 @@ QString CMainFrame::progressText() const {
 }
 
 void CMainFrame::setLastMove(int from, int to) {
-    lastMove_ = from < 0 ? -1 : from * MovePacking + to;
+    {
+        QMutexLocker lock(&movesMutex_);
+        playedMoves_.push_back(from * MovePacking + to);
+    }
+    QMetaObject::invokeMethod(this, &CMainFrame::refreshProgress, Qt::QueuedConnection);
+}
+
+void CMainFrame::noteMarkedMove(int from, int to) {
+    {
+        QMutexLocker lock(&movesMutex_);
+        if (from < 0 || to < 0)
+            playedMoves_.clear();
+        else if (!playedMoves_.empty() && playedMoves_.back() == to * MovePacking + from)
+            playedMoves_.pop_back();
+    }
     QMetaObject::invokeMethod(this, &CMainFrame::refreshProgress, Qt::QueuedConnection);
 }
 
 void CMainFrame::refreshProgress() {
     QString text;
-    if (const int move = lastMove_; move >= 0)
-        text = tr("Last move %1").arg(moveText(move / MovePacking, move % MovePacking));
+    int move = -1;
+    {
+        QMutexLocker lock(&movesMutex_);
+        if (!playedMoves_.empty()) move = playedMoves_.back();
+    }
+    if (move >= 0) text = tr("Last move %1").arg(moveText(move / MovePacking, move % MovePacking));
     const SearchProgress progress = searchProgress();
     if (progress.thinking) {
         if (!text.isEmpty()) text += QStringLiteral("    ");

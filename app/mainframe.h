@@ -6,9 +6,9 @@
 #include <QRect>
 #include <QString>
 
-#include <atomic>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/commands.h"
 
@@ -47,6 +47,9 @@ public:
     QString progressText() const;
     // Remembers the move just played for status pane 1. Any thread.
     void setLastMove(int from, int to);
+    // Follows the move the board marks after a redraw: no move (a new game) forgets the moves
+    // played; a played move marked the other way round was taken back. Any thread.
+    void noteMarkedMove(int from, int to);
 
     // Sets the place that placeMainWindow applies (left, top, right, bottom).
     void setMainWindowPlacement(const QRect& placement) { mainWindowPlacement_ = placement; }
@@ -79,7 +82,8 @@ private:
     QTimer* progressTimer_ = nullptr;
     QMutex statusMutex_; // guards pendingStatus_, written by any thread
     QString pendingStatus_;
-    std::atomic<int> lastMove_{-1}; // from * 64 + to of the last move, -1 for none
+    QMutex movesMutex_;            // guards playedMoves_, written by the game thread
+    std::vector<int> playedMoves_; // from * 64 + to of each move played and not taken back
     QRect mainWindowPlacement_ = InitialWindowPlacement;
 };
 

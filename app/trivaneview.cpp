@@ -319,6 +319,8 @@ void CTrivaneView::showMessage(const QString& text) {
 
 void CTrivaneView::redrawBoardImages() {
     BoardScene snapshot;
+    int lastFrom;
+    int lastTo;
     {
         std::lock_guard lock(displayMutex);
         std::copy(pictureBoard.begin(), pictureBoard.end(), snapshot.pictureBoard.begin());
@@ -332,7 +334,12 @@ void CTrivaneView::redrawBoardImages() {
         boardScene.enteredFrom = enteredFrom;
         boardScene.enteredTo = enteredTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
+        lastFrom = boardScene.enteredFrom;
+        lastTo = boardScene.enteredTo;
     }
+    // Status pane 1 follows the board: after a take-back it names the move before.
+    const bool marked = lastFrom < SquareCount && lastTo < SquareCount;
+    frame_->noteMarkedMove(marked ? lastFrom : -1, marked ? lastTo : -1);
     if (computerPlaysItself()) showMessage(entrytexts::entryText(entrytexts::ComputerAloneRedraw));
     QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
 }
@@ -358,7 +365,6 @@ void CTrivaneView::startNewGame(std::uint8_t demonstration) {
     puzzleGame = 0;
     dragging_ = false;
     selectedPieceCode_ = 0;
-    frame_->setLastMove(-1, -1);
     startGameThread(true);
 }
 

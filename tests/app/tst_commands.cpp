@@ -73,6 +73,8 @@ private slots:
         QTest::keyClick(mainFrame(), Qt::Key_B, Qt::ControlModifier);
         QVERIFY(waitForPosition([&](const std::string& now) { return now == start; }));
         QVERIFY(waitForHumanTurn());
+        // Back at the start no move is marked, on the board or in the status bar.
+        QTRY_VERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
     }
 
     void backupMoveAtTheStartDoesNothing() {
