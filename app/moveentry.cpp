@@ -332,9 +332,16 @@ void CTrivaneView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void CTrivaneView::mouseMoveEvent(QMouseEvent* event) {
+    // A piece being dragged shows as a closed hand until it is let go.
+    if (dragging_ && event->buttons() != Qt::NoButton && cursor().shape() != Qt::ClosedHandCursor)
+        setCursor(Qt::ClosedHandCursor);
+}
+
 void CTrivaneView::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging_) return;
     dragging_ = false;
+    unsetCursor();
     finishDrag(event->position().toPoint());
 }
 
