@@ -2,6 +2,7 @@
 // whole window at its start size.
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "app/commands.h"
 #include "app/outofmemory.h"
 #include "app/trivaneapp.h"
+#include "app/trivanedoc.h"
 #include "app/viewlayout.h"
 #include "dialogs/illustration.h"
 #include "game/frontend.h"
@@ -287,6 +289,24 @@ private slots:
         QVERIFY(icon && !icon->pixmap().isNull());
         auto* buttons = box->findChild<QDialogButtonBox*>();
         QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok);
+    }
+
+    // A window's status pane says "For Help, press F1" until the first turn's text arrives and
+    // is never blank on the way. Runs last: the new window takes the game over.
+    void statusPaneGoesFromHelpPromptToTheTurn() {
+        CTrivaneDoc document;
+        CMainFrame frame(&document);
+        QCOMPARE(frame.statusText(), QStringLiteral("For Help, press F1"));
+        frame.show();
+        QElapsedTimer clock;
+        clock.start();
+        while (!frame.statusText().startsWith(QStringLiteral("White's (your) move"))) {
+            QVERIFY(!frame.statusText().isEmpty());
+            QVERIFY(clock.elapsed() < PatienceMs);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        QVERIFY(frame.view()->firstPaintDone());
+        frame.close();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "tests/app/window_fixture.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,10 @@ int runWindowTests(int argc, char** argv, QObject& tests) {
     int appCount = static_cast<int>(appArguments.size());
     CTrivaneApp::setStyle(QStringLiteral("Fusion"));
     CTrivaneApp app(appCount, appArguments.data());
+    // The toolbar shows our own buttons whatever icon themes the machine has, so that pictures
+    // of the window do not depend on them.
+    QIcon::setThemeSearchPaths({});
+    QIcon::setFallbackSearchPaths({});
     if (!app.InitInstance()) return 1;
     if (!QTest::qWaitFor([&] { return app.mainFrame()->view()->firstPaintDone(); }, PatienceMs))
         return 1;

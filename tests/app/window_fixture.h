@@ -16,8 +16,9 @@ namespace trivane::testing {
 // How long a test waits for the game thread before it calls the window stuck.
 inline constexpr int PatienceMs = 20000;
 
-// Starts the application with a temporary --data-dir (the Fusion style, so that pictures of
-// the window do not depend on the desktop) and runs the tests of `tests` in it.
+// Starts the application with a temporary --data-dir (the Fusion style and no icon themes, so
+// that pictures of the window do not depend on the desktop) and runs the tests of `tests` in
+// it.
 int runWindowTests(int argc, char** argv, QObject& tests);
 
 // The window and its view.
