@@ -230,10 +230,10 @@ void CTrivaneView::paintEvent(QPaintEvent* event) {
     // background colour, so that no stale pixels show.
     const PaletteColour& background = displayPalette[ColourBackground];
     painter.fillRect(event->rect(), QColor(background[2], background[1], background[0]));
-    OnDraw(painter, false, event->rect());
+    OnDraw(painter, false, event->region());
 }
 
-void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRect& page) {
+void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area) {
     // 1.
     if (firstPaint_ && !printing) firstPaintSteps();
     // 2.
@@ -245,6 +245,7 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRect& page) {
 
     // 4, 5.
     if (printing) {
+        const QRect page = area.boundingRect();
         const ViewLayout printed = printLayout(layout_);
         QSizeF size(printed.boardWidth, printed.boardHeight);
         // Four times the screen size in the printer's own resolution.
@@ -277,7 +278,7 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRect& page) {
     if (illustrationPending < 1 || !illustrationImage) {
         drawPicture(painter, *capturedImage_, lowerRight);
     } else {
-        if (page.contains(lowerRight)) --illustrationPending;
+        if ((area & lowerRight) == QRegion(lowerRight)) --illustrationPending;
         drawIllustration(painter, lowerRight);
     }
 }
@@ -400,7 +401,7 @@ void CTrivaneView::OnComputerDoMove() {
 
 void CTrivaneView::printBoard(QPrinter& printer) {
     QPainter painter(&printer);
-    OnDraw(painter, true, QRect(0, 0, printer.width(), printer.height()));
+    OnDraw(painter, true, QRegion(0, 0, printer.width(), printer.height()));
 }
 
 void CTrivaneView::OnPrint() {

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QPrinter>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -37,9 +38,9 @@ public:
     // Exit order before the pictures go: help window, game thread, outlets. Idempotent.
     void shutDown();
 
-    // Paints the view, or on a printer only the board picture at four times its size, fitted
-    // into `page` when it would not fit.
-    void OnDraw(QPainter& painter, bool printing, const QRect& page = QRect());
+    // Paints the view where `area` needs it, or on a printer only the board picture at four
+    // times its size, fitted into the page `area` when it would not fit.
+    void OnDraw(QPainter& painter, bool printing, const QRegion& area);
 
     // Shows a text in the message area (at most 1999 characters). Any thread.
     void showMessage(const QString& text);
