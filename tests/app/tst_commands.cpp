@@ -106,7 +106,7 @@ private slots:
     }
 
     // Computer Do Move plays the human's move for them; the computer then answers. Level 11
-    // thinks long enough for the status text to be seen.
+    // thinks long enough for the status text to be seen, then Computer move now ends it.
     void computerDoMovePlaysForTheHuman() {
         startGame("", 11);
         const std::string start = positionText();
@@ -115,6 +115,11 @@ private slots:
                  QStringLiteral("Computer thinking about move to make"));
         QTRY_COMPARE(mainFrame()->statusText(),
                      QStringLiteral("Computer thinking about move to make"));
+        // Seen: the search may end now, and the reply comes at level 1.
+        GameSettingsTexts settings = gameSettings();
+        settings.level = "1";
+        setGameSettings(settings);
+        trigger(CommandId::ComputerMoveNow);
         QVERIFY(waitForPosition(
             [&](const std::string& now) { return whiteLine(now) != whiteLine(start); }));
         QVERIFY(waitForHumanTurn());
