@@ -115,6 +115,20 @@ private slots:
         QVERIFY(waitForMovePlayed(before));
     }
 
+    // A rook chosen first, then by a second click the king, which moves one step: no plane.
+    void kingChosenAfterARookExplainsNoPlane() {
+        startGame(RookPosition);
+        clickSquare(square("1d1"));
+        clickSquare(square("1c1"));
+        QCOMPARE(message(), shown(entrytexts::King) + shown(entrytexts::HelpSuffix));
+        QCOMPARE(int(entryStage), 1);
+        const std::string before = positionText();
+        clickSquare(square("2c1"));
+        QCOMPARE(view()->messageText(), QString());
+        QVERIFY(waitForMovePlayed(before));
+        QVERIFY(positionText().find("K2c1") != std::string::npos);
+    }
+
     // A second click on no square drops the selection.
     void secondClickOffTheBoardClearsTheSelection() {
         startGame(BishopPosition);
