@@ -34,18 +34,19 @@ const DataDirectories& dataDirectories() {
 
 DataDirectories chooseDataDirectories(const QString& programDir, const QString& dataDir) {
     DataDirectories chosen;
-    chosen.program = withSlash(programDir);
+    chosen.programDirectory = withSlash(programDir);
     if (!dataDir.isEmpty()) {
-        chosen.data = chosen.config = withSlash(QDir(dataDir).absolutePath());
+        chosen.dataDirectory = chosen.configDirectory = withSlash(QDir(dataDir).absolutePath());
     } else if (QFileInfo(programDir).isWritable()) {
-        chosen.data = chosen.config = chosen.program;
+        chosen.dataDirectory = chosen.configDirectory = chosen.programDirectory;
     } else {
-        chosen.data = withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        chosen.config =
+        chosen.dataDirectory =
+            withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        chosen.configDirectory =
             withSlash(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     }
-    QDir().mkpath(chosen.data);
-    QDir().mkpath(chosen.config);
+    QDir().mkpath(chosen.dataDirectory);
+    QDir().mkpath(chosen.configDirectory);
     return chosen;
 }
 
@@ -100,7 +101,7 @@ CTrivaneApp::~CTrivaneApp() {
 bool CTrivaneApp::InitInstance() {
     const CommandLine commandLine = parseCommandLine(arguments());
     directories = chooseDataDirectories(applicationDirPath(), commandLine.dataDir);
-    setEngineDataDirectory(directories.data.toStdString());
+    setEngineDataDirectory(directories.dataDirectory.toStdString());
 
     document_ = std::make_unique<CTrivaneDoc>();
     if (!document_->OnNewDocument()) return false;

@@ -14,9 +14,9 @@ class CTrivaneDoc;
 
 // Where the program's files live, each path ending with '/'.
 struct DataDirectories {
-    QString program; // the directory of the program file
-    QString data;    // saved games, puzzle files, the debug log
-    QString config;  // trivane.ini
+    QString programDirectory; // the directory of the program file
+    QString dataDirectory;    // saved games, puzzle files, the debug log
+    QString configDirectory;  // trivane.ini
 };
 
 // The directories chosen at start-up.

@@ -234,23 +234,23 @@ private slots:
         QTemporaryDir given;
         const DataDirectories chosen =
             chooseDataDirectories(QStringLiteral("/nonexistent"), given.path());
-        QCOMPARE(chosen.data, given.path() + "/");
-        QCOMPARE(chosen.config, chosen.data);
-        QCOMPARE(chosen.program, QStringLiteral("/nonexistent/"));
+        QCOMPARE(chosen.dataDirectory, given.path() + "/");
+        QCOMPARE(chosen.configDirectory, chosen.dataDirectory);
+        QCOMPARE(chosen.programDirectory, QStringLiteral("/nonexistent/"));
 
         QTemporaryDir portable;
         const DataDirectories local = chooseDataDirectories(portable.path(), QString());
-        QCOMPARE(local.data, portable.path() + "/");
-        QCOMPARE(local.config, local.data);
+        QCOMPARE(local.dataDirectory, portable.path() + "/");
+        QCOMPARE(local.configDirectory, local.dataDirectory);
 
         // A program directory that cannot be written to is an install. The test mode's
         // locations stand in for the user's, so nothing of theirs is touched.
         QStandardPaths::setTestModeEnabled(true);
         const DataDirectories installed =
             chooseDataDirectories(QStringLiteral("/nonexistent/bin"), QString());
-        QVERIFY(installed.data.endsWith(QStringLiteral("/trivane/")));
-        QVERIFY(installed.config.endsWith(QStringLiteral("/trivane/")));
-        QVERIFY(installed.data != installed.config);
+        QVERIFY(installed.dataDirectory.endsWith(QStringLiteral("/trivane/")));
+        QVERIFY(installed.configDirectory.endsWith(QStringLiteral("/trivane/")));
+        QVERIFY(installed.dataDirectory != installed.configDirectory);
         QStandardPaths::setTestModeEnabled(false);
     }
 
