@@ -5,7 +5,8 @@
 include(GNUInstallDirs)
 
 set(TRIVANE_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
-# The component id of the AppStream data; the menu entry is installed under the same name.
+# The component id of the AppStream data. The menu entry keeps the name the program gives the
+# desktop (QGuiApplication::setDesktopFileName), so that a Wayland shell finds its icon.
 set(TRIVANE_APP_ID io.trivane.Trivane)
 set(TRIVANE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/trivane)
 set(TRIVANE_GENERATED ${CMAKE_BINARY_DIR}/install-files)
@@ -21,8 +22,7 @@ if(TARGET trivane)
 
     # The desktop: menu entry, AppStream data and the icon in every size.
     install(FILES ${TRIVANE_RESOURCES}/trivane.desktop
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
-            RENAME ${TRIVANE_APP_ID}.desktop)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${TRIVANE_RESOURCES}/trivane.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
             RENAME ${TRIVANE_APP_ID}.metainfo.xml)

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "dialogs/debuglog.h"
+#include "search/positiontable.h"
 #include "search/progress.h"
 
 namespace trivane {
@@ -47,6 +49,16 @@ SearchProgress searchProgress() {
     progress.bestTo = searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
     progress.nodes = searchProgressAtoms.nodes.load(std::memory_order_relaxed);
     return progress;
+}
+
+void setEngineDataDirectory(const std::string& directory) {
+    setDebugLogDirectory(directory);
+}
+
+void releaseEngineTables() {
+    // The search may still use the table; only a finished game lets go of it.
+    if (!threadFinished) return;
+    ReleasePositionTable();
 }
 
 } // namespace trivane

@@ -32,7 +32,7 @@ if(WINDOW)
     list(APPEND expected
         bin/trivane
         share/man/man6/trivane.6.gz
-        share/applications/io.trivane.Trivane.desktop
+        share/applications/trivane.desktop
         share/metainfo/io.trivane.Trivane.metainfo.xml
         share/icons/hicolor/scalable/apps/trivane.svg)
     foreach(size IN LISTS sizes)
@@ -129,7 +129,7 @@ endif()
 # The installed desktop files as the desktop sees them.
 if(WINDOW)
     run("desktop-file-validate" desktop-file-validate
-        ${prefix}/share/applications/io.trivane.Trivane.desktop)
+        ${prefix}/share/applications/trivane.desktop)
     if(NOT output STREQUAL "")
         message(FATAL_ERROR "desktop-file-validate:\n${output}")
     endif()

@@ -1,0 +1,165 @@
+#include "app/commands.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QtGlobal>
+
+namespace trivane {
+namespace {
+
+using enum CommandId;
+
+// Commands whose work arrives with later parts of the program carry built = false.
+constexpr std::array commands = {
+    CommandInfo{NewGame, QT_TRANSLATE_NOOP("CMainFrame", "&New Game\tCtrl+N"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Start new game\nNew game"), "Ctrl+N",
+                "document-new", ":/icons/new.png", true},
+    CommandInfo{
+        QuickRestoreGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Restore Game."),
+        QT_TRANSLATE_NOOP("CMainFrame", "Restore game from the Quick Save\nQuick restore game"),
+        nullptr, "document-open", ":/icons/open.png", false},
+    CommandInfo{QuickSaveGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Save Game\tCtrl+S"),
+                QT_TRANSLATE_NOOP(
+                    "CMainFrame",
+                    "Save the game so can restore it with the quick restore.\nQuick save game"),
+                "Ctrl+S", "document-save", ":/icons/save.png", false},
+    CommandInfo{SaveDescribedGame, QT_TRANSLATE_NOOP("CMainFrame", "S&ave Game and Describe it"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Save the agame and describe it"), nullptr, nullptr,
+                nullptr, false},
+    CommandInfo{
+        PrintSetup, QT_TRANSLATE_NOOP("CMainFrame", "Pr&int Setup..."),
+        QT_TRANSLATE_NOOP("CMainFrame", "Change the printer and printing options\nPrint Setup"),
+        nullptr, nullptr, nullptr, true},
+    CommandInfo{
+        Print, QT_TRANSLATE_NOOP("CMainFrame", "&Print..."),
+        QT_TRANSLATE_NOOP("CMainFrame", "Print picture of game, scales to window size\nPrint"),
+        nullptr, nullptr, nullptr, true},
+    CommandInfo{
+        PrintPreview, QT_TRANSLATE_NOOP("CMainFrame", "Print Pre&view"),
+        QT_TRANSLATE_NOOP("CMainFrame", "Display what the print will look like\nPrint Preview"),
+        nullptr, nullptr, nullptr, true},
+    CommandInfo{Undo, nullptr, nullptr, "Ctrl+Z", nullptr, nullptr, false},
+    CommandInfo{
+        About, QT_TRANSLATE_NOOP("CMainFrame", "&About Trivane..."),
+        QT_TRANSLATE_NOOP("CMainFrame",
+                          "Display program information, version number and copyright\nAbout"),
+        nullptr, nullptr, nullptr, true},
+    CommandInfo{
+        Exit, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"),
+        QT_TRANSLATE_NOOP("CMainFrame", "Quit the application; prompts to save documents\nExit"),
+        nullptr, nullptr, nullptr, true},
+    CommandInfo{NextPane, nullptr, nullptr, "F6", nullptr, nullptr, true},
+    CommandInfo{PreviousPane, nullptr, nullptr, "Shift+F6", nullptr, nullptr, true},
+    CommandInfo{BackupMove, QT_TRANSLATE_NOOP("CMainFrame", "&Backup Move\tCtrl+B"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Take back move\nTake back move"), "Ctrl+B",
+                "go-previous", ":/icons/backup.png", true},
+    CommandInfo{SetGameOptions, QT_TRANSLATE_NOOP("CMainFrame", "&Set Game options"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Set game parameters\nGame options"), nullptr,
+                nullptr, nullptr, false},
+    CommandInfo{RestoreDescribedGame, QT_TRANSLATE_NOOP("CMainFrame", "R&estore Described Game"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Restore game that was saved with a description"),
+                nullptr, nullptr, nullptr, false},
+    CommandInfo{RestoreLastExitedGame, QT_TRANSLATE_NOOP("CMainFrame", "Restore &Last Exited Game"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Restore the game from when you last exited"),
+                nullptr, nullptr, nullptr, false},
+    CommandInfo{
+        DemonstrationGame, QT_TRANSLATE_NOOP("CMainFrame", "&Demonstration Game"),
+        QT_TRANSLATE_NOOP("CMainFrame",
+                          "Start a demonstration game (computer plays against itself)\nDemo game"),
+        nullptr, nullptr, nullptr, true},
+    CommandInfo{StopComputer, QT_TRANSLATE_NOOP("CMainFrame", "&Stop computer move"),
+                QT_TRANSLATE_NOOP("CMainFrame",
+                                  "Stops computer from movement -- useful for demonstration game"),
+                nullptr, nullptr, nullptr, true},
+    CommandInfo{
+        ContinueComputer, QT_TRANSLATE_NOOP("CMainFrame", "&Continue computer movement"),
+        QT_TRANSLATE_NOOP("CMainFrame",
+                          "Continue computer movement (if stopped during demonstration game)"),
+        nullptr, nullptr, nullptr, true},
+    CommandInfo{ComputerMoveNow, QT_TRANSLATE_NOOP("CMainFrame", "Computer &move now"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Computer move now\nCmoputer move now"), nullptr,
+                nullptr, ":/icons/movenow.png", true},
+    CommandInfo{HelpTopics, QT_TRANSLATE_NOOP("CMainFrame", "&Help Topics"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Display help\nHelp"), "F1; Shift+F1",
+                "help-contents", ":/icons/help.png", false},
+    CommandInfo{ComputerDoMove, QT_TRANSLATE_NOOP("CMainFrame", "Computer &Do Move"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Computer do move\nComputer do move"), nullptr,
+                nullptr, ":/icons/computerdo.png", true},
+    CommandInfo{PlayPuzzle, QT_TRANSLATE_NOOP("CMainFrame", "P&lay a Puzzle"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Pick a puzzle to play\nPuzzle"), nullptr, nullptr,
+                nullptr, false},
+    CommandInfo{AdvancedOptions, QT_TRANSLATE_NOOP("CMainFrame", "&Advanced Options"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Set some advanced optons"), nullptr, nullptr,
+                nullptr, false},
+};
+
+constexpr MenuEntry item(CommandId id, const char* text = nullptr) {
+    return MenuEntry{false, id, text};
+}
+constexpr MenuEntry separator{true, NewGame, nullptr};
+
+constexpr std::array gameMenu = {
+    item(QuickSaveGame),
+    item(SaveDescribedGame),
+    separator,
+    item(NewGame),
+    item(RestoreLastExitedGame),
+    item(QuickRestoreGame),
+    item(RestoreDescribedGame),
+    item(PlayPuzzle),
+    item(DemonstrationGame),
+    separator,
+    item(Print),
+    item(PrintPreview),
+    item(PrintSetup),
+    separator,
+    separator,
+    item(Exit),
+    separator,
+};
+constexpr std::array optionsMenu = {item(SetGameOptions), item(AdvancedOptions)};
+constexpr std::array moveMenu = {item(BackupMove), item(StopComputer), item(ContinueComputer),
+                                 item(ComputerMoveNow), item(ComputerDoMove)};
+constexpr std::array helpMenu = {
+    item(HelpTopics), item(PlayPuzzle, QT_TRANSLATE_NOOP("CMainFrame", "&Puzzles (good practice)")),
+    item(About)};
+
+constexpr std::array menus = {
+    MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Game"), gameMenu},
+    MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Options"), optionsMenu},
+    MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "Move"), moveMenu},
+    MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Help"), helpMenu},
+};
+
+constexpr std::array toolbar = {item(NewGame),    item(QuickRestoreGame), item(QuickSaveGame),
+                                separator,        item(ComputerDoMove),   item(ComputerMoveNow),
+                                item(BackupMove), item(HelpTopics)};
+
+constexpr std::array acceleratorsOnly = {NextPane, PreviousPane, Undo};
+
+} // namespace
+
+std::span<const CommandInfo> commandTable() {
+    return commands;
+}
+
+const CommandInfo& commandInfo(CommandId id) {
+    // Every identifier of the enum has an entry; the table test checks it.
+    return *std::find_if(commands.begin(), commands.end(),
+                         [id](const CommandInfo& info) { return info.id == id; });
+}
+
+std::span<const MenuInfo> menuTable() {
+    return menus;
+}
+
+std::span<const MenuEntry> toolbarTable() {
+    return toolbar;
+}
+
+std::span<const CommandId> acceleratorOnlyCommands() {
+    return acceleratorsOnly;
+}
+
+} // namespace trivane

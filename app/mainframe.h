@@ -1,0 +1,90 @@
+// The main window: menus, toolbar, accelerators and the status bar around the view.
+#pragma once
+
+#include <QMainWindow>
+#include <QMutex>
+#include <QRect>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/commands.h"
+
+class QAction;
+class QDialog;
+class QLabel;
+class QTimer;
+
+namespace trivane {
+
+class CTrivaneDoc;
+class CTrivaneView;
+
+// The main window's place on the screen before placeMainWindow applies it.
+inline constexpr QRect InitialWindowPlacement{0, 0, 630, 460};
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window with its view around the (empty) document.
+    explicit CMainFrame(CTrivaneDoc* document);
+    ~CMainFrame() override;
+
+    // The action of a command; every identifier of CommandId has one.
+    QAction* action(CommandId id) const;
+    // The view in the middle of the window.
+    CTrivaneView* view() const { return view_; }
+
+    // Shows a text in status pane 0. Any thread: the text is copied and shown by the
+    // user-interface thread.
+    void setStatusText(const QString& text);
+    // What status pane 0 shows now.
+    QString statusText() const;
+    // What status pane 1 shows now: the last move and the computer's progress.
+    QString progressText() const;
+    // Remembers the move just played for status pane 1. Any thread.
+    void setLastMove(int from, int to);
+    // Follows the move the board marks after a redraw: no move (a new game) forgets the moves
+    // played; a played move marked the other way round was taken back. Any thread.
+    void noteMarkedMove(int from, int to);
+
+    // Sets the place that placeMainWindow applies (left, top, right, bottom).
+    void setMainWindowPlacement(const QRect& placement) { mainWindowPlacement_ = placement; }
+    // Moves and sizes the main window to the remembered place, within small minimums.
+    void placeMainWindow();
+    // The About box, not yet shown.
+    std::unique_ptr<QDialog> createAboutBox();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    // Connects the built commands to the view and the application.
+    void connectCommands();
+    // Applies the newest status text (user-interface thread).
+    void applyStatusText();
+    // Refreshes status pane 1 from the last move and the search's published progress.
+    void refreshProgress();
+    void OnAbout();
+
+    CTrivaneDoc* document_;
+    CTrivaneView* view_ = nullptr;
+    std::map<CommandId, QAction*> actions_;
+    QLabel* statusPane_ = nullptr;
+    QLabel* progressPane_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
+    QMutex statusMutex_; // guards pendingStatus_, written by any thread
+    QString pendingStatus_;
+    QMutex movesMutex_;            // guards playedMoves_, written by the game thread
+    std::vector<int> playedMoves_; // from * 64 + to of each move played and not taken back
+    QRect mainWindowPlacement_ = InitialWindowPlacement;
+};
+
+} // namespace trivane

@@ -1,0 +1,372 @@
+// The view's mouse move entry: two clicks (or a drag) enter a move, and every click on a piece
+// explains it.
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <mutex>
+
+#include "app/entrytexts.h"
+#include "app/trivaneview.h"
+#include "dialogs/illustration.h"
+#include "display/boardpicture.h"
+#include "game/frontend.h"
+
+namespace trivane {
+namespace {
+
+using namespace entrytexts;
+
+// Capacity of a piece explanation; shorter texts than the limit get the help suffix.
+constexpr int ExplanationCapacity = 1000;
+constexpr int HelpSuffixBelow = 120;
+
+// Stages of the move entry.
+constexpr std::uint8_t StageNone = 0;
+constexpr std::uint8_t StagePiece = 1;
+constexpr std::uint8_t StageEntered = 2;
+
+// Where a Black pawn's straight-down special move starts: level 3, row 4.
+constexpr int SpecialMoveLevel = 2;
+constexpr int SpecialMoveRow = 3;
+
+bool isLowerLetter(int result) {
+    return result >= 'a' && result <= 'z';
+}
+
+bool sideToMoveIsHuman() {
+    return (sideToMove == White ? whiteIsHuman : blackIsHuman) != 0;
+}
+
+// True when the players setting gives White to the computer and Black not to a human.
+bool neitherPlayerHuman() {
+    if (demonstrationGame) return true;
+    const std::string players = gameSettings().players;
+    const auto humanAt = [&](std::size_t at) {
+        return players.size() > at && (players[at] == 'h' || players[at] == 'H');
+    };
+    return !humanAt(WhitePlayerPosition) && !humanAt(BlackPlayerPosition);
+}
+
+// The plane mode a rook or queen letter carries (either case), or -1 for other letters.
+int rookMode(char letter) {
+    switch (letter) {
+    case 'R':
+    case 'r':
+        return ModeHorizontal;
+    case 'S':
+    case 's':
+        return ModeFrontal;
+    case 'T':
+    case 't':
+        return ModeSide;
+    default:
+        return -1;
+    }
+}
+int queenMode(char letter) {
+    switch (letter) {
+    case 'Q':
+    case 'q':
+        return ModeHorizontal;
+    case 'O':
+    case 'o':
+        return ModeFrontal;
+    case 'M':
+    case 'm':
+        return ModeSide;
+    default:
+        return -1;
+    }
+}
+
+QString rookText(int mode) {
+    return entryText(RookModes[mode]) + entryText(RookSuffix);
+}
+
+// What a click on a square found: collectPieceTargets' result, the display letter and the
+// castling hint. The piece's illustration is asked for on the way.
+struct ClickedPiece {
+    int result;
+    char letter;
+    bool castleFlag;
+};
+
+ClickedPiece examineSquare(Square square) {
+    PieceTargetsInfo info;
+    int result;
+    {
+        std::lock_guard lock(displayMutex);
+        result = collectPieceTargets(square, true, false, &info);
+    }
+    ShowPieceIllustration(info.displayLetter, info.castlingHint, -1);
+    return {result, info.displayLetter, info.castlingHint};
+}
+
+Square selectedSquareNow() {
+    std::lock_guard lock(pictureMutex);
+    return boardScene.selectedSquare;
+}
+
+} // namespace
+
+void CTrivaneView::OnLButtonDown(const QPoint& point) {
+    // 1, 2.
+    const PicturePoint at =
+        toPicturePoint(point.x(), point.y(), layout_.boardWidth, layout_.boardHeight);
+    bool picked;
+    {
+        std::lock_guard lock(pictureMutex);
+        boardScene.entryStage = entryStage;
+        if (at.onPicture) {
+            picked = PickSquare(*boardImage_, boardScene, at.x, at.y);
+        } else {
+            // Off the board picture (the message area, below the board) nothing is picked.
+            boardScene.selectedSquare = OffBoardShown;
+            picked = entryStage != StageNone;
+        }
+    }
+    if (!picked) return;
+    // 3. A move already entered is not changed by further clicks until the game takes it.
+    if (entryStage != StageNone && waitingForHuman) {
+        if (entryStage == StagePiece) completeMove();
+    } else {
+        selectPiece();
+    }
+}
+
+void CTrivaneView::selectPiece() {
+    Square square;
+    bool clickedTarget;
+    {
+        std::lock_guard lock(pictureMutex);
+        square = boardScene.selectedSquare;
+        clickedTarget = IsTarget(boardScene, square);
+    }
+    // 1, 2.
+    const ClickedPiece clicked = examineSquare(square);
+    const int result = clicked.result;
+    const char letter = clicked.letter;
+    // 3.
+    if (isTargetsCode(result)) {
+        if (clickedTarget) {
+            if (drawCode != DrawNone || checkmated)
+                showMessage(entryText(GameOver));
+            else if (neitherPlayerHuman())
+                showMessage(entryText(ComputerAlone));
+            else
+                showMessage(entryText(WrongSide));
+        }
+        setFlag(entryStage, StageNone);
+        if (result == TargetsNoPiece) {
+            update();
+            return;
+        }
+    }
+    // 4.
+    if (sideToMoveIsHuman()) showMessage(QString());
+    // 5.
+    showPieceInfo(result, clicked.castleFlag, letter, false);
+    highlightSelection();
+    // 6.
+    if (drawCode != DrawNone) showMessage(entryText(DrawOver));
+    // 7.
+    if (stopRequest || isLowerLetter(result) || isTargetsCode(result) || drawCode != DrawNone) {
+        setFlag(entryStage, StageNone);
+    } else {
+        enteredFrom = square;
+        selectedPieceCode_ = letter;
+        if (waitingForHuman && !checkmated) setFlag(entryStage, StagePiece);
+    }
+}
+
+void CTrivaneView::completeMove() {
+    // A move entered and not yet taken stays as it is.
+    if (entryStage != StagePiece) return;
+    // 1.
+    if (sideToMoveIsHuman()) showMessage(QString());
+    const Square square = selectedSquareNow();
+    // 2.
+    if (square >= SquareCount) {
+        clearSelection(true);
+        setFlag(entryStage, StageNone);
+        return;
+    }
+    // 3. The squares are taken into locals first: once it sees stage 2 the game thread may
+    // reset the shared ones. The destination is written before the stage.
+    bool target;
+    BoardScene former;
+    {
+        std::lock_guard lock(pictureMutex);
+        target = IsTarget(boardScene, square);
+        former.targetCount = boardScene.targetCount;
+        std::copy_n(boardScene.targetList, SquareCount, former.targetList);
+    }
+    if (target) {
+        const int from = enteredFrom;
+        const int to = square;
+        clearSelection(false);
+        enteredTo = static_cast<std::uint8_t>(to);
+        setFlag(entryStage, StageEntered);
+        showPieceInfo(0, false, selectedPieceCode_, true, from, to);
+        return;
+    }
+    // 4. The click chooses another piece.
+    clearSelection(true);
+    const ClickedPiece clicked = examineSquare(square);
+    const int result = clicked.result;
+    const char letter = clicked.letter;
+    if (result != TargetsNoPiece) {
+        highlightSelection();
+        selectedPieceCode_ = letter;
+    } else {
+        // An empty square that is no destination keeps the selection: its destinations still
+        // take the move, though they are no longer banded.
+        std::lock_guard lock(pictureMutex);
+        boardScene.targetCount = former.targetCount;
+        std::copy_n(former.targetList, SquareCount, boardScene.targetList);
+    }
+    setFlag(entryStage, isLowerLetter(result) ? StageNone : StagePiece);
+    showPieceInfo(result, clicked.castleFlag, letter, false);
+}
+
+void CTrivaneView::showPieceInfo(int result, bool castleFlag, char letter, bool afterMove, int from,
+                                 int to) {
+    // 1.
+    if (afterMove) {
+        if (rookMode(letter) < 0 && queenMode(letter) < 0) return;
+        const int mode = planeAfterStraightMove(from, to);
+        if (mode < 0) return;
+        showMessage(entryText(PlaneAfterMove[mode]));
+        ShowPieceIllustration(letter, false, mode);
+        return;
+    }
+    // 2.
+    switch (result) {
+    case TargetsBlocked:
+        showMessage(entryText(Blocked));
+        return;
+    case TargetsCannotHelp:
+        showMessage(entryText(PieceCannotHelp));
+        return;
+    case TargetsKingCannotEscape:
+        showMessage(entryText(checkmated ? Mated : KingCannotEscape));
+        return;
+    case TargetsExposesKing:
+        showMessage(entryText(ExposesKing));
+        return;
+    default:
+        break;
+    }
+    // 3.
+    if (const int mode = queenMode(letter); mode >= 0) {
+        explainPiece(entryText(QueenIntro) + entryText(QueenModeLines[mode]) + entryText(Bishop) +
+                     QStringLiteral("\r\n\r\n") + rookText(mode));
+        return;
+    }
+    if (const int mode = rookMode(letter); mode >= 0) {
+        explainPiece(entryText(RookModeLines[mode]) + rookText(mode));
+        return;
+    }
+    switch (letter) {
+    case 'B':
+    case 'b':
+        explainPiece(entryText(Bishop));
+        break;
+    case 'K':
+    case 'k':
+        explainPiece(entryText(King));
+        break;
+    case 'N':
+    case 'n':
+        explainPiece(entryText(Knight));
+        break;
+    case 'P':
+        explainPiece(entryText(castleFlag ? WhitePawnCastling : Pawn));
+        break;
+    case 'p': {
+        const Square square = selectedSquareNow();
+        const bool backRow = square < SquareCount && levelOf(square) == SpecialMoveLevel &&
+                             rowOf(square) == SpecialMoveRow;
+        explainPiece(entryText(castleFlag ? BlackPawnCastling : backRow ? BlackPawnSpecial : Pawn));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CTrivaneView::explainPiece(const QString& text) {
+    QString buffer = text.left(ExplanationCapacity - 1);
+    if (buffer.size() < HelpSuffixBelow)
+        buffer = (buffer + entryText(HelpSuffix)).left(ExplanationCapacity - 1);
+    showMessage(buffer);
+}
+
+void CTrivaneView::highlightSelection() {
+    {
+        std::lock_guard lock(pictureMutex);
+        enteredFrom = boardScene.selectedSquare;
+        ShowSelection(*boardImage_, boardScene, true);
+    }
+    update();
+}
+
+void CTrivaneView::clearSelection(bool redraw) {
+    {
+        std::lock_guard lock(pictureMutex);
+        ShowSelection(*boardImage_, boardScene, false);
+    }
+    if (redraw) update();
+}
+
+void CTrivaneView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+    dragging_ = false;
+    OnLButtonDown(event->position().toPoint());
+    // A press that selected a piece with destinations may go on as a drag.
+    std::lock_guard lock(pictureMutex);
+    if (entryStage == StagePiece && boardScene.selectedSquare < SquareCount &&
+        boardScene.targetCount > 0 && enteredFrom == boardScene.selectedSquare) {
+        dragging_ = true;
+        dragFrom_ = boardScene.selectedSquare;
+    }
+}
+
+void CTrivaneView::mouseMoveEvent(QMouseEvent* event) {
+    // A piece being dragged shows as a closed hand until it is let go.
+    if (dragging_ && event->buttons() != Qt::NoButton && cursor().shape() != Qt::ClosedHandCursor)
+        setCursor(Qt::ClosedHandCursor);
+}
+
+void CTrivaneView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragging_) return;
+    dragging_ = false;
+    unsetCursor();
+    finishDrag(event->position().toPoint());
+}
+
+int CTrivaneView::pickedSquareAt(const QPoint& point) {
+    const PicturePoint at =
+        toPicturePoint(point.x(), point.y(), layout_.boardWidth, layout_.boardHeight);
+    if (!at.onPicture) return OffBoardShown;
+    std::lock_guard lock(pictureMutex);
+    const Square selected = boardScene.selectedSquare;
+    PickSquare(*boardImage_, boardScene, at.x, at.y);
+    const Square picked = boardScene.selectedSquare;
+    boardScene.selectedSquare = selected;
+    return picked;
+}
+
+void CTrivaneView::finishDrag(const QPoint& point) {
+    const int released = pickedSquareAt(point);
+    {
+        // Releasing anywhere but on a destination leaves everything as the press left it.
+        std::lock_guard lock(pictureMutex);
+        if (released == dragFrom_ || released >= SquareCount || !IsTarget(boardScene, released))
+            return;
+        boardScene.selectedSquare = static_cast<Square>(released);
+    }
+    if (waitingForHuman) completeMove();
+}
+
+} // namespace trivane

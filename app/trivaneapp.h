@@ -1,0 +1,68 @@
+// The application: start-up in its order, the command line and the directories of the
+// program's files.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+
+namespace trivane {
+
+class CMainFrame;
+class CTrivaneDoc;
+
+// Where the program's files live, each path ending with '/'.
+struct DataDirectories {
+    QString programDirectory; // the directory of the program file
+    QString dataDirectory;    // saved games, puzzle files, the debug log
+    QString configDirectory;  // trivane.ini
+};
+
+// The directories chosen at start-up.
+const DataDirectories& dataDirectories();
+
+// Chooses the directories: all in `dataDir` when given; all in the program directory when it
+// is writable (a portable install); else the user's data and configuration locations.
+DataDirectories chooseDataDirectories(const QString& programDir, const QString& dataDir);
+
+// What the command line asks for.
+struct CommandLine {
+    QString dataDir;    // --data-dir DIR, empty when not given
+    QString screenshot; // --screenshot FILE, empty when not given
+};
+
+// Names the program to Qt: application name, version and desktop file name. No organisation
+// name, so that the user's files go to ~/.local/share/trivane and ~/.config/trivane.
+void setApplicationNames();
+
+// Reads the command line; --help and --version print their text and end the program.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// True when the arguments ask only for --help or --version, which need no display.
+bool asksForTextOnly(int argc, char** argv);
+
+class CTrivaneApp : public QApplication {
+    Q_OBJECT
+
+public:
+    CTrivaneApp(int& argc, char** argv);
+    ~CTrivaneApp() override;
+
+    // Reads the command line, sets the directories up, creates the document, the main window
+    // and its view, and shows the window; false when the program should end at once.
+    bool InitInstance();
+
+    // The main window (null before InitInstance).
+    CMainFrame* mainFrame() const { return frame_.get(); }
+
+private:
+    // Writes a picture of the whole window to a file once the first turn is shown, then quits;
+    // the exit status is 1 when the turn was not shown in time or the file not written.
+    void takeScreenshot(const QString& path);
+
+    std::unique_ptr<CTrivaneDoc> document_;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+} // namespace trivane

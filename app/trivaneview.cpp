@@ -1,0 +1,428 @@
+#include "app/trivaneview.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPageSetupDialog>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+
+#include <algorithm>
+#include <mutex>
+
+#include "app/entrytexts.h"
+#include "app/mainframe.h"
+#include "app/outofmemory.h"
+#include "dialogs/illustration.h"
+#include "display/boardpicture.h"
+#include "display/squaregeometry.h"
+#include "game/frontend.h"
+
+namespace trivane {
+
+std::atomic<CTrivaneView*> theView{nullptr};
+
+namespace {
+
+// The fixed grey of the message area, whatever the desktop theme.
+constexpr QColor MessageBrushColour(192, 192, 192);
+// Tenths of a point per point.
+constexpr double TenthsPerPoint = 10.0;
+// Colours of the raised-and-sunken edge around the illustration.
+constexpr QColor EdgeLight(255, 255, 255);
+constexpr QColor EdgeShadow(128, 128, 128);
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("Engine", text);
+}
+
+// The rules' destinations of the piece on a square, as the board picture's target list. The
+// picture lock is held; the rules read the display copies under the display lock.
+void collectFromRules(BoardScene& scene, int square) {
+    std::lock_guard lock(displayMutex);
+    collectPieceTargets(square, true, false, nullptr);
+    scene.targetCount = std::min<int>(targetCount, SquareCount);
+    std::copy(targetList, targetList + scene.targetCount, scene.targetList);
+}
+
+// True when the players setting gives White to the computer and Black not to a human.
+bool computerPlaysItself() {
+    const std::string players = gameSettings().players;
+    const auto isHumanAt = [&](std::size_t position) {
+        return players.size() > position && (players[position] == 'h' || players[position] == 'H');
+    };
+    return !isHumanAt(WhitePlayerPosition) && !isHumanAt(BlackPlayerPosition);
+}
+
+// --- Outlets: the game thread's way to the screen. Each copies what it gets and queues the
+// rest to the user-interface thread; none waits for it.
+
+void outletShowMessage(const char* text) {
+    if (CTrivaneView* view = theView.load()) view->showMessage(translated(text));
+}
+
+void outletShowStatusText(const char* text) {
+    if (CTrivaneView* view = theView.load()) view->frame()->setStatusText(translated(text));
+}
+
+void outletRedrawBoardImages() {
+    if (CTrivaneView* view = theView.load()) view->redrawBoardImages();
+}
+
+void outletShowInstructions() {
+    CTrivaneView* view = theView.load();
+    if (!view) return;
+    // The illustration count belongs to the user-interface thread: it is read there.
+    QMetaObject::invokeMethod(
+        view,
+        [view] {
+            if (illustrationPending < 1) view->showInstructions();
+        },
+        Qt::QueuedConnection);
+}
+
+void outletShowErrorBox(const char* text, const char* caption) {
+    CTrivaneView* view = theView.load();
+    if (!view) return;
+    const QString message = translated(text);
+    const QString title = translated(caption);
+    QMetaObject::invokeMethod(
+        view, [view, message, title] { QMessageBox::warning(view, title, message); },
+        Qt::QueuedConnection);
+}
+
+void outletMovePlayed(int from, int to) {
+    if (CTrivaneView* view = theView.load()) view->frame()->setLastMove(from, to);
+}
+
+// --- The user-interface steps of startGameThread.
+
+void beginWait() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void endWait() {
+    QGuiApplication::restoreOverrideCursor();
+    if (CTrivaneView* view = theView.load()) view->update();
+}
+
+} // namespace
+
+CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    installOutOfMemoryHandler();
+    theView = this;
+
+    boardImage_ = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
+    BuildSquareMap(*boardImage_);
+    capturedImage_ = std::make_unique<CDib>(CapturedImageWidth, CapturedImageHeight, 24);
+    illustrationImage_ = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
+    illustrationImage = illustrationImage_.get();
+    {
+        std::lock_guard lock(pictureMutex);
+        boardScene = BoardScene{};
+        boardScene.collectTargets = collectFromRules;
+        PaintBoard(*boardImage_);
+        DrawCapturedPanel(*capturedImage_, boardScene);
+        PaintBoard(*illustrationImage_);
+    }
+
+    Outlets outlets;
+    outlets.showMessage = outletShowMessage;
+    outlets.showStatusText = outletShowStatusText;
+    outlets.redrawBoardImages = outletRedrawBoardImages;
+    outlets.showInstructions = outletShowInstructions;
+    outlets.showErrorBox = outletShowErrorBox;
+    outlets.movePlayed = outletMovePlayed;
+    setOutlets(outlets);
+
+    GameStartSteps steps;
+    steps.beginWait = beginWait;
+    steps.clearPictures = [] {
+        CTrivaneView* view = theView.load();
+        if (!view) return;
+        std::lock_guard lock(pictureMutex);
+        boardScene.capturedList.fill(NoPicture);
+        boardScene.selectedSquare = OffBoardShown;
+        ClearHighlights(*view->boardImage_, boardScene);
+        PaintBoard(*view->boardImage_);
+        DrawCapturedPanel(*view->capturedImage_, boardScene);
+    };
+    steps.drawPieces = [] {
+        CTrivaneView* view = theView.load();
+        if (!view) return;
+        std::lock_guard lock(pictureMutex);
+        DrawAllPieces(*view->boardImage_, boardScene);
+    };
+    steps.endWait = endWait;
+    setGameStartSteps(steps);
+
+    // Each window counts its own first status request as the one to ignore.
+    ignoreNextStatusText();
+}
+
+CTrivaneView::~CTrivaneView() {
+    shutDown();
+    {
+        std::lock_guard lock(pictureMutex);
+        illustrationImage = nullptr;
+        boardScene.collectTargets = nullptr;
+        illustrationImage_.reset();
+        capturedImage_.reset();
+        boardImage_.reset();
+    }
+    releaseEngineTables();
+    uninstallOutOfMemoryHandler();
+    CTrivaneView* self = this;
+    theView.compare_exchange_strong(self, nullptr);
+}
+
+void CTrivaneView::shutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    // A paint after this (a window closed before it was ever shown) starts no game.
+    firstPaint_ = false;
+    // The help window would go first; it has none to close yet.
+    stopGameThread();
+    setOutlets(Outlets{});
+    setGameStartSteps(GameStartSteps{});
+}
+
+void CTrivaneView::firstPaintSteps() {
+    frame_->setMainWindowPlacement(InitialWindowPlacement);
+    // The re-show comes first, so that it is the status request that start-up ignores and the
+    // first turn's text, whenever it arrives, is shown.
+    showStatusText(currentStatusText().c_str());
+    startGameThread(false);
+    firstPaint_ = false;
+    QMetaObject::invokeMethod(frame_, &CMainFrame::placeMainWindow, Qt::QueuedConnection);
+}
+
+QSize CTrivaneView::clientSize() const {
+    QSize size = frame_->size();
+    if (QMenuBar* bar = frame_->menuBar(); bar && bar->isVisible())
+        size.setHeight(size.height() - bar->height());
+    return size;
+}
+
+void CTrivaneView::drawPicture(QPainter& painter, const CDib& picture, const QRect& target) const {
+    QImage copy;
+    {
+        std::lock_guard lock(pictureMutex);
+        picture.Draw(
+            [&](const std::uint8_t* pixels, int width, int height, int, int, int, int) {
+                // The picture is bottom-up; the copy is the right way up.
+                copy = QImage(pixels, width, height, 3 * width, QImage::Format_BGR888).mirrored();
+            },
+            target.x(), target.y(), target.width(), target.height());
+    }
+    if (copy.isNull() || target.isEmpty()) return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, copy);
+}
+
+void CTrivaneView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // What lies outside the three areas (below the board in a wide window) is the board's
+    // background colour, so that no stale pixels show.
+    const PaletteColour& background = displayPalette[ColourBackground];
+    painter.fillRect(event->rect(), QColor(background[2], background[1], background[0]));
+    OnDraw(painter, false, event->region());
+}
+
+void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area) {
+    // 1.
+    if (firstPaint_ && !printing) firstPaintSteps();
+    // 2.
+    if (!printing && frame_->windowTitle() != tr("Orbalon")) frame_->setWindowTitle(tr("Orbalon"));
+
+    // 3.
+    const QSize client = clientSize();
+    layout_ = computeViewLayout(client.width(), client.height());
+
+    // 4, 5.
+    if (printing) {
+        const QRect page = area.boundingRect();
+        const ViewLayout printed = printLayout(layout_);
+        QSizeF size(printed.boardWidth, printed.boardHeight);
+        // Four times the screen size in the printer's own resolution.
+        size *= static_cast<double>(painter.device()->logicalDpiX()) / logicalDpiX();
+        if (size.width() > page.width() || size.height() > page.height())
+            size.scale(page.size(), Qt::KeepAspectRatio);
+        drawPicture(painter, *boardImage_, QRect(page.topLeft(), size.toSize()));
+        return;
+    }
+    drawPicture(painter, *boardImage_, QRect(0, 0, layout_.boardWidth, layout_.boardHeight));
+
+    // 6.
+    messageRect_ = QRect(layout_.boardWidth, 0, layout_.sideWidth, layout_.halfHeight);
+
+    // 7, 8, 9.
+    QString text = messageText();
+    messageFontTenths_ =
+        messageFontTenths(layout_.sideWidth, layout_.halfHeight, static_cast<int>(text.size()));
+    QFont messageFont = font();
+    messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
+    painter.setFont(messageFont);
+    painter.fillRect(messageRect_, MessageBrushColour);
+    painter.setPen(Qt::black);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    painter.drawText(messageRect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+
+    // 10. Only a paint that covers the whole area counts against the illustration.
+    const QRect lowerRight(layout_.boardWidth, layout_.halfHeight, layout_.sideWidth,
+                           layout_.halfHeight);
+    if (illustrationPending < 1 || !illustrationImage) {
+        drawPicture(painter, *capturedImage_, lowerRight);
+    } else {
+        if ((area & lowerRight) == QRegion(lowerRight)) --illustrationPending;
+        drawIllustration(painter, lowerRight);
+    }
+}
+
+void CTrivaneView::drawIllustration(QPainter& painter, const QRect& area) {
+    drawPicture(painter, *illustrationImage, area);
+    if (illustrationCaption)
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromUtf8(illustrationCaption));
+    // A bump edge: raised outside, sunken inside.
+    const QRect outer = area.adjusted(0, 0, -1, -1);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    const auto edge = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    edge(outer, EdgeLight, EdgeShadow);
+    edge(inner, EdgeShadow, EdgeLight);
+    painter.setPen(Qt::black);
+}
+
+QString CTrivaneView::messageText() const {
+    QMutexLocker lock(&messageMutex_);
+    return messageText_;
+}
+
+void CTrivaneView::showMessage(const QString& text) {
+    {
+        QMutexLocker lock(&messageMutex_);
+        messageText_ = text.left(MessageTextCapacity - 1);
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { update(messageRect_); }, Qt::QueuedConnection);
+}
+
+void CTrivaneView::redrawBoardImages() {
+    BoardScene snapshot;
+    int lastFrom;
+    int lastTo;
+    {
+        std::lock_guard lock(displayMutex);
+        std::copy(pictureBoard.begin(), pictureBoard.end(), snapshot.pictureBoard.begin());
+        std::copy(capturedList.begin(), capturedList.end(), snapshot.capturedList.begin());
+    }
+    {
+        std::lock_guard lock(pictureMutex);
+        if (!boardImage_) return;
+        boardScene.pictureBoard = snapshot.pictureBoard;
+        boardScene.capturedList = snapshot.capturedList;
+        boardScene.enteredFrom = enteredFrom;
+        boardScene.enteredTo = enteredTo;
+        RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
+        lastFrom = boardScene.enteredFrom;
+        lastTo = boardScene.enteredTo;
+    }
+    // Status pane 1 follows the board: after a take-back it names the move before.
+    const bool marked = lastFrom < SquareCount && lastTo < SquareCount;
+    frame_->noteMarkedMove(marked ? lastFrom : -1, marked ? lastTo : -1);
+    if (computerPlaysItself()) showMessage(entrytexts::entryText(entrytexts::ComputerAloneRedraw));
+    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+}
+
+void CTrivaneView::showInstructions() {
+    using namespace entrytexts;
+    showMessage(entryText(demonstrationGame ? Demonstration : Instructions));
+}
+
+QImage CTrivaneView::boardPicture() const {
+    std::lock_guard lock(pictureMutex);
+    return QImage(boardImage_->pixels, boardImage_->width, boardImage_->height,
+                  boardImage_->RowBytes(), QImage::Format_BGR888)
+        .mirrored();
+}
+
+// --- Commands ---------------------------------------------------------------------------
+
+void CTrivaneView::startNewGame(std::uint8_t demonstration) {
+    // The old game ends before the modes change: its thread reads them every half-move.
+    stopGameThread();
+    demonstrationGame = demonstration;
+    puzzleGame = 0;
+    dragging_ = false;
+    selectedPieceCode_ = 0;
+    startGameThread(true);
+}
+
+void CTrivaneView::OnNewGame() {
+    startNewGame(0);
+}
+
+void CTrivaneView::OnDemonstrationGame() {
+    startNewGame(1);
+    showInstructions();
+}
+
+void CTrivaneView::OnBackupMove() {
+    setFlag(takeBackRequest, 1);
+}
+
+void CTrivaneView::OnStopComputer() {
+    setFlag(stopRequest, 1);
+}
+
+void CTrivaneView::OnContinueComputer() {
+    setFlag(computerMoveRequest, 1);
+}
+
+void CTrivaneView::OnComputerMoveNow() {
+    setFlag(moveNowRequest, 1);
+}
+
+void CTrivaneView::OnComputerDoMove() {
+    trivane::showStatusText(entrytexts::ComputerThinking);
+    setFlag(computerMoveRequest, 1);
+}
+
+void CTrivaneView::printBoard(QPrinter& printer) {
+    QPainter painter(&printer);
+    OnDraw(painter, true, QRegion(0, 0, printer.width(), printer.height()));
+}
+
+void CTrivaneView::OnPrint() {
+    QPrintDialog dialog(&printer_, this);
+    if (dialog.exec() == QDialog::Accepted) printBoard(printer_);
+}
+
+std::unique_ptr<QPrintPreviewDialog> CTrivaneView::createPrintPreview() {
+    auto dialog = std::make_unique<QPrintPreviewDialog>(&printer_, this);
+    connect(dialog.get(), &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { printBoard(*printer); });
+    return dialog;
+}
+
+void CTrivaneView::OnPrintPreview() {
+    createPrintPreview()->exec();
+}
+
+void CTrivaneView::OnPrintSetup() {
+    QPageSetupDialog dialog(&printer_, this);
+    dialog.exec();
+}
+
+} // namespace trivane

@@ -1,0 +1,143 @@
+// The one view of the window: the board picture on the left, the grey message area above the
+// captured-pieces panel (or a piece's illustration) on the right; mouse move entry, the game
+// commands, printing, and the outlets through which the game thread shows the game.
+#pragma once
+
+#include <QMutex>
+#include <QPrinter>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "app/viewlayout.h"
+#include "display/dib.h"
+
+class QPrintPreviewDialog;
+
+namespace trivane {
+
+class CMainFrame;
+
+// Capacity of the message area's text; longer texts are cut.
+inline constexpr int MessageTextCapacity = 2000;
+
+class CTrivaneView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creates the three pictures, builds the square map and installs the outlets.
+    explicit CTrivaneView(CMainFrame* frame);
+    // Ends the game thread if shutDown has not, then frees the pictures and the engine tables.
+    ~CTrivaneView() override;
+
+    // Exit order before the pictures go: help window, game thread, outlets. Idempotent.
+    void shutDown();
+
+    // Paints the view where `area` needs it, or on a printer only the board picture at four
+    // times its size, fitted into the page `area` when it would not fit.
+    void OnDraw(QPainter& painter, bool printing, const QRegion& area);
+
+    // Shows a text in the message area (at most 1999 characters). Any thread.
+    void showMessage(const QString& text);
+    // Rebuilds the board and captured pictures from the display snapshot. Any thread.
+    void redrawBoardImages();
+    // The demonstration text in a demonstration game, else the instructions.
+    void showInstructions();
+
+    // The first click on a piece, and the second click of a move.
+    void selectPiece();
+    void completeMove();
+    // Explains a clicked piece, or after a move the plane a rook or queen now moves in.
+    void showPieceInfo(int result, bool castleFlag, char letter, bool afterMove, int from = -1,
+                       int to = -1);
+    // Shows a piece's text with the help suffix when it is short.
+    void explainPiece(const QString& text);
+    // Marks the selected piece and its destinations.
+    void highlightSelection();
+    // Removes the selection marks; repaints when redraw is true.
+    void clearSelection(bool redraw);
+
+    // The mouse press of both buttons at a view point.
+    void OnLButtonDown(const QPoint& point);
+
+    // Game commands of the menus and the toolbar.
+    void OnNewGame();
+    void OnDemonstrationGame();
+    void OnBackupMove();
+    void OnStopComputer();
+    void OnContinueComputer();
+    void OnComputerMoveNow();
+    void OnComputerDoMove();
+    void OnPrint();
+    void OnPrintPreview();
+    void OnPrintSetup();
+
+    // Draws the board picture onto a printer's pages.
+    void printBoard(QPrinter& printer);
+    // The print preview dialog of the board picture, not yet shown.
+    std::unique_ptr<QPrintPreviewDialog> createPrintPreview();
+    // The printer the print commands share with Print Setup.
+    QPrinter& printer() { return printer_; }
+
+    // The main window around the view; set once at construction, so any thread may ask.
+    CMainFrame* frame() const { return frame_; }
+
+    // What the view last computed and shows.
+    const ViewLayout& layout() const { return layout_; }
+    QRect messageRect() const { return messageRect_; }
+    QString messageText() const;
+    int lastMessageFontTenths() const { return messageFontTenths_; }
+    bool firstPaintDone() const { return !firstPaint_; }
+
+    // The square a click at a view point would pick (65 for none); picks nothing for real.
+    int pickedSquareAt(const QPoint& point);
+
+    // A copy of the board picture as it is now, the right way up.
+    QImage boardPicture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The first paint: the status re-show, the first game, the window's place.
+    void firstPaintSteps();
+    // The main window's client size: toolbar, view and status bar, without the menu bar.
+    QSize clientSize() const;
+    // Draws a picture stretched into a rectangle, under the picture lock.
+    void drawPicture(QPainter& painter, const CDib& picture, const QRect& target) const;
+    // Draws the illustration with its caption and edge into the lower right area.
+    void drawIllustration(QPainter& painter, const QRect& area);
+    // Ends a drag: a release over a destination enters the move.
+    void finishDrag(const QPoint& point);
+    // Ends the running game and starts a new one, a demonstration when asked.
+    void startNewGame(std::uint8_t demonstration);
+
+    CMainFrame* const frame_;
+    std::unique_ptr<CDib> boardImage_;
+    std::unique_ptr<CDib> capturedImage_;
+    std::unique_ptr<CDib> illustrationImage_;
+    ViewLayout layout_;
+    QRect messageRect_;
+    mutable QMutex messageMutex_; // guards messageText_: any thread may show a message
+    QString messageText_;
+    int messageFontTenths_ = MessageFontMinimum;
+    bool firstPaint_ = true;
+    bool shutDown_ = false;
+    char selectedPieceCode_ = 0;
+    bool dragging_ = false;
+    int dragFrom_ = -1;
+    QPrinter printer_;
+};
+
+// The one view; the outlets reach it through this pointer (null when there is none).
+extern std::atomic<CTrivaneView*> theView;
+
+} // namespace trivane

@@ -1,0 +1,164 @@
+// The game commands of the Move and Game menus, played through the real game thread.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "app/entrytexts.h"
+#include "game/frontend.h"
+#include "tests/app/window_fixture.h"
+
+using namespace trivane;
+using namespace trivane::testing;
+
+namespace {
+
+// A busy middle game in which a level-11 search takes seconds.
+constexpr const char* BusyMiddleGame =
+    "N1c1 B1b4 Q1d3 R3a1 R1d1 K1b1 P1b2 P2b2 P2c2 P2d3 P2a2 P2b1 P2c1 P2d2 \n"
+    " n3a4 b4b3 q4c4 _r4a2 r4d4 k4b4 p2b4 p3a2 p3c3 p4c3 p3a3 p3b4 p3c4 p3d3 ";
+
+// A bound far above what ending a search needs and far below what waiting one out would
+// take: it tells an ended search from one that was waited for. No speed goal.
+constexpr qint64 AbandonedSearchBoundMs = 1500;
+
+// How long a paused game is watched for a move it must not make.
+constexpr int PauseWatchMs = 300;
+
+void trigger(CommandId id) {
+    mainFrame()->action(id)->trigger();
+}
+
+std::string whiteLine(const std::string& position) {
+    return position.substr(0, position.find('\n'));
+}
+
+bool waitForPosition(const std::function<bool(const std::string&)>& holds) {
+    return QTest::qWaitFor([&] { return holds(positionText()); }, PatienceMs);
+}
+
+// Starts the busy middle game with the computer playing White at level 11 and waits until
+// its search is under way.
+void startLongComputerSearch() {
+    startGame(BusyMiddleGame, 11, ComputerAgainstHuman);
+    QVERIFY(QTest::qWaitFor(
+        [] { return mainFrame()->statusText().contains(QStringLiteral("(computer's) move")); },
+        PatienceMs));
+    QTest::qWait(100);
+}
+
+} // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { demonstrationPacing = false; }
+
+    // Against the computer a take-back removes the computer's reply and the move before it.
+    void backupMoveTakesBackTwoHalfMoves() {
+        startGame("");
+        const std::string start = positionText();
+        clickSquare(square("2a2"));
+        clickSquare(square("2a3"));
+        // The human's move and the computer's reply; then the human is to move again.
+        QVERIFY(waitForPosition([&](const std::string& now) {
+            return now != start && whiteLine(now) != whiteLine(start);
+        }));
+        QVERIFY(QTest::qWaitFor([] { return mainFrame()->statusText().startsWith("White's"); },
+                                PatienceMs));
+        QVERIFY(waitForHumanTurn());
+        // Through its accelerator, as a player gives it.
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QTest::keyClick(mainFrame(), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(waitForPosition([&](const std::string& now) { return now == start; }));
+        QVERIFY(waitForHumanTurn());
+        // Back at the start no move is marked, on the board or in the status bar.
+        QTRY_VERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
+    }
+
+    void backupMoveAtTheStartDoesNothing() {
+        startGame("");
+        const std::string start = positionText();
+        trigger(CommandId::BackupMove);
+        QVERIFY(waitForHumanTurn());
+        QTest::qWait(PauseWatchMs);
+        QCOMPARE(positionText(), start);
+    }
+
+    // Stop pauses a demonstration after the current move; Continue resumes it.
+    void stopThenContinueInADemonstration() {
+        trigger(CommandId::DemonstrationGame);
+        QCOMPARE(view()->messageText(), entrytexts::entryText(entrytexts::Demonstration));
+        const std::string start = positionText();
+        QVERIFY(waitForPosition([&](const std::string& now) { return now != start; }));
+        trigger(CommandId::StopComputer);
+        // The game waits at the next computer turn. (Its status says "Stopped" unless the
+        // stop came between that turn's status line and its look at the request.)
+        QVERIFY(QTest::qWaitFor([] { return waitingForHuman != 0; }, PatienceMs));
+        const std::string paused = positionText();
+        QTest::qWait(PauseWatchMs);
+        QCOMPARE(positionText(), paused);
+
+        trigger(CommandId::ContinueComputer);
+        QVERIFY(waitForPosition([&](const std::string& now) { return now != paused; }));
+        QVERIFY(!mainFrame()->statusText().contains(QStringLiteral("Stopped")));
+    }
+
+    // Computer Do Move plays the human's move for them; the computer then answers. Level 11
+    // thinks long enough for the status text to be seen, then Computer move now ends it.
+    void computerDoMovePlaysForTheHuman() {
+        startGame("", 11);
+        const std::string start = positionText();
+        trigger(CommandId::ComputerDoMove);
+        QCOMPARE(QString::fromStdString(currentStatusText()),
+                 QStringLiteral("Computer thinking about move to make"));
+        QTRY_COMPARE(mainFrame()->statusText(),
+                     QStringLiteral("Computer thinking about move to make"));
+        // Seen: the search may end now, and the reply comes at level 1.
+        GameSettingsTexts settings = gameSettings();
+        settings.level = "1";
+        setGameSettings(settings);
+        trigger(CommandId::ComputerMoveNow);
+        QVERIFY(waitForPosition(
+            [&](const std::string& now) { return whiteLine(now) != whiteLine(start); }));
+        QVERIFY(waitForHumanTurn());
+    }
+
+    // New Game while the computer searches at level 11 ends that search at once: its move is
+    // never played and the new game stands at its start.
+    void newGameDuringALevel11SearchStartsPromptly() {
+        startLongComputerSearch();
+        GameSettingsTexts settings = gameSettings();
+        settings.level = "1";
+        settings.players = HumanAgainstComputer;
+        setGameSettings(settings);
+        QElapsedTimer clock;
+        clock.start();
+        trigger(CommandId::NewGame);
+        QVERIFY(clock.elapsed() < AbandonedSearchBoundMs);
+        QVERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
+        QVERIFY(waitForHumanTurn());
+        QVERIFY(mainFrame()->statusText().startsWith("White's (your) move"));
+    }
+
+    // Exit during a level-11 search: the window closes at once and the game thread is gone.
+    // Runs last: the window does not come back.
+    void exitDuringASearchEndsPromptly() {
+        startLongComputerSearch();
+        QElapsedTimer clock;
+        clock.start();
+        trigger(CommandId::Exit);
+        QVERIFY(clock.elapsed() < AbandonedSearchBoundMs);
+        QVERIFY(!mainFrame()->isVisible());
+        QCOMPARE(int(threadFinished), 1);
+        QVERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
+    }
+};
+
+int main(int argc, char** argv) {
+    CommandsTest tests;
+    return runWindowTests(argc, argv, tests);
+}
+
+#include "tst_commands.moc"

@@ -1,0 +1,318 @@
+// The window's layout, menus, toolbar, status bar, printing, About box, and a picture of the
+// whole window at its start size.
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/commands.h"
+#include "app/outofmemory.h"
+#include "app/trivaneapp.h"
+#include "app/trivanedoc.h"
+#include "app/viewlayout.h"
+#include "dialogs/illustration.h"
+#include "game/frontend.h"
+#include "tests/app/window_fixture.h"
+
+using namespace trivane;
+using namespace trivane::testing;
+
+namespace {
+
+// The share of the pixels where text is drawn that may differ (fonts may render a little
+// differently from machine to machine).
+constexpr double TextDifferingShare = 0.25;
+
+QStringList entryTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* action : actions) texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+}
+
+QMenu* menuTitled(const QString& title) {
+    for (QAction* action : mainFrame()->menuBar()->actions())
+        if (action->text() == title) return action->menu();
+    return nullptr;
+}
+
+// Pixels of two images that differ inside a rectangle.
+int differingPixels(const QImage& a, const QImage& b, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++count;
+    return count;
+}
+
+QByteArray printToPdf(const QString& path) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    view()->printBoard(printer);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutArithmetic_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("boardWidth");
+        QTest::addColumn<int>("boardHeight");
+        QTest::addColumn<int>("sideWidth");
+        QTest::addColumn<int>("halfHeight");
+        QTest::newRow("630 x 400") << 630 << 400 << 255 << 340 << 375 << 170;
+        QTest::newRow("narrow") << 200 << 400 << 200 << 340 << 0 << 170;
+        QTest::newRow("first paint") << 630 << 460 << 300 << 400 << 330 << 200;
+    }
+    void layoutArithmetic() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const ViewLayout layout = computeViewLayout(width, height);
+        QTEST(layout.boardWidth, "boardWidth");
+        QTEST(layout.boardHeight, "boardHeight");
+        QTEST(layout.sideWidth, "sideWidth");
+        QTEST(layout.halfHeight, "halfHeight");
+    }
+
+    void messageFontSize_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("tenths");
+        QTest::newRow("237 characters") << 237 << 90;
+        QTest::newRow("17 characters") << 17 << 180;
+        QTest::newRow("empty") << 0 << 90;
+        QTest::newRow("between the limits") << 150 << 138;
+    }
+    void messageFontSize() {
+        QFETCH(int, length);
+        QTEST(messageFontTenths(180, 240, length), "tenths");
+    }
+
+    // The view takes its layout from the main window's client area without the menu bar.
+    void viewLaysItselfOutFromTheClientArea() {
+        const QSize start = mainFrame()->size();
+        mainFrame()->resize(630, 400 + mainFrame()->menuBar()->height());
+        view()->repaint();
+        QCOMPARE(view()->layout().boardHeight, 340);
+        QCOMPARE(view()->layout().boardWidth, 255);
+        QCOMPARE(view()->messageRect(), QRect(255, 0, 375, 170));
+        // A window narrower than three quarters of its board height gives the board all of it.
+        mainFrame()->resize(200, 460);
+        view()->repaint();
+        QCOMPARE(mainFrame()->width(), 200);
+        QCOMPARE(view()->layout().boardWidth, 200);
+        QCOMPARE(view()->layout().sideWidth, 0);
+        mainFrame()->resize(start);
+        view()->repaint();
+    }
+
+    void menusHoldTheirItemsInOrder() {
+        QCOMPARE(entryTexts(mainFrame()->menuBar()->actions()),
+                 QStringList({"&Game", "&Options", "Move", "&Help"}));
+        QCOMPARE(entryTexts(menuTitled("&Game")->actions()),
+                 QStringList({"Quick &Save Game\tCtrl+S", "S&ave Game and Describe it", "-",
+                              "&New Game\tCtrl+N", "Restore &Last Exited Game",
+                              "Quick &Restore Game.", "R&estore Described Game", "P&lay a Puzzle",
+                              "&Demonstration Game", "-", "&Print...", "Print Pre&view",
+                              "Pr&int Setup...", "-", "-", "E&xit", "-"}));
+        QCOMPARE(entryTexts(menuTitled("Move")->actions()),
+                 QStringList({"&Backup Move\tCtrl+B", "&Stop computer move",
+                              "&Continue computer movement", "Computer &move now",
+                              "Computer &Do Move"}));
+        QCOMPARE(entryTexts(menuTitled("&Help")->actions()),
+                 QStringList({"&Help Topics", "&Puzzles (good practice)", "&About Trivane..."}));
+    }
+
+    // Every command has its action; those whose work comes later are there but disabled.
+    void commandsHaveActionsPromptsAndShortcuts() {
+        for (const CommandInfo& info : commandTable()) QVERIFY(mainFrame()->action(info.id));
+        QAction* newGame = mainFrame()->action(CommandId::NewGame);
+        QCOMPARE(newGame->statusTip(), QStringLiteral("Start new game"));
+        QCOMPARE(newGame->toolTip(), QStringLiteral("New game"));
+        QCOMPARE(newGame->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(mainFrame()->action(CommandId::HelpTopics)->shortcuts(),
+                 QKeySequence::listFromString(QStringLiteral("F1; Shift+F1")));
+        for (CommandId later : {CommandId::QuickSaveGame, CommandId::PlayPuzzle,
+                                CommandId::SetGameOptions, CommandId::HelpTopics})
+            QVERIFY(!mainFrame()->action(later)->isEnabled());
+        for (CommandId shortcutOnly : acceleratorOnlyCommands())
+            QVERIFY(mainFrame()->actions().contains(mainFrame()->action(shortcutOnly)));
+    }
+
+    void toolbarHasSevenButtonsAndOneSeparator() {
+        auto* bar = mainFrame()->findChild<QToolBar*>(QStringLiteral("toolbar"));
+        QVERIFY(bar);
+        const QList<QAction*> actions = bar->actions();
+        QCOMPARE(actions.size(), 8);
+        QVERIFY(actions[3]->isSeparator());
+        for (QAction* action : actions)
+            if (!action->isSeparator()) QVERIFY(!action->icon().isNull());
+    }
+
+    // The turn status stays in pane 0; a menu prompt covers it only while it is shown.
+    void menuPromptCoversTheStatusPaneForAWhile() {
+        QVERIFY(QTest::qWaitFor(
+            [] { return mainFrame()->statusText().startsWith("White's (your) move"); },
+            PatienceMs));
+        auto* pane = mainFrame()->findChild<QLabel*>(QStringLiteral("statusPane"));
+        mainFrame()->statusBar()->showMessage(QStringLiteral("Start new game"));
+        QVERIFY(!pane->isVisible());
+        mainFrame()->statusBar()->clearMessage();
+        QVERIFY(pane->isVisible());
+        QVERIFY(mainFrame()->statusText().startsWith("White's (your) move"));
+    }
+
+    void windowLooksAsItsGoldenPicture() {
+        startGame("");
+        mainFrame()->resize(InitialWindowPlacement.size());
+        QVERIFY(QTest::qWaitFor(
+            [] { return mainFrame()->statusText().startsWith("White's (your) move"); },
+            PatienceMs));
+        QCoreApplication::processEvents();
+        const QImage grabbed = mainFrame()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString goldenPath = QStringLiteral(TRIVANE_APP_TEST_DATA_DIR "/window.png");
+        if (qEnvironmentVariableIsSet("TRIVANE_UPDATE_GOLDEN")) grabbed.save(goldenPath);
+        const QImage golden = QImage(goldenPath).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(grabbed.size(), golden.size());
+
+        // Text is drawn in the menu bar, the message area and the status bar; everything else
+        // (toolbar, board, captured pieces) must match to the pixel.
+        const QRect menu = mainFrame()->menuBar()->geometry();
+        const QRect status = mainFrame()->statusBar()->geometry();
+        const QRect message = view()->messageRect().translated(view()->pos());
+        for (const QRect& text : {menu, status, message})
+            QVERIFY(differingPixels(grabbed, golden, text) <=
+                    TextDifferingShare * text.width() * text.height());
+        QImage exact = grabbed;
+        QImage exactGolden = golden;
+        for (QImage* image : {&exact, &exactGolden}) {
+            QPainter painter(image);
+            for (const QRect& text : {menu, status, message}) painter.fillRect(text, Qt::black);
+        }
+        QCOMPARE(exact, exactGolden);
+    }
+
+    // The illustration replaces the captured pieces for as many paints as are pending; a paint
+    // of the message area alone does not count.
+    void illustrationShowsForThePendingPaintsOfItsArea() {
+        startGame("");
+        view()->repaint();
+        const ViewLayout& layout = view()->layout();
+        const QRect lowerRight(layout.boardWidth, layout.halfHeight, layout.sideWidth,
+                               layout.halfHeight);
+        const auto lowerRightPicture = [&] { return view()->grab(lowerRight).toImage(); };
+        const QImage captured = lowerRightPicture();
+        illustrationCaption = "caption";
+        illustrationPending = 1;
+        view()->repaint(view()->messageRect());
+        QCOMPARE(illustrationPending, 1);
+        const QImage illustrated = lowerRightPicture(); // the paint that counts
+        QCOMPARE(illustrationPending, 0);
+        QVERIFY(illustrated != captured);
+        QCOMPARE(lowerRightPicture(), captured);
+        illustrationCaption = nullptr;
+    }
+
+    void dataDirectoriesFollowTheCommandLineAndTheInstall() {
+        QTemporaryDir given;
+        const DataDirectories chosen =
+            chooseDataDirectories(QStringLiteral("/nonexistent"), given.path());
+        QCOMPARE(chosen.dataDirectory, given.path() + "/");
+        QCOMPARE(chosen.configDirectory, chosen.dataDirectory);
+        QCOMPARE(chosen.programDirectory, QStringLiteral("/nonexistent/"));
+
+        QTemporaryDir portable;
+        const DataDirectories local = chooseDataDirectories(portable.path(), QString());
+        QCOMPARE(local.dataDirectory, portable.path() + "/");
+        QCOMPARE(local.configDirectory, local.dataDirectory);
+
+        // A program directory that cannot be written to is an install. The test mode's
+        // locations stand in for the user's, so nothing of theirs is touched.
+        QStandardPaths::setTestModeEnabled(true);
+        const DataDirectories installed =
+            chooseDataDirectories(QStringLiteral("/nonexistent/bin"), QString());
+        QVERIFY(installed.dataDirectory.endsWith(QStringLiteral("/trivane/")));
+        QVERIFY(installed.configDirectory.endsWith(QStringLiteral("/trivane/")));
+        QVERIFY(installed.dataDirectory != installed.configDirectory);
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    // The size is shown whole, also beyond what a 32-bit number holds.
+    void outOfMemoryTextShowsTheSizeAskedFor() {
+        QCOMPARE(outOfMemoryText(3000000000u),
+                 QStringLiteral("Memory allocation of 3000000000 bytes failed in Orbalon"));
+        QCOMPARE(outOfMemoryCaption(), QStringLiteral("Orbalon"));
+    }
+
+    void printsOnePageWithTheBoard() {
+        QTemporaryDir dir;
+        const QByteArray pdf = printToPdf(dir.filePath(QStringLiteral("board.pdf")));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(
+            pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+        QVERIFY(pdf.contains("/Subtype /Image"));
+    }
+
+    void printPreviewRendersOnePage() {
+        std::unique_ptr<QPrintPreviewDialog> preview = view()->createPrintPreview();
+        preview->open();
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(widget);
+        QVERIFY(QTest::qWaitFor([&] { return widget->pageCount() == 1; }, PatienceMs));
+        preview->close();
+    }
+
+    void aboutBoxShowsIconVersionAndOk() {
+        std::unique_ptr<QDialog> box = mainFrame()->createAboutBox();
+        QCOMPARE(box->windowTitle(), QStringLiteral("About Trivane"));
+        QStringList texts;
+        for (QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
+        QVERIFY(texts.contains(QStringLiteral("Trivane Version 2.1")));
+        auto* icon = box->findChild<QLabel*>(QStringLiteral("aboutIcon"));
+        QVERIFY(icon && !icon->pixmap().isNull());
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok);
+    }
+
+    // A window's status pane says "For Help, press F1" until the first turn's text arrives and
+    // is never blank on the way. Runs last: the new window takes the game over.
+    void statusPaneGoesFromHelpPromptToTheTurn() {
+        CTrivaneDoc document;
+        CMainFrame frame(&document);
+        QCOMPARE(frame.statusText(), QStringLiteral("For Help, press F1"));
+        frame.show();
+        QElapsedTimer clock;
+        clock.start();
+        while (!frame.statusText().startsWith(QStringLiteral("White's (your) move"))) {
+            QVERIFY(!frame.statusText().isEmpty());
+            QVERIFY(clock.elapsed() < PatienceMs);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        QVERIFY(frame.view()->firstPaintDone());
+        frame.close();
+    }
+};
+
+int main(int argc, char** argv) {
+    WindowTest tests;
+    return runWindowTests(argc, argv, tests);
+}
+
+#include "tst_window.moc"

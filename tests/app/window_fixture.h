@@ -1,0 +1,50 @@
+// The running window under test: the program's application started with a temporary data
+// directory, and the ways a test reaches its squares, flags and texts.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <string>
+
+#include "app/mainframe.h"
+#include "app/trivaneview.h"
+
+namespace trivane::testing {
+
+// How long a test waits for the game thread before it calls the window stuck.
+inline constexpr int PatienceMs = 20000;
+
+// Starts the application with a temporary --data-dir (the Fusion style and no icon themes, so
+// that pictures of the window do not depend on the desktop) and runs the tests of `tests` in
+// it.
+int runWindowTests(int argc, char** argv, QObject& tests);
+
+// The window and its view.
+CMainFrame* mainFrame();
+CTrivaneView* view();
+
+// The players texts.
+inline constexpr const char* HumanAgainstComputer = "White human      Black Computer";
+inline constexpr const char* ComputerAgainstHuman = "White Computer   Black human";
+
+// Sets the level and the players, then starts a new game (New Game) from a position text
+// (the standard position when empty) and waits until the human may enter a move.
+void startGame(const std::string& position, int level = 1,
+               const char* players = HumanAgainstComputer);
+
+// Waits until the game thread waits for a move entry of the human; false when it does not.
+bool waitForHumanTurn();
+
+// A view point at which a click picks the square.
+QPoint pointOfSquare(int square);
+// A click of the button on the square.
+void clickSquare(int square, Qt::MouseButton button = Qt::LeftButton);
+
+// The position text of the display snapshot.
+std::string positionText();
+// The square number of a square text such as "1d2".
+int square(const char* text);
+
+} // namespace trivane::testing
