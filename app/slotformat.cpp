@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "game/notation.h"
-#include "game/positions.h"
+#include "game/frontend.h"
 
 namespace trivane {
 

@@ -21,6 +21,7 @@
 #include "game/notation.h"   // validatePositionText
 #include "game/outlets.h"    // Outlets, setOutlets, currentStatusText
 #include "game/pacing.h"     // demonstrationPacing
+#include "game/positions.h"  // the built-in puzzles
 #include "game/settings.h"   // the settings texts and the game modes
 #include "game/snapshot.h"   // the display snapshot, displayMutex, collectPieceTargets
 
