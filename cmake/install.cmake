@@ -10,6 +10,18 @@ set(TRIVANE_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 set(TRIVANE_APP_ID io.trivane.Trivane)
 set(TRIVANE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/trivane)
 set(TRIVANE_GENERATED ${CMAKE_BINARY_DIR}/install-files)
+# The AppStream screenshots are the pictures of docs/; a release publishes them and names the
+# address here. AppStream wants https.
+set(TRIVANE_SCREENSHOT_BASE_URL "https://trivane.example/screenshots" CACHE STRING
+    "https address under which the pictures of docs/ are published, for the AppStream data")
+if(NOT TRIVANE_SCREENSHOT_BASE_URL MATCHES "^https://[^/]")
+    message(FATAL_ERROR "TRIVANE_SCREENSHOT_BASE_URL must be an https address, not "
+                        "'${TRIVANE_SCREENSHOT_BASE_URL}'")
+endif()
+string(REGEX REPLACE "/+$" "" TRIVANE_SCREENSHOT_BASE_URL "${TRIVANE_SCREENSHOT_BASE_URL}")
+# The AppStream data with the screenshots' addresses; the tests validate this file.
+configure_file(${TRIVANE_RESOURCES}/trivane.metainfo.xml.in
+               ${TRIVANE_GENERATED}/${TRIVANE_APP_ID}.metainfo.xml @ONLY)
 set(TRIVANE_PACKAGE_MAINTAINER "The Trivane developers <maintainers@trivane.example>"
     CACHE STRING "Maintainer of the Debian package: a name and an address in angle brackets")
 
@@ -23,9 +35,8 @@ if(TARGET trivane)
     # The desktop: menu entry, AppStream data and the icon in every size.
     install(FILES ${TRIVANE_RESOURCES}/trivane.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${TRIVANE_RESOURCES}/trivane.metainfo.xml
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-            RENAME ${TRIVANE_APP_ID}.metainfo.xml)
+    install(FILES ${TRIVANE_GENERATED}/${TRIVANE_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${TRIVANE_RESOURCES}/icons/trivane.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
     foreach(size 16 22 24 32 48 64 128 256)
