@@ -47,6 +47,20 @@ DataLocations locateDataFiles(const QString& programDirectory, const QString& da
     return places;
 }
 
+QStringList installedPuzzleFolders(const QString& programDirectory) {
+    QStringList folders;
+    // The user's folder below the generic locations, as locateDataFiles names it.
+    const QString below = QStringLiteral("%1/%2").arg(UserFolder, PuzzleFileName);
+    for (const QString& file :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, below))
+        folders << QFileInfo(file).absolutePath();
+    const QString besideProgram =
+        QDir::cleanPath(programDirectory + QStringLiteral("/../share/") + UserFolder);
+    if (!programDirectory.isEmpty() && QFileInfo(besideProgram).isDir()) folders << besideProgram;
+    folders.removeDuplicates();
+    return folders;
+}
+
 void setDataDirectory(const QString& directory) {
     dataDirectoryPath = withSlash(directory);
 }

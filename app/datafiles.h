@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,11 @@ struct DataLocations {
 // when it is writable (a portable install), else the user's data and configuration locations.
 // Creates the directories it names.
 DataLocations locateDataFiles(const QString& programDirectory, const QString& dataDirOption);
+
+// The folders that hold the puzzle file installed with the program: the trivane folders of the
+// data locations (~/.local/share, /usr/share and the others of XDG_DATA_DIRS) that hold one, then
+// `programDirectory`/../share/trivane when it exists; each once, without a trailing '/'.
+QStringList installedPuzzleFolders(const QString& programDirectory);
 
 // Makes `directory` the data directory of the saved games and puzzle files (a trailing '/' is
 // added when missing).
