@@ -199,7 +199,10 @@ void CMainFrame::connectCommands() {
     bind(PrintPreview, &CTrivaneView::OnPrintPreview);
     bind(PrintSetup, &CTrivaneView::OnPrintSetup);
     connect(action(About), &QAction::triggered, this, &CMainFrame::OnAbout);
-    connect(action(Exit), &QAction::triggered, this, &QWidget::close);
+    connect(action(Exit), &QAction::triggered, this, [this] {
+        exitChosen_ = true;
+        close();
+    });
     // Next pane, previous pane: a single view has no other pane to go to.
 }
 

@@ -333,7 +333,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
