@@ -416,13 +416,15 @@ void CTrivaneView::reportSave(const std::optional<QString>& failure) {
 void CTrivaneView::startFromTable(const SlotTable& table, int index, bool isPuzzle) {
     // A dialog may still have been open when the window shut down.
     if (shutDown_) return;
-    dragging_ = false;
-    selectedPieceCode_ = 0;
     if (auto refusal = startFromSlot(table, index, isPuzzle)) {
+        // The running game goes on, with its selection.
         const QString reason = QString::fromStdString(*refusal);
         showMessage(isPuzzle ? tr("The puzzle could not be started: %1").arg(reason)
                              : tr("The saved game could not be restored: %1").arg(reason));
+        return;
     }
+    dragging_ = false;
+    selectedPieceCode_ = 0;
 }
 
 void CTrivaneView::OnQuickSaveGame() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -40,6 +42,38 @@ TEST(DataFiles, OptionThenWritableProgramDirectoryThenTheUsersLocations) {
         EXPECT_TRUE(QDir(places.dataDirectory).exists());
     }
     EXPECT_FALSE(QDir(missingProgram).exists());
+}
+
+// The shipped puzzle set is looked for in the trivane folders of the data locations that hold
+// one, and beside an installed program in ../share/trivane; each folder once.
+TEST(DataFiles, InstalledPuzzleFoldersAreTheLocationsThatHoldTheSetAndTheProgramsShare) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto makeFile = [&](const QString& relative) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root.filePath(relative)).absolutePath()));
+        QFile file(root.filePath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    makeFile("system/trivane/trivane.puz");
+    ASSERT_TRUE(QDir().mkpath(root.filePath("other/trivane"))); // no puzzle file there
+    makeFile("prefix/share/trivane/trivane.puz");
+    ASSERT_TRUE(QDir().mkpath(root.filePath("prefix/bin")));
+    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", (root.filePath("system") + ':' + root.filePath("other") + ':' +
+                              root.filePath("prefix/share"))
+                                 .toUtf8());
+
+    EXPECT_EQ(
+        installedPuzzleFolders(root.filePath("prefix/bin") + "/"),
+        QStringList({root.filePath("system/trivane"), root.filePath("prefix/share/trivane")}));
+    EXPECT_EQ(
+        installedPuzzleFolders(root.filePath("nowhere/bin")),
+        QStringList({root.filePath("system/trivane"), root.filePath("prefix/share/trivane")}));
+    qputenv("XDG_DATA_DIRS", root.filePath("other").toUtf8());
+    EXPECT_EQ(installedPuzzleFolders(root.filePath("prefix/bin")),
+              QStringList({root.filePath("prefix/share/trivane")}));
+    EXPECT_TRUE(installedPuzzleFolders(root.filePath("nowhere/bin")).isEmpty());
+    qputenv("XDG_DATA_DIRS", oldDirs);
 }
 
 } // namespace
