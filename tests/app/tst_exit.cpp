@@ -17,6 +17,7 @@
 #include "app/datafiles.h"
 #include "app/gameslots.h"
 #include "app/settingsstore.h"
+#include "dialogs/helpwindow.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
 
@@ -183,9 +184,11 @@ private slots:
         resetSlotTables();
     }
 
-    // Exit with a game file that cannot be written tells the player in a box naming the file.
-    // Runs last: the window does not come back.
-    void exitThatCannotSaveTellsThePlayer() {
+    // Exit closes the help window first; a game file that cannot be written is told in a box
+    // naming the file. Runs last: the window does not come back.
+    void exitClosesHelpAndTellsThePlayerWhenItCannotSave() {
+        mainFrame()->action(CommandId::HelpTopics)->trigger();
+        QVERIFY(helpWindowIsOpen());
         const QString blocked = QDir(testDataDirectory()).filePath(GameFileName);
         QFile::remove(blocked);
         QVERIFY(QDir().mkpath(blocked));
@@ -205,6 +208,7 @@ private slots:
         mainFrame()->action(CommandId::Exit)->trigger();
         QDir(blocked).removeRecursively();
         QVERIFY(!mainFrame()->isVisible());
+        QVERIFY(!helpWindowIsOpen());
         QVERIFY(told.contains(QStringLiteral("not saved")));
         QVERIFY(told.contains(blocked));
     }
