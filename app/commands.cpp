@@ -10,7 +10,7 @@ namespace {
 
 using enum CommandId;
 
-// Commands whose work arrives with later parts of the program carry built = false.
+// Commands without a handler (Undo) carry built = false and stay disabled.
 constexpr std::array commands = {
     CommandInfo{NewGame, QT_TRANSLATE_NOOP("CMainFrame", "&New Game\tCtrl+N"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Start new game\nNew game"), "Ctrl+N",
@@ -18,15 +18,15 @@ constexpr std::array commands = {
     CommandInfo{
         QuickRestoreGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Restore Game."),
         QT_TRANSLATE_NOOP("CMainFrame", "Restore game from the Quick Save\nQuick restore game"),
-        nullptr, "document-open", ":/icons/open.png", false},
+        nullptr, "document-open", ":/icons/open.png", true},
     CommandInfo{QuickSaveGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Save Game\tCtrl+S"),
                 QT_TRANSLATE_NOOP(
                     "CMainFrame",
                     "Save the game so can restore it with the quick restore.\nQuick save game"),
-                "Ctrl+S", "document-save", ":/icons/save.png", false},
+                "Ctrl+S", "document-save", ":/icons/save.png", true},
     CommandInfo{SaveDescribedGame, QT_TRANSLATE_NOOP("CMainFrame", "S&ave Game and Describe it"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Save the agame and describe it"), nullptr, nullptr,
-                nullptr, false},
+                nullptr, true},
     CommandInfo{
         PrintSetup, QT_TRANSLATE_NOOP("CMainFrame", "Pr&int Setup..."),
         QT_TRANSLATE_NOOP("CMainFrame", "Change the printer and printing options\nPrint Setup"),
@@ -56,13 +56,13 @@ constexpr std::array commands = {
                 "go-previous", ":/icons/backup.png", true},
     CommandInfo{SetGameOptions, QT_TRANSLATE_NOOP("CMainFrame", "&Set Game options"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Set game parameters\nGame options"), nullptr,
-                nullptr, nullptr, false},
+                nullptr, nullptr, true},
     CommandInfo{RestoreDescribedGame, QT_TRANSLATE_NOOP("CMainFrame", "R&estore Described Game"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Restore game that was saved with a description"),
-                nullptr, nullptr, nullptr, false},
+                nullptr, nullptr, nullptr, true},
     CommandInfo{RestoreLastExitedGame, QT_TRANSLATE_NOOP("CMainFrame", "Restore &Last Exited Game"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Restore the game from when you last exited"),
-                nullptr, nullptr, nullptr, false},
+                nullptr, nullptr, nullptr, true},
     CommandInfo{
         DemonstrationGame, QT_TRANSLATE_NOOP("CMainFrame", "&Demonstration Game"),
         QT_TRANSLATE_NOOP("CMainFrame",
@@ -82,16 +82,16 @@ constexpr std::array commands = {
                 nullptr, ":/icons/movenow.png", true},
     CommandInfo{HelpTopics, QT_TRANSLATE_NOOP("CMainFrame", "&Help Topics"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Display help\nHelp"), "F1; Shift+F1",
-                "help-contents", ":/icons/help.png", false},
+                "help-contents", ":/icons/help.png", true},
     CommandInfo{ComputerDoMove, QT_TRANSLATE_NOOP("CMainFrame", "Computer &Do Move"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Computer do move\nComputer do move"), nullptr,
                 nullptr, ":/icons/computerdo.png", true},
     CommandInfo{PlayPuzzle, QT_TRANSLATE_NOOP("CMainFrame", "P&lay a Puzzle"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Pick a puzzle to play\nPuzzle"), nullptr, nullptr,
-                nullptr, false},
+                nullptr, true},
     CommandInfo{AdvancedOptions, QT_TRANSLATE_NOOP("CMainFrame", "&Advanced Options"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Set some advanced optons"), nullptr, nullptr,
-                nullptr, false},
+                nullptr, true},
 };
 
 constexpr MenuEntry item(CommandId id, const char* text = nullptr) {

@@ -42,7 +42,7 @@ struct CommandInfo {
     const char* shortcut;  // key sequence of its accelerator, or null
     const char* themeIcon; // freedesktop icon name of its toolbar button, or null
     const char* ownIcon;   // resource path of our own drawn button, or null
-    bool built;            // false while the command's work is not there yet (disabled)
+    bool built;            // false for a command without a handler (disabled)
 };
 
 // The table of all commands, in no particular order.

@@ -25,6 +25,17 @@ QString tr(const char* text) {
     return QCoreApplication::translate("DataFiles", text);
 }
 
+// Where an installed program keeps its shared files (the puzzle set): ../share/trivane.
+QString sharedFolderBeside(const QString& programDirectory) {
+    return QDir::cleanPath(programDirectory + QStringLiteral("/../share/") + UserFolder);
+}
+
+// True when the program stands in an installed layout. Such a program directory may be
+// writable (an install into ~/.local, or run as root) and is still no portable copy.
+bool isInstalledLayout(const QString& programDirectory) {
+    return !programDirectory.isEmpty() && QFileInfo(sharedFolderBeside(programDirectory)).isDir();
+}
+
 } // namespace
 
 DataLocations locateDataFiles(const QString& programDirectory, const QString& dataDirOption) {
@@ -32,7 +43,7 @@ DataLocations locateDataFiles(const QString& programDirectory, const QString& da
     if (!dataDirOption.isEmpty()) {
         places.dataDirectory = withSlash(QDir(dataDirOption).absolutePath());
         places.settingsFile = places.dataDirectory + SettingsFileName;
-    } else if (QFileInfo(programDirectory).isWritable()) {
+    } else if (QFileInfo(programDirectory).isWritable() && !isInstalledLayout(programDirectory)) {
         places.dataDirectory = withSlash(QDir(programDirectory).absolutePath());
         places.settingsFile = places.dataDirectory + SettingsFileName;
     } else {
@@ -45,6 +56,18 @@ DataLocations locateDataFiles(const QString& programDirectory, const QString& da
     QDir().mkpath(places.dataDirectory);
     QDir().mkpath(QFileInfo(places.settingsFile).absolutePath());
     return places;
+}
+
+QStringList installedPuzzleFolders(const QString& programDirectory) {
+    QStringList folders;
+    // The user's folder below the generic locations, as locateDataFiles names it.
+    const QString below = QStringLiteral("%1/%2").arg(UserFolder, PuzzleFileName);
+    for (const QString& file :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, below))
+        folders << QFileInfo(file).absolutePath();
+    if (isInstalledLayout(programDirectory)) folders << sharedFolderBeside(programDirectory);
+    folders.removeDuplicates();
+    return folders;
 }
 
 void setDataDirectory(const QString& directory) {

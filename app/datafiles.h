@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -25,9 +26,15 @@ struct DataLocations {
 };
 
 // The places of the files: `dataDirOption` (--data-dir) when given, else the program directory
-// when it is writable (a portable install), else the user's data and configuration locations.
+// when it is writable and not an installed layout (one with ../share/trivane beside it): a
+// portable copy; else the user's data and configuration locations.
 // Creates the directories it names.
 DataLocations locateDataFiles(const QString& programDirectory, const QString& dataDirOption);
+
+// The folders that hold the puzzle file installed with the program: the trivane folders of the
+// data locations (~/.local/share, /usr/share and the others of XDG_DATA_DIRS) that hold one, then
+// `programDirectory`/../share/trivane when it exists; each once, without a trailing '/'.
+QStringList installedPuzzleFolders(const QString& programDirectory);
 
 // Makes `directory` the data directory of the saved games and puzzle files (a trailing '/' is
 // added when missing).

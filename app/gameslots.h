@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,8 @@ extern SlotTable gameSlots;
 // The puzzles; the dialog lists entries 0 to 6.
 extern SlotTable puzzleSlots;
 
-// What the message area shows after a successful write.
-inline constexpr const char* SavedGameMessage = "Saved the game";
+// What the message area shows after a successful write (translated in the GameSlots context).
+inline constexpr const char* SavedGameMessage = QT_TRANSLATE_NOOP("GameSlots", "Saved the game");
 
 // Writes the seven built-in puzzles into puzzleSlots (entries 7 and 8 "empty").
 void loadBuiltInPuzzles();

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QStatusBar>
 #include <QTimer>
@@ -185,11 +186,23 @@ void CMainFrame::connectCommands() {
     bind(ContinueComputer, &CTrivaneView::OnContinueComputer);
     bind(ComputerMoveNow, &CTrivaneView::OnComputerMoveNow);
     bind(ComputerDoMove, &CTrivaneView::OnComputerDoMove);
+    bind(QuickSaveGame, &CTrivaneView::OnQuickSaveGame);
+    bind(SaveDescribedGame, &CTrivaneView::OnSaveDescribedGame);
+    bind(QuickRestoreGame, &CTrivaneView::OnQuickRestoreGame);
+    bind(RestoreLastExitedGame, &CTrivaneView::OnRestoreLastExitedGame);
+    bind(RestoreDescribedGame, &CTrivaneView::OnRestoreDescribedGame);
+    bind(PlayPuzzle, &CTrivaneView::OnPlayPuzzle);
+    bind(SetGameOptions, &CTrivaneView::OnGameOptions);
+    bind(AdvancedOptions, &CTrivaneView::OnAdvancedOptions);
+    bind(HelpTopics, &CTrivaneView::OnHelpTopics);
     bind(Print, &CTrivaneView::OnPrint);
     bind(PrintPreview, &CTrivaneView::OnPrintPreview);
     bind(PrintSetup, &CTrivaneView::OnPrintSetup);
     connect(action(About), &QAction::triggered, this, &CMainFrame::OnAbout);
-    connect(action(Exit), &QAction::triggered, this, &QWidget::close);
+    connect(action(Exit), &QAction::triggered, this, [this] {
+        exitChosen_ = true;
+        close();
+    });
     // Next pane, previous pane: a single view has no other pane to go to.
 }
 
@@ -266,7 +279,9 @@ void CMainFrame::placeMainWindow() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    view_->shutDown();
+    // The player closed the window (Exit, the close box): a game that could not be saved is
+    // told before the window goes. The other ways out have saved before they close it.
+    if (auto failure = view_->shutDown()) QMessageBox::warning(this, tr("Trivane"), *failure);
     event->accept();
 }
 

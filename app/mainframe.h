@@ -85,6 +85,7 @@ private:
     QMutex movesMutex_;            // guards playedMoves_, written by the game thread
     std::vector<int> playedMoves_; // from * 64 + to of each move played and not taken back
     QRect mainWindowPlacement_ = InitialWindowPlacement;
+    bool exitChosen_ = false; // the window closes because the player chose Exit
 };
 
 } // namespace trivane

@@ -1,11 +1,13 @@
 #include "app/slotdialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/gameslots.h"
@@ -137,6 +139,12 @@ void CPuzzlesDialog::loadAnotherPuzzleSet() {
     files.setObjectName("puzzleFileDialog");
     files.setAcceptMode(QFileDialog::AcceptOpen);
     files.setFileMode(QFileDialog::ExistingFile);
+    // The places to go are a feature of Qt's own dialog; a desktop's dialog would drop them.
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QList<QUrl> places;
+    for (const QString& folder : QStringList{directory_} + places_)
+        if (!folder.isEmpty()) places << QUrl::fromLocalFile(QDir::cleanPath(folder));
+    files.setSidebarUrls(places);
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
 
     const PuzzleSetLoad load = loadPuzzleSet(files.selectedFiles().front());

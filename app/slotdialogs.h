@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,9 @@ class CPuzzlesDialog : public QDialog {
 public:
     // Lists entries 0 to 6 of puzzleSlots; the file dialog opens in `directory`.
     explicit CPuzzlesDialog(const QString& directory, QWidget* parent = nullptr);
+    // Folders the file dialog offers beside `directory` as places to go, such as the one the
+    // program's puzzle file was installed in.
+    void setPlaces(const QStringList& folders) { places_ = folders; }
     // The puzzle chosen, or none when no line is selected (then nothing starts).
     std::optional<int> chosenPuzzle() const;
     // What the last "Load another puzzle set" refused; empty when nothing.
@@ -70,6 +74,7 @@ private:
     void loadAnotherPuzzleSet();
 
     QString directory_;
+    QStringList places_;
     QListWidget* list_;
     QLabel* loadMessage_;
 };

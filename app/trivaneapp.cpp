@@ -2,13 +2,17 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
 
+#include "app/datafiles.h"
+#include "app/gameslots.h"
 #include "app/mainframe.h"
+#include "app/quitsignals.h"
+#include "app/settingsstore.h"
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
 #include "game/frontend.h"
@@ -22,32 +26,31 @@ DataDirectories directories;
 constexpr int ScreenshotPatienceMs = 10000;
 constexpr int ScreenshotPollMs = 50;
 
+// The puzzle set that comes with the program, compiled in.
+constexpr const char* ShippedPuzzles = ":/trivane.puz";
+
 QString withSlash(const QString& path) {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+void printProblem(const QString& text) {
+    std::fprintf(stderr, "trivane: %s\n", qPrintable(text));
+}
+
+// Gives a data directory without a puzzle file the one that comes with the program, so that
+// "Load another puzzle set" finds it also where nothing was installed (a build tree).
+void providePuzzleFile() {
+    const QString path = dataFilePath(PuzzleFileName);
+    if (QFile::exists(path)) return;
+    QFile shipped(QString::fromLatin1(ShippedPuzzles));
+    if (!shipped.open(QIODevice::ReadOnly)) return;
+    if (auto reason = writeWholeFile(path, shipped.readAll())) printProblem(*reason);
 }
 
 } // namespace
 
 const DataDirectories& dataDirectories() {
     return directories;
-}
-
-DataDirectories chooseDataDirectories(const QString& programDir, const QString& dataDir) {
-    DataDirectories chosen;
-    chosen.programDirectory = withSlash(programDir);
-    if (!dataDir.isEmpty()) {
-        chosen.dataDirectory = chosen.configDirectory = withSlash(QDir(dataDir).absolutePath());
-    } else if (QFileInfo(programDir).isWritable()) {
-        chosen.dataDirectory = chosen.configDirectory = chosen.programDirectory;
-    } else {
-        chosen.dataDirectory =
-            withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        chosen.configDirectory =
-            withSlash(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    }
-    QDir().mkpath(chosen.dataDirectory);
-    QDir().mkpath(chosen.configDirectory);
-    return chosen;
 }
 
 void setApplicationNames() {
@@ -90,6 +93,16 @@ bool asksForTextOnly(int argc, char** argv) {
 
 CTrivaneApp::CTrivaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationNames();
+    quitSignals_ = std::make_unique<QuitSignals>();
+    connect(quitSignals_.get(), &QuitSignals::quitRequested, this, &CTrivaneApp::quitOnSignal);
+    // Every way out passes here; the view saves the game once, whichever comes first.
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!frame_) return;
+        if (auto failure = frame_->view()->shutDown()) printProblem(*failure);
+    });
+#ifndef QT_NO_SESSIONMANAGER
+    connect(this, &QGuiApplication::commitDataRequest, this, &CTrivaneApp::saveForSession);
+#endif
 }
 
 CTrivaneApp::~CTrivaneApp() {
@@ -100,15 +113,53 @@ CTrivaneApp::~CTrivaneApp() {
 
 bool CTrivaneApp::InitInstance() {
     const CommandLine commandLine = parseCommandLine(arguments());
-    directories = chooseDataDirectories(applicationDirPath(), commandLine.dataDir);
+    const DataLocations places = locateDataFiles(applicationDirPath(), commandLine.dataDir);
+    directories = {withSlash(applicationDirPath()), places.dataDirectory, places.settingsFile};
+
+    // A second copy on the same directory would overwrite the first one's saved games.
+    lock_ = std::make_unique<DataDirectoryLock>(directories.dataDirectory);
+    if (auto refusal = lock_->acquire()) {
+        printProblem(*refusal);
+        QMessageBox::warning(nullptr, tr("Trivane"), *refusal);
+        return false;
+    }
+    setDataDirectory(directories.dataDirectory);
     setEngineDataDirectory(directories.dataDirectory.toStdString());
+    loadSettings(directories.settingsFile);
+    const GameFileLoad games = readGameFile();
+    providePuzzleFile();
 
     document_ = std::make_unique<CTrivaneDoc>();
     if (!document_->OnNewDocument()) return false;
     frame_ = std::make_unique<CMainFrame>(document_.get());
     frame_->show();
+    if (!games.message.isEmpty()) showStartMessage(games.message);
     if (!commandLine.screenshot.isEmpty()) takeScreenshot(commandLine.screenshot);
     return true;
+}
+
+void CTrivaneApp::showStartMessage(const QString& message) {
+    // Not the message area: the first game's instructions replace it at once.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Trivane"), message, QMessageBox::Ok,
+                                frame_.get());
+    box->setObjectName(QStringLiteral("startMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void CTrivaneApp::quitOnSignal() {
+    if (frame_) {
+        // Saved before the window closes, so that no message box waits for an answer.
+        if (auto failure = frame_->view()->shutDown()) printProblem(*failure);
+        frame_->close();
+    }
+    // Also ends the loop of a dialog that is open, or of the box of a refused start.
+    exit(0);
+}
+
+void CTrivaneApp::saveForSession() {
+    if (!frame_ || frame_->view()->isShutDown()) return;
+    if (auto failure = writeGameFile()) printProblem(*failure);
 }
 
 void CTrivaneApp::takeScreenshot(const QString& path) {

@@ -11,20 +11,18 @@ namespace trivane {
 
 class CMainFrame;
 class CTrivaneDoc;
+class DataDirectoryLock;
+class QuitSignals;
 
-// Where the program's files live, each path ending with '/'.
+// Where the program's files live, chosen at start-up by locateDataFiles (app/datafiles.h).
 struct DataDirectories {
-    QString programDirectory; // the directory of the program file
-    QString dataDirectory;    // saved games, puzzle files, the debug log
-    QString configDirectory;  // trivane.ini
+    QString programDirectory; // the directory of the program file, ending with '/'
+    QString dataDirectory;    // saved games, puzzle files, the debug log, ending with '/'
+    QString settingsFile;     // the path of trivane.ini
 };
 
 // The directories chosen at start-up.
 const DataDirectories& dataDirectories();
-
-// Chooses the directories: all in `dataDir` when given; all in the program directory when it
-// is writable (a portable install); else the user's data and configuration locations.
-DataDirectories chooseDataDirectories(const QString& programDir, const QString& dataDir);
 
 // What the command line asks for.
 struct CommandLine {
@@ -49,18 +47,28 @@ public:
     CTrivaneApp(int& argc, char** argv);
     ~CTrivaneApp() override;
 
-    // Reads the command line, sets the directories up, creates the document, the main window
-    // and its view, and shows the window; false when the program should end at once.
+    // Reads the command line, sets the directories up, locks the data directory, reads the
+    // settings and the saved games, creates the document, the main window and its view, and
+    // shows the window; false when the program should end at once (another copy runs on the
+    // data directory).
     bool InitInstance();
 
     // The main window (null before InitInstance).
     CMainFrame* mainFrame() const { return frame_.get(); }
 
 private:
+    // Ends the program as a normal quit: the game is saved first (SIGTERM, SIGINT).
+    void quitOnSignal();
+    // Saves the game without ending it: the session may still be cancelled (logout).
+    void saveForSession();
+    // Shows what reading trivane.gam refused, over the main window, without waiting.
+    void showStartMessage(const QString& message);
     // Writes a picture of the whole window to a file once the first turn is shown, then quits;
     // the exit status is 1 when the turn was not shown in time or the file not written.
     void takeScreenshot(const QString& path);
 
+    std::unique_ptr<QuitSignals> quitSignals_;
+    std::unique_ptr<DataDirectoryLock> lock_;
     std::unique_ptr<CTrivaneDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -13,10 +13,17 @@
 #include <algorithm>
 #include <mutex>
 
+#include "app/datafiles.h"
 #include "app/entrytexts.h"
+#include "app/gameslots.h"
 #include "app/mainframe.h"
 #include "app/outofmemory.h"
+#include "app/settingsstore.h"
+#include "app/slotdialogs.h"
+#include "app/trivaneapp.h"
+#include "dialogs/helpwindow.h"
 #include "dialogs/illustration.h"
+#include "dialogs/optionsdialogs.h"
 #include "display/boardpicture.h"
 #include "display/squaregeometry.h"
 #include "game/frontend.h"
@@ -116,6 +123,7 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
     installOutOfMemoryHandler();
     theView = this;
 
+    loadBuiltInPuzzles();
     boardImage_ = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
     BuildSquareMap(*boardImage_);
     capturedImage_ = std::make_unique<CDib>(CapturedImageWidth, CapturedImageHeight, 24);
@@ -180,15 +188,17 @@ CTrivaneView::~CTrivaneView() {
     theView.compare_exchange_strong(self, nullptr);
 }
 
-void CTrivaneView::shutDown() {
-    if (shutDown_) return;
+std::optional<QString> CTrivaneView::shutDown() {
+    if (shutDown_) return std::nullopt;
     shutDown_ = true;
     // A paint after this (a window closed before it was ever shown) starts no game.
     firstPaint_ = false;
-    // The help window would go first; it has none to close yet.
+    closeHelpWindow();
     stopGameThread();
     setOutlets(Outlets{});
     setGameStartSteps(GameStartSteps{});
+    // The game thread is gone: slot 0 gets the position the game ended in.
+    return writeGameFile();
 }
 
 void CTrivaneView::firstPaintSteps() {
@@ -397,6 +407,75 @@ void CTrivaneView::OnComputerMoveNow() {
 void CTrivaneView::OnComputerDoMove() {
     trivane::showStatusText(entrytexts::ComputerThinking);
     setFlag(computerMoveRequest, 1);
+}
+
+void CTrivaneView::reportSave(const std::optional<QString>& failure) {
+    showMessage(failure ? *failure : QCoreApplication::translate("GameSlots", SavedGameMessage));
+}
+
+void CTrivaneView::startFromTable(const SlotTable& table, int index, bool isPuzzle) {
+    // A dialog may still have been open when the window shut down.
+    if (shutDown_) return;
+    if (auto refusal = startFromSlot(table, index, isPuzzle)) {
+        // The running game goes on, with its selection.
+        const QString reason = QString::fromStdString(*refusal);
+        showMessage(isPuzzle ? tr("The puzzle could not be started: %1").arg(reason)
+                             : tr("The saved game could not be restored: %1").arg(reason));
+        return;
+    }
+    dragging_ = false;
+    selectedPieceCode_ = 0;
+}
+
+void CTrivaneView::OnQuickSaveGame() {
+    reportSave(saveToSlot(QuickSaveSlot, std::nullopt));
+}
+
+void CTrivaneView::OnSaveDescribedGame() {
+    CSaveGameDialog dialog(gameSlots, frame_);
+    if (dialog.exec() != QDialog::Accepted || shutDown_) return;
+    reportSave(saveToSlot(dialog.chosenSlot(), dialog.description()));
+}
+
+void CTrivaneView::OnQuickRestoreGame() {
+    startFromTable(gameSlots, QuickSaveSlot, false);
+}
+
+void CTrivaneView::OnRestoreLastExitedGame() {
+    startFromTable(gameSlots, ExitSlot, false);
+}
+
+void CTrivaneView::OnRestoreDescribedGame() {
+    CRestoreGameDialog dialog(gameSlots, frame_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    startFromTable(gameSlots, dialog.chosenSlot(), false);
+}
+
+void CTrivaneView::OnPlayPuzzle() {
+    CPuzzlesDialog dialog(dataDirectory(), frame_);
+    dialog.setPlaces(installedPuzzleFolders(dataDirectories().programDirectory));
+    if (dialog.exec() != QDialog::Accepted) return;
+    // Without a selected line nothing starts.
+    if (const std::optional<int> puzzle = dialog.chosenPuzzle())
+        startFromTable(puzzleSlots, *puzzle, true);
+}
+
+void CTrivaneView::saveOptions() {
+    if (auto failure = saveSettings(dataDirectories().settingsFile)) showMessage(*failure);
+}
+
+void CTrivaneView::OnGameOptions() {
+    CGameOptionsDialog dialog(frame_);
+    if (dialog.exec() == QDialog::Accepted) saveOptions();
+}
+
+void CTrivaneView::OnAdvancedOptions() {
+    CAdvancedOptionsDialog dialog(frame_);
+    if (dialog.exec() == QDialog::Accepted) saveOptions();
+}
+
+void CTrivaneView::OnHelpTopics() {
+    openHelpWindow(frame_);
 }
 
 void CTrivaneView::printBoard(QPrinter& printer) {

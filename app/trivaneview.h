@@ -13,7 +13,9 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "app/slotformat.h"
 #include "app/viewlayout.h"
 #include "display/dib.h"
 
@@ -35,8 +37,11 @@ public:
     // Ends the game thread if shutDown has not, then frees the pictures and the engine tables.
     ~CTrivaneView() override;
 
-    // Exit order before the pictures go: help window, game thread, outlets. Idempotent.
-    void shutDown();
+    // Exit order before the pictures go: help window, game thread, outlets, then trivane.gam
+    // with the game at exit in slot 0. Runs once; the reason when the game could not be saved.
+    std::optional<QString> shutDown();
+    // True once shutDown has run.
+    bool isShutDown() const { return shutDown_; }
 
     // Paints the view where `area` needs it, or on a printer only the board picture at four
     // times its size, fitted into the page `area` when it would not fit.
@@ -73,6 +78,15 @@ public:
     void OnContinueComputer();
     void OnComputerMoveNow();
     void OnComputerDoMove();
+    void OnQuickSaveGame();
+    void OnSaveDescribedGame();
+    void OnQuickRestoreGame();
+    void OnRestoreLastExitedGame();
+    void OnRestoreDescribedGame();
+    void OnPlayPuzzle();
+    void OnGameOptions();
+    void OnAdvancedOptions();
+    void OnHelpTopics();
     void OnPrint();
     void OnPrintPreview();
     void OnPrintSetup();
@@ -119,6 +133,12 @@ private:
     void finishDrag(const QPoint& point);
     // Ends the running game and starts a new one, a demonstration when asked.
     void startNewGame(std::uint8_t demonstration);
+    // Shows "Saved the game", or why the game was not saved.
+    void reportSave(const std::optional<QString>& failure);
+    // Starts a game from a slot (startFromSlot); shows why when its position is refused.
+    void startFromTable(const SlotTable& table, int index, bool isPuzzle);
+    // Writes the settings to trivane.ini after an options dialog stored them.
+    void saveOptions();
 
     CMainFrame* const frame_;
     std::unique_ptr<CDib> boardImage_;

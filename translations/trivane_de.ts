@@ -318,7 +318,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainframe.cpp" line="+82"/>
+        <location filename="../app/mainframe.cpp" line="+83"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -333,7 +333,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+100"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -353,7 +353,12 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
+        <source>Trivane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>About Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -366,7 +371,7 @@ Puzzle</source>
 <context>
     <name>CPuzzlesDialog</name>
     <message>
-        <location filename="../app/slotdialogs.cpp" line="+101"/>
+        <location filename="../app/slotdialogs.cpp" line="+103"/>
         <source>Puzzles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -431,7 +436,7 @@ Puzzle</source>
 <context>
     <name>CTrivaneApp</name>
     <message>
-        <location filename="../app/trivaneapp.cpp" line="+61"/>
+        <location filename="../app/trivaneapp.cpp" line="+64"/>
         <source>Orbalon, chess on a cube of four 4 x 4 boards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -446,7 +451,13 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
+        <location line="+20"/>
+        <source>Trivane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>For Help, press F1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -676,15 +687,25 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/trivaneview.cpp" line="+240"/>
+        <location filename="../app/trivaneview.cpp" line="+250"/>
         <source>Orbalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/trivaneview.cpp" line="+173"/>
+        <source>The puzzle could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved game could not be restored: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DataDirectoryLock</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="+115"/>
+        <location filename="../app/datafiles.cpp" line="+129"/>
         <source>Trivane is already running on the data directory %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -699,6 +720,14 @@ Note the status bar at the bottom of the window, and the brown region for captur
     <message>
         <location filename="../app/entrytexts.h" line="+3"/>
         <source>Computer thinking about move to make</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameSlots</name>
+    <message>
+        <location filename="../app/gameslots.h" line="+22"/>
+        <source>Saved the game</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,8 @@
 #include <QToolBar>
 
 #include "app/commands.h"
+#include "app/datafiles.h"
+#include "app/gameslots.h"
 #include "app/outofmemory.h"
 #include "app/trivaneapp.h"
 #include "app/trivanedoc.h"
@@ -140,7 +142,7 @@ private slots:
                  QStringList({"&Help Topics", "&Puzzles (good practice)", "&About Trivane..."}));
     }
 
-    // Every command has its action; those whose work comes later are there but disabled.
+    // Every command has its action, enabled but for Undo, which has no handler.
     void commandsHaveActionsPromptsAndShortcuts() {
         for (const CommandInfo& info : commandTable()) QVERIFY(mainFrame()->action(info.id));
         QAction* newGame = mainFrame()->action(CommandId::NewGame);
@@ -149,9 +151,8 @@ private slots:
         QCOMPARE(newGame->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(mainFrame()->action(CommandId::HelpTopics)->shortcuts(),
                  QKeySequence::listFromString(QStringLiteral("F1; Shift+F1")));
-        for (CommandId later : {CommandId::QuickSaveGame, CommandId::PlayPuzzle,
-                                CommandId::SetGameOptions, CommandId::HelpTopics})
-            QVERIFY(!mainFrame()->action(later)->isEnabled());
+        for (const CommandInfo& info : commandTable())
+            QCOMPARE(mainFrame()->action(info.id)->isEnabled(), info.id != CommandId::Undo);
         for (CommandId shortcutOnly : acceleratorOnlyCommands())
             QVERIFY(mainFrame()->actions().contains(mainFrame()->action(shortcutOnly)));
     }
@@ -230,28 +231,22 @@ private slots:
         illustrationCaption = nullptr;
     }
 
-    void dataDirectoriesFollowTheCommandLineAndTheInstall() {
-        QTemporaryDir given;
-        const DataDirectories chosen =
-            chooseDataDirectories(QStringLiteral("/nonexistent"), given.path());
-        QCOMPARE(chosen.dataDirectory, given.path() + "/");
-        QCOMPARE(chosen.configDirectory, chosen.dataDirectory);
-        QCOMPARE(chosen.programDirectory, QStringLiteral("/nonexistent/"));
+    // The running program keeps every file in the --data-dir it was given, holds its lock
+    // there, and has given it the puzzle set that comes with the program.
+    void filesLiveInTheDataDirectoryOfTheCommandLine() {
+        const QString given = testDataDirectory();
+        const DataDirectories& places = dataDirectories();
+        QCOMPARE(places.dataDirectory, given + "/");
+        QCOMPARE(places.settingsFile, given + "/trivane.ini");
+        QCOMPARE(dataDirectory(), places.dataDirectory);
+        QVERIFY(QFile::exists(places.dataDirectory + "trivane.lock"));
 
-        QTemporaryDir portable;
-        const DataDirectories local = chooseDataDirectories(portable.path(), QString());
-        QCOMPARE(local.dataDirectory, portable.path() + "/");
-        QCOMPARE(local.configDirectory, local.dataDirectory);
-
-        // A program directory that cannot be written to is an install. The test mode's
-        // locations stand in for the user's, so nothing of theirs is touched.
-        QStandardPaths::setTestModeEnabled(true);
-        const DataDirectories installed =
-            chooseDataDirectories(QStringLiteral("/nonexistent/bin"), QString());
-        QVERIFY(installed.dataDirectory.endsWith(QStringLiteral("/trivane/")));
-        QVERIFY(installed.configDirectory.endsWith(QStringLiteral("/trivane/")));
-        QVERIFY(installed.dataDirectory != installed.configDirectory);
-        QStandardPaths::setTestModeEnabled(false);
+        const SlotTable before = puzzleSlots;
+        puzzleSlots = initialSlots(SlotFileKind::Puzzle);
+        const PuzzleSetLoad load = loadPuzzleSet(places.dataDirectory + "trivane.puz");
+        QVERIFY2(load.loaded, qPrintable(load.message));
+        QVERIFY(puzzleSlots == builtInPuzzleSlots());
+        puzzleSlots = before;
     }
 
     // The size is shown whole, also beyond what a 32-bit number holds.

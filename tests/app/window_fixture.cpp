@@ -18,10 +18,13 @@ namespace {
 // How far from a square's anchor the search for a point that picks it goes.
 constexpr int SearchRadius = 40;
 
+QString dataDirectoryPath;
+
 } // namespace
 
 int runWindowTests(int argc, char** argv, QObject& tests) {
     QTemporaryDir dataDir;
+    dataDirectoryPath = dataDir.path();
     std::string dirArgument = dataDir.path().toStdString();
     std::vector<char*> appArguments = {argv[0], const_cast<char*>("--data-dir"),
                                        dirArgument.data()};
@@ -36,6 +39,10 @@ int runWindowTests(int argc, char** argv, QObject& tests) {
     if (!QTest::qWaitFor([&] { return app.mainFrame()->view()->firstPaintDone(); }, PatienceMs))
         return 1;
     return QTest::qExec(&tests, argc, argv);
+}
+
+QString testDataDirectory() {
+    return dataDirectoryPath;
 }
 
 CMainFrame* mainFrame() {

@@ -21,6 +21,9 @@ inline constexpr int PatienceMs = 20000;
 // it.
 int runWindowTests(int argc, char** argv, QObject& tests);
 
+// The --data-dir the application was started with.
+QString testDataDirectory();
+
 // The window and its view.
 CMainFrame* mainFrame();
 CTrivaneView* view();

@@ -1,8 +1,10 @@
-// Where the files live: --data-dir, a writable program directory (a portable install), and
-// the user's locations otherwise.
+// Where the files live: --data-dir, a writable program directory (a portable install) unless it
+// is an installed layout, and the user's locations otherwise.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -16,6 +18,10 @@ TEST(DataFiles, OptionThenWritableProgramDirectoryThenTheUsersLocations) {
     ASSERT_TRUE(program.isValid() && option.isValid());
     const QString chosen = option.filePath("made/by/the/option");
     const QString missingProgram = program.filePath("not/there");
+    // A writable program directory in an installed layout, as an install into ~/.local gives.
+    const QString installedBin = program.filePath("prefix/bin");
+    ASSERT_TRUE(QDir().mkpath(installedBin) &&
+                QDir().mkpath(program.filePath("prefix/share/trivane")));
     const QString userData =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/trivane/";
     const QString userConfig =
@@ -31,6 +37,8 @@ TEST(DataFiles, OptionThenWritableProgramDirectoryThenTheUsersLocations) {
         {"portable", program.path() + "/", "", program.path() + "/",
          program.path() + "/trivane.ini"},
         {"installed", missingProgram, "", userData, userConfig + "trivane.ini"},
+        {"installed where the user may write", installedBin, "", userData,
+         userConfig + "trivane.ini"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -40,6 +48,38 @@ TEST(DataFiles, OptionThenWritableProgramDirectoryThenTheUsersLocations) {
         EXPECT_TRUE(QDir(places.dataDirectory).exists());
     }
     EXPECT_FALSE(QDir(missingProgram).exists());
+}
+
+// The shipped puzzle set is looked for in the trivane folders of the data locations that hold
+// one, and beside an installed program in ../share/trivane; each folder once.
+TEST(DataFiles, InstalledPuzzleFoldersAreTheLocationsThatHoldTheSetAndTheProgramsShare) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto makeFile = [&](const QString& relative) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root.filePath(relative)).absolutePath()));
+        QFile file(root.filePath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    makeFile("system/trivane/trivane.puz");
+    ASSERT_TRUE(QDir().mkpath(root.filePath("other/trivane"))); // no puzzle file there
+    makeFile("prefix/share/trivane/trivane.puz");
+    ASSERT_TRUE(QDir().mkpath(root.filePath("prefix/bin")));
+    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", (root.filePath("system") + ':' + root.filePath("other") + ':' +
+                              root.filePath("prefix/share"))
+                                 .toUtf8());
+
+    EXPECT_EQ(
+        installedPuzzleFolders(root.filePath("prefix/bin") + "/"),
+        QStringList({root.filePath("system/trivane"), root.filePath("prefix/share/trivane")}));
+    EXPECT_EQ(
+        installedPuzzleFolders(root.filePath("nowhere/bin")),
+        QStringList({root.filePath("system/trivane"), root.filePath("prefix/share/trivane")}));
+    qputenv("XDG_DATA_DIRS", root.filePath("other").toUtf8());
+    EXPECT_EQ(installedPuzzleFolders(root.filePath("prefix/bin")),
+              QStringList({root.filePath("prefix/share/trivane")}));
+    EXPECT_TRUE(installedPuzzleFolders(root.filePath("nowhere/bin")).isEmpty());
+    qputenv("XDG_DATA_DIRS", oldDirs);
 }
 
 } // namespace
