@@ -1,5 +1,6 @@
 #include "app/trivaneview.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -274,13 +275,23 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
     QString text = messageText();
     messageFontTenths_ =
         messageFontTenths(layout_.sideWidth, layout_.halfHeight, static_cast<int>(text.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    constexpr int MessageFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     QFont messageFont = font();
     messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
+    // The size rule counts characters, not the width of the face: a text the face wraps onto
+    // more lines than the area holds is drawn smaller until it fits, so none of it is cut off.
+    while (messageFontTenths_ > MessageFontMinimum &&
+           QFontMetrics(messageFont, painter.device())
+                   .boundingRect(messageRect_, MessageFlags, text)
+                   .height() > messageRect_.height()) {
+        messageFontTenths_ = std::max(messageFontTenths_ - MessageFontStep, MessageFontMinimum);
+        messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
+    }
     painter.setFont(messageFont);
     painter.fillRect(messageRect_, MessageBrushColour);
     painter.setPen(Qt::black);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    painter.drawText(messageRect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.drawText(messageRect_, MessageFlags, text);
 
     // 10. Only a paint that covers the whole area counts against the illustration.
     const QRect lowerRight(layout_.boardWidth, layout_.halfHeight, layout_.sideWidth,

@@ -29,6 +29,8 @@ ViewLayout printLayout(const ViewLayout& screen);
 // Limits of the message font in tenths of a point.
 inline constexpr int MessageFontMinimum = 90;
 inline constexpr int MessageFontMaximum = 180;
+// How much smaller, in tenths of a point, each try at fitting a long text into the area is.
+inline constexpr int MessageFontStep = 5;
 
 // The message font size in tenths of a point for a text of `length` characters in an area of
 // sideWidth x halfHeight. An empty text gets the smallest size.

@@ -687,12 +687,12 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/trivaneview.cpp" line="+250"/>
+        <location filename="../app/trivaneview.cpp" line="+251"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+173"/>
+        <location filename="../app/trivaneview.cpp" line="+182"/>
         <source>The puzzle could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -705,7 +705,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <context>
     <name>DataDirectoryLock</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="+129"/>
+        <location filename="../app/datafiles.cpp" line="+138"/>
         <source>Trivane is already running on the data directory %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -18,6 +18,7 @@
 
 #include "app/commands.h"
 #include "app/datafiles.h"
+#include "app/entrytexts.h"
 #include "app/gameslots.h"
 #include "app/outofmemory.h"
 #include "app/trivaneapp.h"
@@ -105,6 +106,26 @@ private slots:
     void messageFontSize() {
         QFETCH(int, length);
         QTEST(messageFontTenths(180, 240, length), "tenths");
+    }
+
+    // A long explanation in the start-size window is drawn smaller than the size rule gives,
+    // so that the face's wider letters do not push its last lines out of the area.
+    void longMessageIsDrawnWhole() {
+        const QString text = QString::fromUtf8(entrytexts::Knight);
+        view()->showMessage(text);
+        view()->repaint();
+        const QRect area = view()->messageRect();
+        const int rule = messageFontTenths(area.width(), area.height(), int(text.size()));
+        QVERIFY(view()->lastMessageFontTenths() < rule);
+        QVERIFY(view()->lastMessageFontTenths() >= MessageFontMinimum);
+        QFont font = view()->font();
+        font.setPointSizeF(view()->lastMessageFontTenths() / 10.0);
+        const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QRect drawn =
+            QFontMetrics(font, view())
+                .boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
+        QVERIFY(drawn.height() <= area.height());
+        view()->showMessage(QString());
     }
 
     // The view takes its layout from the main window's client area without the menu bar.
