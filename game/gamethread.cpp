@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "board/generators.h"
@@ -228,6 +229,9 @@ PassEnd runPass(TurnLoop& loop) {
 
     // 14.
     if (isHuman(sideToMove) || stopRequest) {
+        // A Stop that came after the status line of step 13 still shows before the wait.
+        if (stopRequest && currentStatusText().find(StoppedStatusText) == std::string::npos)
+            updateTurnStatus();
         HumanMove entered;
         loop.tookBack = awaitHumanMove(false, entered);
         loop.moveFrom = entered.from;

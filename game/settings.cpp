@@ -138,7 +138,7 @@ void formatTurnStatus(char* text) {
     // 4.
     append("move ");
     // 5.
-    if (stopRequest) append(".  Stopped, select Moves/Continue");
+    if (stopRequest) append(StoppedStatusText);
     // 6.
     char score[64];
     std::snprintf(score, sizeof score, "  [score %8.2f]",

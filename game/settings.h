@@ -58,6 +58,9 @@ inline constexpr int MaxDepthLimit = 7;
 // the initial position. Reads a copy of the texts taken under settingsMutex.
 void readGameSettings(bool first);
 
+// What the turn status line ends with while the computer is stopped.
+inline constexpr const char* StoppedStatusText = ".  Stopped, select Moves/Continue";
+
 // The turn status line texts.
 inline constexpr int TurnStatusCapacity = 300;
 

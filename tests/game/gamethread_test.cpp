@@ -177,6 +177,33 @@ TEST_F(GameThreadTest, StopPausesAfterTheCurrentMoveAndContinueResumes) {
     EXPECT_EQ(sideToMove, White);
 }
 
+// Records a status text and, at the first status line of Black's turn, asks for a stop: the
+// request then comes after that turn's status line and before its wait.
+void stopRightAfterBlacksStatus(const char* text) {
+    static bool stopped = false;
+    recordStatus(text);
+    if (text[0] == '\0') stopped = false; // the fixture's start-up request: a new test
+    if (!stopped && std::string(text).starts_with("Black's")) {
+        stopped = true;
+        setFlag(stopRequest, 1);
+    }
+}
+
+TEST_F(GameThreadTest, StopRightAfterTheTurnsStatusLineStillShowsInIt) {
+    Outlets outlets;
+    outlets.showStatusText = stopRightAfterBlacksStatus;
+    outlets.showMessage = recordMessage;
+    outlets.movePlayed = recordMove;
+    setOutlets(outlets);
+    showStatusText("");
+    startGame("", false, false);
+
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(sideToMove, Black);
+    EXPECT_NE(lastStatus().find(StoppedSuffix), std::string::npos) << lastStatus();
+}
+
 TEST_F(GameThreadTest, StopThenMoveNowDropsTheMoveAndKeepsTheSideToMove) {
     standIn().blocking = true;
     startGame("", false, false);
