@@ -1,5 +1,6 @@
 #include "dialogs/optionsdialogs.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +24,9 @@ QListWidget* makeList(QWidget* parent, const char* name, const std::array<const 
     // Appended in this order, never sorted.
     for (const char* entry : entries) list->addItem(QString::fromUtf8(entry));
     selectEntryByPrefix(*list, QString::fromStdString(setting));
+    // Tall enough for every entry and no taller, so that the dialog stays compact.
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
     return list;
 }
 
@@ -67,6 +71,10 @@ CGameOptionsDialog::CGameOptionsDialog(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     level_ = makeList(this, "levelList", levelEntries, settings_.level);
     players_ = makeList(this, "playersList", playersEntries, settings_.players);
+    // The players texts are laid out in fixed columns: a fixed-pitch face lines them up.
+    players_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    players_->setFixedHeight(players_->sizeHintForRow(0) * players_->count() +
+                             2 * players_->frameWidth());
     firstMover_ = makeList(this, "firstMoverList", firstMoverEntries, settings_.firstMover);
     timeLimit_ = new QSpinBox(this);
     timeLimit_->setObjectName("timeLimitSpin");
