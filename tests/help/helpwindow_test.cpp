@@ -127,7 +127,9 @@ private slots:
 
     void resizingReStretchesTheIllustration() {
         clickTopic(15); // the queen: a piece and bands to stretch
-        for (const QSize size : {QSize(900, 700), QSize(640, 420)}) {
+        // The smaller size stays above the window's least size, which the face's metrics set.
+        const QSize least = help->minimumSizeHint();
+        for (const QSize size : {QSize(900, 700), QSize(640, 420).expandedTo(least)}) {
             help->resize(size);
             QTRY_COMPARE(help->size(), size);
             QWidget* area = help->illustrationArea();
