@@ -371,7 +371,7 @@ Puzzle</source>
 <context>
     <name>CPuzzlesDialog</name>
     <message>
-        <location filename="../app/slotdialogs.cpp" line="+103"/>
+        <location filename="../app/slotdialogs.cpp" line="+119"/>
         <source>Puzzles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,12 +832,62 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <source>Program Initialization Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../game/positions.h" line="+15"/>
+        <source>Checkmate with a rook -- great for learning rook movement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checkmate with a queen -- easy, but good queen practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Promote pawn to queen, good practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checkmate with two bishops -- good bishop practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checkmate with bishop and knight -- good practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checkmate in two with two knights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mate in 1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameSlots</name>
     <message>
         <location filename="../app/gameslots.h" line="+22"/>
         <source>Saved the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/slotformat.h" line="+29"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>game when exited program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>saved game without description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

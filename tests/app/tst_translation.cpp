@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "app/gameslots.h"
+#include "app/slotdialogs.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/illustration.h"
 #include "dialogs/illustrationtable.h"
@@ -32,6 +34,8 @@ constexpr Translation Translations[] = {
     {"Game", "Checkmate, Black wins", "Schachmatt, Schwarz gewinnt"},
     {"Game", "Checkmate, game over", "Schachmatt, Spiel vorbei"},
     {"Help", "Bishop", "Laeufer"},
+    {"Game", "Checkmate in two with two knights.", "Matt in zwei Zuegen mit zwei Springern."},
+    {"GameSlots", "empty", "leer"},
     {"Help", "Knight Example", "Springer, ein Beispiel"},
 };
 
@@ -153,6 +157,28 @@ private slots:
         QCOMPARE(translated.size(), english.size());
         QVERIFY(translated != english);
         illustrationPending = 0;
+    }
+
+    // The puzzle list shows the built-in puzzles' descriptions and the empty slots in the
+    // player's language, and a description of the player's own as written.
+    void programsDescriptionsAreTranslated() {
+        const SlotTable saved = puzzleSlots;
+        puzzleSlots[1].description = "empty, my own words";
+        puzzleSlots[2].description = EmptySlotDescription;
+        QCoreApplication::installTranslator(&translator);
+        const CPuzzlesDialog translated(testDataDirectory());
+        QCoreApplication::removeTranslator(&translator);
+        const CPuzzlesDialog english(testDataDirectory());
+        puzzleSlots = saved;
+        const auto line = [](const CPuzzlesDialog& dialog, int row) {
+            return dialog.findChild<QListWidget*>(QStringLiteral("slotList"))->item(row)->text();
+        };
+        QCOMPARE(line(translated, 5), QStringLiteral("06 Matt in zwei Zuegen mit zwei Springern."));
+        QCOMPARE(line(english, 5), QStringLiteral("06 Checkmate in two with two knights."));
+        QCOMPARE(line(translated, 2), QStringLiteral("03 leer"));
+        QCOMPARE(line(english, 2), QStringLiteral("03 empty"));
+        QCOMPARE(line(translated, 1), QStringLiteral("02 empty, my own words"));
+        QCOMPARE(line(translated, 0), line(english, 0));
     }
 
 private:
