@@ -121,8 +121,8 @@ inline constexpr const char* Instructions = QT_TRANSLATE_NOOP(
     "bottom of the window, and the brown region for captured pieces.");
 inline constexpr const char* Demonstration =
     QT_TRANSLATE_NOOP("CTrivaneView", "Doing a demonstration game");
-// Goes to the status line through the game's outlet, which translates in context "Engine".
+// Goes to the status line through the game's outlet, which translates in context "Game".
 inline constexpr const char* ComputerThinking =
-    QT_TRANSLATE_NOOP("Engine", "Computer thinking about move to make");
+    QT_TRANSLATE_NOOP("Game", "Computer thinking about move to make");
 
 } // namespace trivane::entrytexts

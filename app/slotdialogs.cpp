@@ -1,5 +1,6 @@
 #include "app/slotdialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -10,8 +11,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "app/gameslots.h"
 #include "dialogs/dialogbuttons.h"
+#include "game/frontend.h"
 
 namespace trivane {
 
@@ -19,6 +23,18 @@ namespace {
 
 // The slot list line text starts with the two-digit number and a blank.
 constexpr int LineNumberWidth = 3;
+
+// A description in the player's language when it is one the program gives (a built-in puzzle's,
+// a fixed slot's); a player's own description stays as written.
+std::string shownDescription(const std::string& description) {
+    for (const BuiltInPuzzle& puzzle : builtInPuzzles)
+        if (description == puzzle.description)
+            return QCoreApplication::translate(GameTextContext, puzzle.description).toStdString();
+    for (const char* given : {EmptySlotDescription, ExitSlotDescription, QuickSaveDescription})
+        if (description == given)
+            return QCoreApplication::translate("GameSlots", given).toStdString();
+    return description;
+}
 
 QListWidget* makeSlotList(QWidget* parent) {
     auto* list = new QListWidget(parent);
@@ -38,8 +54,8 @@ int slotOfLine(const QListWidget& list, int firstSlot) {
 void fillSlotList(QListWidget& list, const SlotTable& table, int firstSlot) {
     list.clear();
     for (int line = 1; line <= ListedSlotCount; ++line)
-        list.addItem(
-            QString::fromStdString(slotLineText(line, table[firstSlot + line - 1].description)));
+        list.addItem(QString::fromStdString(
+            slotLineText(line, shownDescription(table[firstSlot + line - 1].description))));
 }
 
 std::optional<int> selectedSlotLine(const QListWidget& list) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/translatable.h"
+
 namespace trivane {
 
 // A description keeps at most 99 characters (UTF-8 code points), a position text 199.
@@ -24,9 +26,11 @@ inline constexpr int QuickSaveSlot = 1;
 inline constexpr int FirstDescribedSlot = 2;
 
 // The slot descriptions the program gives.
-inline constexpr const char* EmptySlotDescription = "empty";
-inline constexpr const char* ExitSlotDescription = "game when exited program";
-inline constexpr const char* QuickSaveDescription = "saved game without description";
+inline constexpr const char* EmptySlotDescription = QT_TRANSLATE_NOOP("GameSlots", "empty");
+inline constexpr const char* ExitSlotDescription =
+    QT_TRANSLATE_NOOP("GameSlots", "game when exited program");
+inline constexpr const char* QuickSaveDescription =
+    QT_TRANSLATE_NOOP("GameSlots", "saved game without description");
 
 // The header lines of the two files.
 inline constexpr const char* GameFileHeader = "Orbalon game file";

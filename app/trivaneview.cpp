@@ -43,8 +43,22 @@ constexpr double TenthsPerPoint = 10.0;
 constexpr QColor EdgeLight(255, 255, 255);
 constexpr QColor EdgeShadow(128, 128, 128);
 
+// A text of the engine, marked in context "Game", in the player's language.
 QString translated(const char* text) {
-    return QCoreApplication::translate("Engine", text);
+    return QCoreApplication::translate(GameTextContext, text);
+}
+
+// A status text in the player's language. The turn status line is composed of pieces, so it is
+// translated piece by piece with the score put into the translated score format; every other
+// text is translated whole.
+QString translatedStatusText(const char* text) {
+    TurnStatusParts parts;
+    if (!splitTurnStatus(text, parts)) return translated(text);
+    QString line;
+    for (int i = 0; i < parts.count; ++i) line += translated(parts.pieces[i]);
+    return line +
+           translated(ScoreStatusFormat)
+               .replace(QLatin1String(ScoreValueFormat), QString::fromStdString(parts.score));
 }
 
 // The rules' destinations of the piece on a square, as the board picture's target list. The
@@ -73,7 +87,8 @@ void outletShowMessage(const char* text) {
 }
 
 void outletShowStatusText(const char* text) {
-    if (CTrivaneView* view = theView.load()) view->frame()->setStatusText(translated(text));
+    if (CTrivaneView* view = theView.load())
+        view->frame()->setStatusText(translatedStatusText(text));
 }
 
 void outletRedrawBoardImages() {
@@ -308,7 +323,7 @@ void CTrivaneView::drawIllustration(QPainter& painter, const QRect& area) {
     drawPicture(painter, *illustrationImage, area);
     if (illustrationCaption)
         painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         QString::fromUtf8(illustrationCaption));
+                         QCoreApplication::translate(HelpTextContext, illustrationCaption));
     // A bump edge: raised outside, sunken inside.
     const QRect outer = area.adjusted(0, 0, -1, -1);
     const QRect inner = outer.adjusted(1, 1, -1, -1);

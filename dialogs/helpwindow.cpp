@@ -98,7 +98,7 @@ private:
 
 // Texts of the help module keep their carriage returns; the text field wants plain line feeds.
 QString fieldText(const char* text) {
-    return QCoreApplication::translate("trivane::CHelpWindow", text)
+    return QCoreApplication::translate(HelpTextContext, text)
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
@@ -164,7 +164,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent) {
     layout->addLayout(column);
     layout->addWidget(area, 1);
 
-    for (const char* entry : topicListTexts) topicList->addItem(tr(entry));
+    for (const char* entry : topicListTexts)
+        topicList->addItem(QCoreApplication::translate(HelpTextContext, entry));
     showText(openingHelpText);
     topicListWidth = topicList->width();
     resize(units.across(WindowWidthUnits), units.down(WindowHeightUnits));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/illustration.h"
+#include "game/translatable.h"
 
 namespace trivane {
 

@@ -14,16 +14,17 @@
 #include <optional>
 #include <string>
 
-#include "board/position.h"  // sideToMove, squareText and parseSquareText
-#include "board/types.h"     // Square, sides, picture codes
-#include "game/flags.h"      // Flag, setFlag, waitForFlags and the shared flags
-#include "game/gamethread.h" // startGameThread, stopGameThread, GameStartSteps, the texts
-#include "game/notation.h"   // validatePositionText
-#include "game/outlets.h"    // Outlets, setOutlets, currentStatusText
-#include "game/pacing.h"     // demonstrationPacing
-#include "game/positions.h"  // the built-in puzzles
-#include "game/settings.h"   // the settings texts and the game modes
-#include "game/snapshot.h"   // the display snapshot, displayMutex, collectPieceTargets
+#include "board/position.h"    // sideToMove, squareText and parseSquareText
+#include "board/types.h"       // Square, sides, picture codes
+#include "game/flags.h"        // Flag, setFlag, waitForFlags and the shared flags
+#include "game/gamethread.h"   // startGameThread, stopGameThread, GameStartSteps, the texts
+#include "game/notation.h"     // validatePositionText
+#include "game/outlets.h"      // Outlets, setOutlets, currentStatusText
+#include "game/pacing.h"       // demonstrationPacing
+#include "game/positions.h"    // the built-in puzzles
+#include "game/settings.h"     // the settings texts and the game modes
+#include "game/snapshot.h"     // the display snapshot, displayMutex, collectPieceTargets
+#include "game/translatable.h" // QT_TRANSLATE_NOOP, the contexts of the marked texts
 
 namespace trivane {
 

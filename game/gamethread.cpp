@@ -230,7 +230,7 @@ PassEnd runPass(TurnLoop& loop) {
     // 14.
     if (isHuman(sideToMove) || stopRequest) {
         // A Stop that came after the status line of step 13 still shows before the wait.
-        if (stopRequest && currentStatusText().find(StoppedStatusText) == std::string::npos)
+        if (stopRequest && currentStatusText().find(StoppedStatusPiece) == std::string::npos)
             updateTurnStatus();
         HumanMove entered;
         loop.tookBack = awaitHumanMove(false, entered);

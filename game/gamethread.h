@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "board/types.h"
+#include "game/translatable.h"
 #include "search/root.h"
 
 namespace trivane {
@@ -58,18 +59,24 @@ using RootSearchFunction = RootSearchResult (*)(std::int32_t rootBound);
 extern RootSearchFunction rootSearchRoutine;
 
 // The end-of-game and draw texts of the status line.
-inline constexpr const char* WhiteMatedText = "Checkmate, Black wins";
-inline constexpr const char* BlackMatedText = "Checkmate, WHITE wins";
-inline constexpr const char* WhiteStalematedText = "Stalemate (draw), because White cannot move";
-inline constexpr const char* BlackStalematedText = "Stalemate (draw), because Black cannot move";
-inline constexpr const char* NoMateDrawText = " Draw, because neither side can checkmate the other";
+inline constexpr const char* WhiteMatedText = QT_TRANSLATE_NOOP("Game", "Checkmate, Black wins");
+inline constexpr const char* BlackMatedText = QT_TRANSLATE_NOOP("Game", "Checkmate, WHITE wins");
+inline constexpr const char* WhiteStalematedText =
+    QT_TRANSLATE_NOOP("Game", "Stalemate (draw), because White cannot move");
+inline constexpr const char* BlackStalematedText =
+    QT_TRANSLATE_NOOP("Game", "Stalemate (draw), because Black cannot move");
+inline constexpr const char* NoMateDrawText =
+    QT_TRANSLATE_NOOP("Game", " Draw, because neither side can checkmate the other");
 inline constexpr const char* MoveCountDrawText =
-    " Draw, because too many moves -- probably  cycling ";
-inline constexpr const char* RepetitionDrawText = " Draw, because it is cycling (the same moves) ";
-inline constexpr const char* ZeroScoreDrawText = " Draw, because cycling";
-inline constexpr const char* MoveLimitEndText = "Draw because too many moves, probably cycling";
-inline constexpr const char* MatedMessage = "Checkmate, game over";
-inline constexpr const char* DrawMessage = "Draw, game over";
+    QT_TRANSLATE_NOOP("Game", " Draw, because too many moves -- probably  cycling ");
+inline constexpr const char* RepetitionDrawText =
+    QT_TRANSLATE_NOOP("Game", " Draw, because it is cycling (the same moves) ");
+inline constexpr const char* ZeroScoreDrawText =
+    QT_TRANSLATE_NOOP("Game", " Draw, because cycling");
+inline constexpr const char* MoveLimitEndText =
+    QT_TRANSLATE_NOOP("Game", "Draw because too many moves, probably cycling");
+inline constexpr const char* MatedMessage = QT_TRANSLATE_NOOP("Game", "Checkmate, game over");
+inline constexpr const char* DrawMessage = QT_TRANSLATE_NOOP("Game", "Draw, game over");
 
 // Draw codes.
 inline constexpr std::uint8_t DrawNone = 0;

@@ -7,6 +7,7 @@
 #include "game/flags.h"
 #include "game/outlets.h"
 #include "game/snapshot.h"
+#include "game/translatable.h"
 
 namespace trivane {
 
@@ -18,7 +19,7 @@ void playTurnMove(PieceRecord& piece, int to) {
 void takeBackMove() {
     PoppedMove move;
     if (!popHistory(move)) {
-        showMessage("Cannot take any more moves back.");
+        showMessage(QT_TRANSLATE_NOOP("Game", "Cannot take any more moves back."));
         return;
     }
     PieceRecord& mover = *move.mover;

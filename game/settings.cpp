@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "board/position.h"
 #include "game/flags.h"
@@ -122,28 +125,73 @@ void readGameSettings(bool first) {
     }
 }
 
+TurnStatusParts currentTurnStatusParts() {
+    TurnStatusParts parts;
+    auto append = [&parts](const char* piece) { parts.pieces[parts.count++] = piece; };
+    // 1.
+    if (checkingSquare < SquareCount) append(CheckStatusPiece);
+    // 2.
+    const int side = sideToMove;
+    append(side == White ? WhiteStatusPiece : BlackStatusPiece);
+    // 3.
+    const bool human = side == White ? whiteIsHuman != 0 : blackIsHuman != 0;
+    append(human ? HumanStatusPiece : ComputerStatusPiece);
+    // 4.
+    append(MoveStatusPiece);
+    // 5.
+    if (stopRequest) append(StoppedStatusPiece);
+    // 6.
+    char score[64];
+    std::snprintf(score, sizeof score, ScoreValueFormat,
+                  static_cast<double>(static_cast<float>(Evaluate()) * 0.005f));
+    parts.score = score;
+    return parts;
+}
+
+bool splitTurnStatus(const char* text, TurnStatusParts& parts) {
+    parts = TurnStatusParts{};
+    std::string_view rest(text);
+    // Takes the first of the choices the rest starts with as the next piece.
+    const auto take = [&](std::initializer_list<const char*> choices) {
+        for (const char* piece : choices) {
+            if (rest.starts_with(piece)) {
+                parts.pieces[parts.count++] = piece;
+                rest.remove_prefix(std::strlen(piece));
+                return true;
+            }
+        }
+        return false;
+    };
+    take({CheckStatusPiece});
+    if (!take({WhiteStatusPiece, BlackStatusPiece}) ||
+        !take({HumanStatusPiece, ComputerStatusPiece}) || !take({MoveStatusPiece}))
+        return false;
+    take({StoppedStatusPiece});
+    // The score: the format's text around the value, and a value in between.
+    const std::string_view format(ScoreStatusFormat);
+    const std::size_t at = format.find(ScoreValueFormat);
+    const std::string_view before = format.substr(0, at);
+    const std::string_view after = format.substr(at + std::strlen(ScoreValueFormat));
+    if (!rest.starts_with(before) || !rest.ends_with(after) ||
+        rest.size() <= before.size() + after.size())
+        return false;
+    rest.remove_prefix(before.size());
+    rest.remove_suffix(after.size());
+    if (rest.find_first_not_of(" -.0123456789") != std::string_view::npos) return false;
+    parts.score = rest;
+    return true;
+}
+
 void formatTurnStatus(char* text) {
     text[0] = '\0';
     auto append = [text](const char* part) {
         std::strncat(text, part, TurnStatusCapacity - 1 - std::strlen(text));
     };
-    // 1.
-    if (checkingSquare < SquareCount) append("Check, ");
-    // 2.
-    const int side = sideToMove;
-    append(side == White ? "White's " : "Black's ");
-    // 3.
-    const bool human = side == White ? whiteIsHuman != 0 : blackIsHuman != 0;
-    append(human ? "(your) " : "(computer's) ");
-    // 4.
-    append("move ");
-    // 5.
-    if (stopRequest) append(StoppedStatusText);
-    // 6.
-    char score[64];
-    std::snprintf(score, sizeof score, "  [score %8.2f]",
-                  static_cast<double>(static_cast<float>(Evaluate()) * 0.005f));
-    append(score);
+    const TurnStatusParts parts = currentTurnStatusParts();
+    for (int i = 0; i < parts.count; ++i) append(parts.pieces[i]);
+    std::string score(ScoreStatusFormat);
+    score.replace(score.find(ScoreValueFormat), std::strlen(ScoreValueFormat), parts.score);
+    append(score.c_str());
 }
 
 void updateTurnStatus() {

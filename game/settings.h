@@ -5,6 +5,9 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
+
+#include "game/translatable.h"
 
 namespace trivane {
 
@@ -58,11 +61,36 @@ inline constexpr int MaxDepthLimit = 7;
 // the initial position. Reads a copy of the texts taken under settingsMutex.
 void readGameSettings(bool first);
 
-// What the turn status line ends with while the computer is stopped.
-inline constexpr const char* StoppedStatusText = ".  Stopped, select Moves/Continue";
-
 // The turn status line texts.
 inline constexpr int TurnStatusCapacity = 300;
+
+// The pieces of the turn status line, each a marked text of context "Game".
+inline constexpr const char* CheckStatusPiece = QT_TRANSLATE_NOOP("Game", "Check, ");
+inline constexpr const char* WhiteStatusPiece = QT_TRANSLATE_NOOP("Game", "White's ");
+inline constexpr const char* BlackStatusPiece = QT_TRANSLATE_NOOP("Game", "Black's ");
+inline constexpr const char* HumanStatusPiece = QT_TRANSLATE_NOOP("Game", "(your) ");
+inline constexpr const char* ComputerStatusPiece = QT_TRANSLATE_NOOP("Game", "(computer's) ");
+inline constexpr const char* MoveStatusPiece = QT_TRANSLATE_NOOP("Game", "move ");
+inline constexpr const char* StoppedStatusPiece =
+    QT_TRANSLATE_NOOP("Game", ".  Stopped, select Moves/Continue");
+// The score at the end of the line; ScoreValueFormat is where the value stands in it.
+inline constexpr const char* ScoreStatusFormat = QT_TRANSLATE_NOOP("Game", "  [score %8.2f]");
+inline constexpr const char* ScoreValueFormat = "%8.2f";
+
+// A turn status line taken apart: its pieces in order, then the score value as
+// ScoreValueFormat writes it, so that a front end can translate each piece on its own.
+struct TurnStatusParts {
+    static constexpr int Capacity = 5;
+    const char* pieces[Capacity] = {}; // the piece constants above
+    int count = 0;                     // pieces used
+    std::string score;                 // "    1.25"
+};
+
+// The parts of the turn status line of the current position and settings.
+TurnStatusParts currentTurnStatusParts();
+
+// Takes a text that formatTurnStatus composed apart again; false for any other text.
+bool splitTurnStatus(const char* text, TurnStatusParts& parts);
 
 // Composes the turn status line into `text` (TurnStatusCapacity characters).
 void formatTurnStatus(char* text);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/translatable.h"
+
 namespace trivane {
 
 // Allocates the engine tables on the first call; 0 on success, 1 out of memory.
@@ -25,8 +27,10 @@ void refreshDerivedState();
 extern std::int32_t gameNoiseSeed;
 
 // What the player is told when the engine tables cannot be allocated.
-inline constexpr const char* OutOfMemoryText = "You do not have enough memory to run this program";
-inline constexpr const char* OutOfMemoryCaption = "Program Initialization Error";
+inline constexpr const char* OutOfMemoryText =
+    QT_TRANSLATE_NOOP("Game", "You do not have enough memory to run this program");
+inline constexpr const char* OutOfMemoryCaption =
+    QT_TRANSLATE_NOOP("Game", "Program Initialization Error");
 
 // Standard position choice read at game start: 1 knights inside, 0 bishops inside.
 extern std::uint8_t knightsInside;

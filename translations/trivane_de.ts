@@ -4,7 +4,7 @@
 <context>
     <name>CAdvancedOptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialogs.cpp" line="+104"/>
+        <location filename="../dialogs/optionsdialogs.cpp" line="+112"/>
         <source>Advanced Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22,12 +22,12 @@
 <context>
     <name>CGameOptionsDialog</name>
     <message>
-        <location line="-50"/>
+        <location line="-54"/>
         <source>Set Game Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Players:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -371,7 +371,7 @@ Puzzle</source>
 <context>
     <name>CPuzzlesDialog</name>
     <message>
-        <location filename="../app/slotdialogs.cpp" line="+103"/>
+        <location filename="../app/slotdialogs.cpp" line="+119"/>
         <source>Puzzles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -687,7 +687,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/trivaneview.cpp" line="+251"/>
+        <location filename="../app/trivaneview.cpp" line="+266"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -716,10 +716,155 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
 </context>
 <context>
-    <name>Engine</name>
+    <name>Game</name>
     <message>
         <location filename="../app/entrytexts.h" line="+3"/>
         <source>Computer thinking about move to make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../game/gamethread.h" line="+62"/>
+        <source>Checkmate, Black wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checkmate, WHITE wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stalemate (draw), because White cannot move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stalemate (draw), because Black cannot move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Draw, because neither side can checkmate the other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Draw, because too many moves -- probably  cycling </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Draw, because it is cycling (the same moves) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Draw, because cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Draw because too many moves, probably cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checkmate, game over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw, game over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../game/playmove.cpp" line="+22"/>
+        <source>Cannot take any more moves back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../game/settings.h" line="+68"/>
+        <source>Check, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White&apos;s </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black&apos;s </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(your) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(computer&apos;s) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>move </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>.  Stopped, select Moves/Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  [score %8.2f]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../game/setup.h" line="+31"/>
+        <source>You do not have enough memory to run this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Program Initialization Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../game/positions.h" line="+15"/>
+        <source>Checkmate with a rook -- great for learning rook movement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checkmate with a queen -- easy, but good queen practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Promote pawn to queen, good practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checkmate with two bishops -- good bishop practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checkmate with bishop and knight -- good practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checkmate in two with two knights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mate in 1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -728,6 +873,484 @@ Note the status bar at the bottom of the window, and the brown region for captur
     <message>
         <location filename="../app/gameslots.h" line="+22"/>
         <source>Saved the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/slotformat.h" line="+29"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>game when exited program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>saved game without description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../dialogs/illustrationtable.cpp" line="+87"/>
+        <source>King Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bishop Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Knight Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Horizontal Mode Rook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Frontal Mode Rook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Side Mode Rook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>White Pawn Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Side Mode Queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Horizontal Mode Queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frontal Mode Queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black Pawn Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>White Pawn Can Castle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black Pawn Can Castle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Switch To Horizontal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Switch To Frontal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Switch to Side Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../dialogs/illustrationtexts.cpp" line="+8"/>
+        <source>Program Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About The Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Differences From Regular Chess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Movement Summary For All Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal Planes (Levels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rows And Frontal Planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns And Side Planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>King And Checkmate (Winning)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bishop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Knight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rook Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rook In Horizontal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rook In Frontal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rook In Side Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Castling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Special Pawn Move For Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regular Chess Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzle Solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To move a piece, select the square the piece is on, and then select the square to move to.  To select a square, move the cursor over the square, and then press the left or right mouse button. The selected piece is highlighted, and the squares it can move to are marked.<byte value="xd"/>
+<byte value="xd"/>
+You can select some menu items with &apos;hot keys&apos;.  For example, the H in the Help tab is underlined, which means it can be selected with Alt h.<byte value="xd"/>
+<byte value="xd"/>
+To learn more about other topics, select what what you want in the above list. To scroll the above list, select the down arrow in the vertical scroll bar to the right of the list.<byte value="xd"/>
+<byte value="xd"/>
+To change parameters such a level of play, select Options.  To select a (checkmate) puzzle to play, select Games\Puzzles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Here is what you can do with this program.<byte value="xd"/>
+<byte value="xd"/>
+To save the game quickly, without giving it a name, select &apos;Game\ Quick Save Game&apos;, or the toolbar button with the floppy disc icon.<byte value="xd"/>
+<byte value="xd"/>
+To get back the game you saved that way, select &apos;Game\ Quick Restore Game.&apos;, or the toolbar button with the yellow folder icon.<byte value="xd"/>
+<byte value="xd"/>
+To save a game with a description of your own, select &apos;Game\ Save Game and Describe it&apos;. To get such a game back, select &apos;Game\ Restore Described Game&apos; and choose it by its description.<byte value="xd"/>
+<byte value="xd"/>
+To play one of the puzzles, select &apos;Game\ Play a Puzzle&apos; and choose the puzzle you want.<byte value="xd"/>
+<byte value="xd"/>
+To start a new game, select &apos;Game\ New Game&apos;, or the toolbar button with the white document icon.<byte value="xd"/>
+<byte value="xd"/>
+To print a picture of the game, select &apos;Game\ Print...&apos;. The printed picture is in proportion to the size of the game on the screen.<byte value="xd"/>
+<byte value="xd"/>
+When you exit, the game is saved for you. To carry on with it, select &apos;Game\ Restore Last Exited Game&apos;.<byte value="xd"/>
+<byte value="xd"/>
+To watch the computer play against itself, select &apos;Game\ Demonstration Game&apos;. Every demonstration game is different, because the computer&apos;s play is partly random.<byte value="xd"/>
+<byte value="xd"/>
+To leave the program, select &apos;Game\ Exit&apos;.<byte value="xd"/>
+<byte value="xd"/>
+Under &apos;Options\ Set Game options&apos; you choose the level of play, which side you play, who moves first and how long the computer may think about each move.<byte value="xd"/>
+<byte value="xd"/>
+The Move menu: &apos;Move\ Backup Move&apos; takes back a move (also the toolbar arrow button, or Ctrl+B). &apos;Move\ Computer move now&apos; makes the computer move at once (also the toolbar exclamation mark button). &apos;Move\ Computer Do Move&apos; lets the computer make your move for you (also the toolbar C button). &apos;Move\ Stop computer move&apos; pauses a game the computer plays against itself, and &apos;Move\ Continue computer movement&apos; lets it go on.<byte value="xd"/>
+<byte value="xd"/>
+The Help menu: &apos;Help\ Puzzles (good practice)&apos; starts a puzzle, and &apos;Help\ About Trivane...&apos; shows the program&apos;s version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>This game is essentially the same as chess, only it is played in three dimensions.<byte value="xd"/>
+<byte value="xd"/>
+The board has as many squares as a chess board, 64, but they form a cube: four levels stacked one above the other, each a board of 4 by 4 squares.<byte value="xd"/>
+<byte value="xd"/>
+Each side has the same pieces as in chess, with about the same strengths. Their chess moves are extended into three dimensions.<byte value="xd"/>
+<byte value="xd"/>
+A lone king can be checkmated with king and queen, with king and rook, with king and two bishops, or with king, bishop and knight. Each of these is among the puzzles. Whether king and two knights can always checkmate is still an open question.<byte value="xd"/>
+<byte value="xd"/>
+White usually moves first. The players take turns until one of them checkmates (captures the king of) the other.<byte value="xd"/>
+<byte value="xd"/>
+(please read King And Checkmate help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>All pieces move in three dimensions.  However, they move the same on a level as in regular chess with the following exceptions:<byte value="xd"/>
+1) The castling is done with one pawn rather than with rook and king (and can be done more than once)<byte value="xd"/>
+2) The pawn cannot move forward 2 squares (and no en passant capture).<byte value="xd"/>
+3) Rooks (and queens) can move within a plane as well as in a straight line.<byte value="xd"/>
+The rules are the same as in regular chess with the below exception:<byte value="xd"/>
+4) There is a special pawn move for Black only, to offset White&apos;s first move advantage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The normal chess two dimensional movement was extrapolated into three dimensions.<byte value="xd"/>
+<byte value="xd"/>
+The cube has three kinds of planes: the horizontal planes (the levels), the frontal planes (the same row on all four levels) and the side planes (the same column on all four levels).<byte value="xd"/>
+<byte value="xd"/>
+The bishop moves diagonally within its horizontal, frontal or side plane.<byte value="xd"/>
+<byte value="xd"/>
+The knight can move to a square of opposite type (colored versus non-colored) that is 2 squares away on the same OR ADJACENT level.<byte value="xd"/>
+<byte value="xd"/>
+The king can move to any adjacent square in its level OR FRONTAL plane.<byte value="xd"/>
+<byte value="xd"/>
+The pawn moves forward one row, or back one row and forward one level at the same time. It captures to either side of the square it moves to, and it may also castle.<byte value="xd"/>
+<byte value="xd"/>
+The rook moves in a straight line, or within the plane perpendicular to its last straight line move. Within that plane it goes first left or right, then forwards or backwards, then up or down (leaving out the direction that would take it out of the plane).<byte value="xd"/>
+<byte value="xd"/>
+The queen can move like a bishop or a rook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The chess board consists of 4 LEVELS, or HORIZONTAL PLANES.  They are numbered 1 through 4, starting at the bottom.<byte value="xd"/>
+<byte value="xd"/>
+Level 2 is marked (in the illustration).<byte value="xd"/>
+<byte value="xd"/>
+You can resize this window for a better view of the illustration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A FRONTAL PLANE consists of the same row in all four levels.<byte value="xd"/>
+This plane is perpendicular to a level, and faces the front.<byte value="xd"/>
+<byte value="xd"/>
+There are four frontal planes, each with its own color<byte value="xd"/>
+<byte value="xd"/>
+Frontal plane 2 is marked in the illustration, and consists of row 2 from each level.<byte value="xd"/>
+<byte value="xd"/>
+You can resize this window for a better view of the illustration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>A SIDE PLANE consists of the same column in all four levels.<byte value="xd"/>
+This plane is perpendicular to a level, and faces the side.<byte value="xd"/>
+<byte value="xd"/>
+There are four side planes, starting with A at the left.<byte value="xd"/>
+<byte value="xd"/>
+Side plane B is marked in the illustration, and consists of column B from each level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The king can move to any adjacent square in the horizontal or frontal plane.<byte value="xd"/>
+<byte value="xd"/>
+The king may never move onto a square that an opposing piece attacks.<byte value="xd"/>
+<byte value="xd"/>
+When your king is attacked, it is in check, and you must get it out of check at once: move the king away, capture the attacking piece, or put one of your pieces in between to block the attack.<byte value="xd"/>
+<byte value="xd"/>
+If none of these is possible, the king is checkmated and the game is over. Checkmate is the only way to win (unless your opponent resigns).<byte value="xd"/>
+<byte value="xd"/>
+If the side to move is not in check but has no legal move, it is a stalemate, and the game is a draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The bishop can move diagonally in the horizontal, frontal or side plane.<byte value="xd"/>
+<byte value="xd"/>
+It is worth approximately 3 pawns.<byte value="xd"/>
+<byte value="xd"/>
+You can resize this window for a better view of the illustration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The knight makes L (2 by 1) shaped moves, but cannot jump 2 levels at once.<byte value="xd"/>
+<byte value="xd"/>
+It jumps from a colored to a non-colored square, or vice versa.<byte value="xd"/>
+<byte value="xd"/>
+It cannot be blocked.<byte value="xd"/>
+<byte value="xd"/>
+It is worth approximately 3 pawns.<byte value="xd"/>
+<byte value="xd"/>
+You can resize this window for a better view of the illustration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The rook can move in a straight line, or it can move within the plane perpendicular to its last straight line move (please see Game Design for why).<byte value="xd"/>
+<byte value="xd"/>
+After a vertical move (up or down) it may move within the horizontal plane, its level.<byte value="xd"/>
+After a move forwards or backwards it may move within the frontal plane.<byte value="xd"/>
+After a sideways move (left or right) it may move within the side plane.<byte value="xd"/>
+<byte value="xd"/>
+Within the plane it goes in this order: first sideways, then forwards or backwards, then vertically. To remember it: First look LEFT and RIGHT, then FORWARDS and BACKWARDS, then UP and DOWN.<byte value="xd"/>
+<byte value="xd"/>
+A rook is worth approximately 5 pawns, and starts in horizontal mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>A rook in HORIZONTAL MODE can move within the horizontal plane.<byte value="xd"/>
+<byte value="xd"/>
+It must move left or right, THEN forwards or backwards.<byte value="xd"/>
+<byte value="xd"/>
+The rook starts the game in horizontal mode.<byte value="xd"/>
+<byte value="xd"/>
+A rook gets into horizontal mode by moving vertically (which is perpendicular to the horizontal plane (it moves to)).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>A rook in FRONTAL MODE can move within the frontal plane.<byte value="xd"/>
+<byte value="xd"/>
+It must move left or right, THEN up or down.<byte value="xd"/>
+<byte value="xd"/>
+Note the marker in front of the rook (which lies in the frontal plane).<byte value="xd"/>
+<byte value="xd"/>
+A rook gets into frontal mode by moving forwards or backwards (which is perpendicular to the frontal plane (it moves to)).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>A rook in SIDE MODE can move within the side plane.<byte value="xd"/>
+<byte value="xd"/>
+It must move forwards or backwards, THEN up or down.<byte value="xd"/>
+<byte value="xd"/>
+Note the marker to the side of the rook (which lies in the side plane).<byte value="xd"/>
+<byte value="xd"/>
+A rook gets into side mode by moving sideways (which is perpendicular to the side plane (it moves to)).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>A pawn moves forward one row, OR backward one row and forward one level at the same time.<byte value="xd"/>
+<byte value="xd"/>
+It captures on the squares to the left and right of the squares it can move to.<byte value="xd"/>
+<byte value="xd"/>
+White&apos;s pawns go up the levels and Black&apos;s pawns go down them. What is forwards for White is backwards for Black.<byte value="xd"/>
+<byte value="xd"/>
+A pawn that has advanced all the way becomes a queen.<byte value="xd"/>
+<byte value="xd"/>
+In the illustration the White pawn can capture the Black knight, but it could not move to that square if the square were empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The queen can move like a rook or a bishop.<byte value="xd"/>
+<byte value="xd"/>
+In the illustration it is in side mode (note the marker to the side).<byte value="xd"/>
+<byte value="xd"/>
+It is worth approximately 9 pawns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Castling allows you to strengthen the defense of your king by strengthening the defense of your pawns.<byte value="xd"/>
+<byte value="xd"/>
+Only a pawn on your front starting row can castle: level 2, row 2 for White, and level 3, row 3 for Black. Castling moves the pawn back one level.<byte value="xd"/>
+<byte value="xd"/>
+While you have at least 7 pawns, the pawn may go straight back one level.<byte value="xd"/>
+<byte value="xd"/>
+While you still have all 8 pawns, it may also go back one level and one square to the left or right.<byte value="xd"/>
+<byte value="xd"/>
+A pawn cannot castle to a square that has one of your pawns right beside it on the left or right.<byte value="xd"/>
+<byte value="xd"/>
+In the illustration the pawn can castle to each of the three marked squares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Normally White moves first and so has a slight advantage.<byte value="xd"/>
+<byte value="xd"/>
+To make up for it, Black has a special pawn move: a pawn on Black&apos;s back starting row (level 3, row 4) may move straight down one level, to level 2, as the illustration shows.<byte value="xd"/>
+<byte value="xd"/>
+The move is not allowed while N or more Black pawns stand on levels 1 or 2. You choose N under &apos;Options\ Advanced Options&apos;; with N = 0 Black cannot make the special move at all.<byte value="xd"/>
+<byte value="xd"/>
+You can also use this limit to give one player a handicap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This game was designed so that the pieces have the same relative strengths as in regular chess.<byte value="xd"/>
+<byte value="xd"/>
+In regular chess, the rook can move to 14 squares, and in Orbalon the rook can move to 18 squares.<byte value="xd"/>
+<byte value="xd"/>
+A rook that could move only in straight lines would reach just 9 squares, far too few. One that could move within every plane through its square would reach 36, far too many. So the rook moves within one plane at a time, the one perpendicular to its last straight line move: these are its three modes.<byte value="xd"/>
+<byte value="xd"/>
+For the same reason the knight may not move up two levels and over one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>This game is very similar to regular chess, but there are are a few differences.<byte value="xd"/>
+<byte value="xd"/>
+The rooks are more important early in the game.<byte value="xd"/>
+<byte value="xd"/>
+The king is stronger late in the game, because the king can move to 14 rather than 8 squares.<byte value="xd"/>
+<byte value="xd"/>
+The central pawns are slightly more important, because only 4 (rather than 6) pawns are in the center.<byte value="xd"/>
+<byte value="xd"/>
+The bishop, the knight and the queen play the same roles as in regular chess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Playing puzzles is a good way to learn the game.  To start a puzzle, select &apos;Game\ Play a puzzle&apos;, or select &apos;Help\ Puzzles&apos;.  Then select the puzzle you want.<byte value="xd"/>
+<byte value="xd"/>
+To get a puzzle solution, make the computer do your move by selecting &apos;Move\ Computer Do Move&apos;, or by selecting the toolbar blue C button.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

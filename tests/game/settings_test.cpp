@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "board/position.h"
 #include "game/flags.h"
@@ -196,6 +197,78 @@ TEST_F(Settings, UpdateTurnStatusShowsTheLineInTheStatusBar) {
     formatTurnStatus(text);
     EXPECT_EQ(shown, text);
     setOutlets(Outlets{});
+}
+
+// Every turn status line comes apart into the pieces it was composed of, and the pieces with
+// the score put back into the score format give the line again.
+TEST_F(Settings, TurnStatusLineSplitsIntoItsPieces) {
+    setUpPosition("");
+    readGameSettings(false);
+    struct Case {
+        int side;
+        Square checking;
+        int stop;
+        std::vector<const char*> pieces;
+    };
+    const Case cases[] = {
+        {White, NoSquare, 0, {WhiteStatusPiece, HumanStatusPiece, MoveStatusPiece}},
+        {Black, 5, 0, {CheckStatusPiece, BlackStatusPiece, ComputerStatusPiece, MoveStatusPiece}},
+        {White,
+         5,
+         1,
+         {CheckStatusPiece, WhiteStatusPiece, HumanStatusPiece, MoveStatusPiece,
+          StoppedStatusPiece}},
+        {Black,
+         NoSquare,
+         1,
+         {BlackStatusPiece, ComputerStatusPiece, MoveStatusPiece, StoppedStatusPiece}},
+    };
+    for (const Case& c : cases) {
+        sideToMove = static_cast<std::uint8_t>(c.side);
+        checkingSquare = c.checking;
+        stopRequest = c.stop;
+        char text[TurnStatusCapacity];
+        formatTurnStatus(text);
+        TurnStatusParts parts;
+        ASSERT_TRUE(splitTurnStatus(text, parts)) << text;
+        EXPECT_EQ(std::vector<const char*>(parts.pieces, parts.pieces + parts.count), c.pieces)
+            << text;
+        const TurnStatusParts current = currentTurnStatusParts();
+        EXPECT_EQ(parts.score, current.score) << text;
+        std::string joined;
+        for (int i = 0; i < parts.count; ++i) joined += parts.pieces[i];
+        char score[64];
+        std::snprintf(score, sizeof score, "  [score %s]", parts.score.c_str());
+        EXPECT_EQ(joined + score, text);
+    }
+    stopRequest = 0;
+    checkingSquare = NoSquare;
+    sideToMove = White;
+}
+
+// Texts that are not a turn status line are left whole.
+TEST_F(Settings, OtherStatusTextsDoNotSplit) {
+    const char* const texts[] = {
+        "",
+        "Checkmate, Black wins",
+        " Draw, because cycling",
+        "Computer thinking about move to make",
+        "White's (your) move ",
+        "White's (your) move   [score ",
+        "White's (your) move   [score ]",
+        "White's (your) move   [score     1.50",
+        "White's (your) move   [score  x  1.50]",
+        "White's move   [score     1.50]",
+        "(your) White's move   [score     1.50]",
+        "White's (your) move   [score     1.50] and more",
+    };
+    for (const char* text : texts) {
+        TurnStatusParts parts;
+        EXPECT_FALSE(splitTurnStatus(text, parts)) << '"' << text << '"';
+    }
+    TurnStatusParts parts;
+    EXPECT_TRUE(splitTurnStatus("White's (your) move   [score    -1.50]", parts));
+    EXPECT_EQ(parts.score, "   -1.50");
 }
 
 } // namespace
