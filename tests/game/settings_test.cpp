@@ -231,7 +231,9 @@ TEST_F(Settings, TurnStatusLineSplitsIntoItsPieces) {
         formatTurnStatus(text);
         TurnStatusParts parts;
         ASSERT_TRUE(splitTurnStatus(text, parts)) << text;
-        EXPECT_EQ(std::vector<const char*>(parts.pieces, parts.pieces + parts.count), c.pieces)
+        // By their texts: a literal need not have one address in every file that names it.
+        EXPECT_EQ(std::vector<std::string>(parts.pieces, parts.pieces + parts.count),
+                  std::vector<std::string>(c.pieces.begin(), c.pieces.end()))
             << text;
         const TurnStatusParts current = currentTurnStatusParts();
         EXPECT_EQ(parts.score, current.score) << text;
