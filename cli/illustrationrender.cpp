@@ -1,11 +1,11 @@
 #include "cli/illustrationrender.h"
 
-#include <QImage>
-#include <QString>
-
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
+#include "cli/outputfiles.h"
+#include "cli/pngfile.h"
 #include "dialogs/illustration.h"
 #include "dialogs/illustrationtable.h"
 #include "display/dib.h"
@@ -42,9 +42,8 @@ int renderIllustration(CommandArgs& args, const std::string& numberText) {
     const auto picture = MakeIllustrationPicture();
     RenderIllustration(*picture);
 
-    const QImage wrapped(picture->pixels, picture->width, picture->height, picture->RowBytes(),
-                         QImage::Format_BGR888);
-    if (!wrapped.mirrored().save(QString::fromStdString(output), "PNG")) {
+    auto bytes = pngBytes(*picture);
+    if (!bytes || writeAllOrNone({{output, std::move(*bytes)}})) {
         std::fprintf(stderr, "trivane-cli: cannot write %s\n", output.c_str());
         return ExitFailure;
     }
