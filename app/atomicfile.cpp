@@ -1,5 +1,7 @@
 #include "app/atomicfile.h"
 
+#include "game/translatable.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -68,14 +70,51 @@ std::string finalName(const std::string& path, int& error) {
     return {};
 }
 
-// The reason for a failed write of `path`: the cause, and what became of the old file.
-FileError writeFailure(int errorNumber, const std::string& path, bool existed) {
-    return {errorNumber, errorCause(errorNumber) + " (" + path +
-                             (existed ? " kept as it was)" : " was not written)")};
+// A reason from its marked form, with %1 standing for `file` and %2 for `detail`.
+FileError makeError(int errorNumber, const char* form, const std::string& file,
+                    const std::string& detail = {}) {
+    FileError error{errorNumber, {}, form, file, detail};
+    for (const char* c = form; *c; ++c) {
+        if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
+            error.reason += *++c == '1' ? file : detail;
+            continue;
+        }
+        error.reason += *c;
+    }
+    return error;
 }
 
+// The reason for a failed write of `path`: the cause, and what became of the old file.
+FileError writeFailure(int errorNumber, const std::string& path, bool existed) {
+    return makeError(errorNumber,
+                     existed ? QT_TRANSLATE_NOOP("Files", "%2 (%1 kept as it was)")
+                             : QT_TRANSLATE_NOOP("Files", "%2 (%1 was not written)"),
+                     path, errorCause(errorNumber));
+}
+
+FileError readFailure(int errorNumber, const std::string& path) {
+    return makeError(errorNumber, QT_TRANSLATE_NOOP("Files", "could not read %1: %2"), path,
+                     errorCause(errorNumber));
+}
+
+// The reason for refusing a name that is no regular file, saying what it is.
 FileError notAFile(const std::string& path, FileKind kind) {
-    return {0, path + " is " + std::string(fileKindNoun(kind)) + ", not a file"};
+    switch (kind) {
+    case FileKind::Directory:
+        return makeError(0, QT_TRANSLATE_NOOP("Files", "%1 is a directory, not a file"), path);
+    case FileKind::Fifo:
+        return makeError(0, QT_TRANSLATE_NOOP("Files", "%1 is a FIFO, not a file"), path);
+    case FileKind::CharacterDevice:
+        return makeError(0, QT_TRANSLATE_NOOP("Files", "%1 is a character device, not a file"),
+                         path);
+    case FileKind::BlockDevice:
+        return makeError(0, QT_TRANSLATE_NOOP("Files", "%1 is a block device, not a file"), path);
+    case FileKind::Socket:
+        return makeError(0, QT_TRANSLATE_NOOP("Files", "%1 is a socket, not a file"), path);
+    default:
+        break;
+    }
+    return makeError(0, QT_TRANSLATE_NOOP("Files", "%1 is not a regular file"), path);
 }
 
 // Writes all of `bytes` to `fd`, through short writes and interruptions; errno on failure.
@@ -117,7 +156,7 @@ int openRegular(const std::string& path, struct stat& status, std::optional<File
     const FileKind kind = fileKindOf(path);
     if (kind == FileKind::Missing) {
         const int cause = stat(path.c_str(), &status) != 0 ? errno : ENOENT;
-        error = FileError{cause, "could not read " + path + ": " + errorCause(cause)};
+        error = readFailure(cause, path);
         return -1;
     }
     if (kind != FileKind::Regular) {
@@ -128,7 +167,7 @@ int openRegular(const std::string& path, struct stat& status, std::optional<File
     // still returns at once, and the check below refuses it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = FileError{errno, "could not read " + path + ": " + errorCause(errno)};
+        error = readFailure(errno, path);
         return -1;
     }
     const bool looked = fstat(fd, &status) == 0;
@@ -199,58 +238,36 @@ FileKind fileKindOf(const std::string& path) {
     return kindOfMode(status.st_mode);
 }
 
-std::string_view fileKindNoun(FileKind kind) {
-    switch (kind) {
-    case FileKind::Missing:
-        return "missing";
-    case FileKind::Regular:
-        return "a file";
-    case FileKind::Directory:
-        return "a directory";
-    case FileKind::Fifo:
-        return "a FIFO";
-    case FileKind::CharacterDevice:
-        return "a character device";
-    case FileKind::BlockDevice:
-        return "a block device";
-    case FileKind::Socket:
-        return "a socket";
-    case FileKind::Other:
-        break;
-    }
-    return "something other than a file";
-}
-
 std::string errorCause(int errorNumber) {
     switch (errorNumber) {
     case ENOSPC:
-        return "the disk is full";
+        return QT_TRANSLATE_NOOP("Files", "the disk is full");
     case EDQUOT:
-        return "the disk quota is used up";
+        return QT_TRANSLATE_NOOP("Files", "the disk quota is used up");
     case EFBIG:
-        return "the file would exceed the size limit";
+        return QT_TRANSLATE_NOOP("Files", "the file would exceed the size limit");
     case EACCES:
     case EPERM:
-        return "permission denied";
+        return QT_TRANSLATE_NOOP("Files", "permission denied");
     case EROFS:
-        return "the disk is read-only";
+        return QT_TRANSLATE_NOOP("Files", "the disk is read-only");
     case EIO:
-        return "the disk reported an input/output error";
+        return QT_TRANSLATE_NOOP("Files", "the disk reported an input/output error");
     case ENOENT:
-        return "no such file or directory";
+        return QT_TRANSLATE_NOOP("Files", "no such file or directory");
     case ENOTDIR:
-        return "a part of the path is not a directory";
+        return QT_TRANSLATE_NOOP("Files", "a part of the path is not a directory");
     case EISDIR:
-        return "it is a directory";
+        return QT_TRANSLATE_NOOP("Files", "it is a directory");
     case ELOOP:
-        return "the symbolic links form a loop";
+        return QT_TRANSLATE_NOOP("Files", "the symbolic links form a loop");
     case ENAMETOOLONG:
-        return "the name is too long";
+        return QT_TRANSLATE_NOOP("Files", "the name is too long");
     case EMFILE:
     case ENFILE:
-        return "too many files are open";
+        return QT_TRANSLATE_NOOP("Files", "too many files are open");
     case ENOMEM:
-        return "out of memory";
+        return QT_TRANSLATE_NOOP("Files", "out of memory");
     default:
         break;
     }
@@ -284,13 +301,14 @@ std::optional<FileError> readRegularFile(const std::string& path, std::size_t by
         const std::size_t room = byteLimit + 1 - bytes.size();
         const ssize_t got = readSome(fd, buffer, room < sizeof buffer ? room : sizeof buffer);
         if (got < 0) {
-            error = FileError{errno, "could not read " + path + ": " + errorCause(errno)};
+            error = readFailure(errno, path);
             break;
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > byteLimit) {
-            error = FileError{0, path + " is larger than " + std::to_string(byteLimit) + " bytes"};
+            error = makeError(0, QT_TRANSLATE_NOOP("Files", "%1 is larger than %2 bytes"), path,
+                              std::to_string(byteLimit));
             break;
         }
     }
@@ -318,8 +336,7 @@ std::optional<FileError> copyRegularFile(const std::string& source, const std::s
     };
     error = replaceFile(target, fill, mode, false);
     ::close(from);
-    if (error && readError != 0)
-        error = FileError{readError, "could not read " + source + ": " + errorCause(readError)};
+    if (error && readError != 0) error = readFailure(readError, source);
     return error;
 }
 

@@ -16,7 +16,16 @@ namespace trivane {
 struct FileError {
     int errorNumber = 0;
     std::string reason;
+    // The parts of `reason`, for a front end that says it in another language: its form, a
+    // QT_TRANSLATE_NOOP text of the context FileTextContext with %1 for `file` and %2 for
+    // `detail`; the detail is a marked cause ("the disk is full"), a number or empty.
+    const char* form = "";
+    std::string file;
+    std::string detail;
 };
+
+// The translation context of the marked texts of FileError.
+inline constexpr const char* FileTextContext = "Files";
 
 // What a name is after following symlinks, found without opening it (never blocks).
 enum class FileKind {
@@ -33,10 +42,8 @@ enum class FileKind {
 // The kind of `path`; Missing also for a dangling symlink or a name that cannot be looked at.
 FileKind fileKindOf(const std::string& path);
 
-// "a FIFO", "a directory", ...: the kind as a noun phrase for a message.
-std::string_view fileKindNoun(FileKind kind);
-
-// The plain English cause of an errno value ("the disk is full", "permission denied", ...).
+// The plain English cause of an errno value ("the disk is full", "permission denied", ...): a
+// marked text of FileTextContext, or the system's own text for a rare error.
 std::string errorCause(int errorNumber);
 
 // Replaces the file at `path` with `bytes`: a temporary file in the same directory, every write

@@ -90,19 +90,22 @@ mode_t currentUmask() {
 struct OddName {
     std::string name;
     FileKind kind;
+    const char* said; // what the refusal says after the path
 };
 std::vector<OddName> makeOddNames(const Folder& folder) {
     std::vector<OddName> names;
-    if (mkfifo((folder / "fifo").c_str(), 0644) == 0) names.push_back({"fifo", FileKind::Fifo});
+    if (mkfifo((folder / "fifo").c_str(), 0644) == 0)
+        names.push_back({"fifo", FileKind::Fifo, " is a FIFO, not a file"});
     if (symlink("fifo", (folder / "link-to-fifo").c_str()) == 0)
-        names.push_back({"link-to-fifo", FileKind::Fifo});
+        names.push_back({"link-to-fifo", FileKind::Fifo, " is a FIFO, not a file"});
     if (mkdir((folder / "directory").c_str(), 0755) == 0)
-        names.push_back({"directory", FileKind::Directory});
+        names.push_back({"directory", FileKind::Directory, " is a directory, not a file"});
     // A null device of the test's own: a faulty writer must not replace the system's.
     if (mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
-        names.push_back({"null", FileKind::CharacterDevice});
+        names.push_back({"null", FileKind::CharacterDevice, " is a character device, not a file"});
         if (symlink("null", (folder / "link-to-null").c_str()) == 0)
-            names.push_back({"link-to-null", FileKind::CharacterDevice});
+            names.push_back(
+                {"link-to-null", FileKind::CharacterDevice, " is a character device, not a file"});
     }
     const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -110,7 +113,7 @@ std::vector<OddName> makeOddNames(const Folder& folder) {
     const std::string socketPath = folder / "socket";
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
     if (bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-        names.push_back({"socket", FileKind::Socket});
+        names.push_back({"socket", FileKind::Socket, " is a socket, not a file"});
     close(sock);
     return names;
 }
@@ -182,8 +185,7 @@ TEST(AtomicFile, RefusesToReplaceOrReadWhatIsNotARegularFile) {
         ASSERT_EQ(lstat(path.c_str(), &before), 0);
         EXPECT_EQ(fileKindOf(path), odd.kind);
 
-        const std::string said =
-            path + " is " + std::string(fileKindNoun(odd.kind)) + ", not a file";
+        const std::string said = path + odd.said;
         const auto written = writeFileAtomically(path, "text\n");
         ASSERT_TRUE(written);
         EXPECT_EQ(written->reason, said);
@@ -248,7 +250,7 @@ TEST(AtomicFile, ReadsAtMostTheLimit) {
     } cases[] = {
         {"ten", 10, "read 0123456789"},
         {"ten", 9, folder / "ten" + " is larger than 9 bytes"},
-        {"absent", 9, "could not read " + folder / "absent" + ": no such file or directory"},
+        {"absent %2", 9, "could not read " + folder / "absent %2" + ": no such file or directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -276,8 +278,7 @@ TEST(AtomicFile, CopiesOnlyRegularFilesAndGivesTheCopyAnOrdinaryMode) {
         const std::string copy = folder / (odd.name + ".bad");
         const auto error = copyRegularFile(folder / odd.name, copy);
         ASSERT_TRUE(error);
-        EXPECT_EQ(error->reason, folder / odd.name + " is " + std::string(fileKindNoun(odd.kind)) +
-                                     ", not a file");
+        EXPECT_EQ(error->reason, folder / odd.name + odd.said);
         EXPECT_EQ(fileKindOf(copy), FileKind::Missing);
     }
 }
