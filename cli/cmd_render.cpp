@@ -103,7 +103,7 @@ int runRender(CommandArgs& args) {
         std::fprintf(stderr, "trivane-cli: cannot encode %s\n", file.path.c_str());
         return ExitFailure;
     }
-    if (auto failed = writeAllOrNone(files)) return badInput("cannot write " + *failed);
+    if (auto failed = writeAllOrNone(files)) return badInput(*failed);
     return ExitOk;
 }
 

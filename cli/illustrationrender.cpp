@@ -43,8 +43,12 @@ int renderIllustration(CommandArgs& args, const std::string& numberText) {
     RenderIllustration(*picture);
 
     auto bytes = pngBytes(*picture);
-    if (!bytes || writeAllOrNone({{output, std::move(*bytes)}})) {
-        std::fprintf(stderr, "trivane-cli: cannot write %s\n", output.c_str());
+    if (!bytes) {
+        std::fprintf(stderr, "trivane-cli: cannot encode %s\n", output.c_str());
+        return ExitFailure;
+    }
+    if (auto failed = writeAllOrNone({{output, std::move(*bytes)}})) {
+        std::fprintf(stderr, "trivane-cli: %s\n", failed->c_str());
         return ExitFailure;
     }
     return ExitOk;

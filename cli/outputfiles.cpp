@@ -1,72 +1,56 @@
 #include "cli/outputfiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
+#include <system_error>
+
+#include "app/atomicfile.h"
 
 namespace trivane::cli {
 namespace {
 
-// Writes all bytes to fd, retrying short writes and interruptions.
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+// The largest former file kept in memory to put back; a picture is a few tens of kilobytes.
+constexpr std::size_t FormerContentsLimit = 64 * 1024 * 1024;
+
+std::string failure(const std::string& path, const FileError& error) {
+    return "cannot write " + path + ": " + error.reason;
 }
 
-// Writes bytes into a new temporary file beside path and syncs it; its name, or nullopt.
-std::optional<std::string> writeBeside(const std::string& path, const std::string& bytes) {
-    std::string name = path + ".XXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return std::nullopt;
-    const bool written = writeAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(name.c_str());
-        return std::nullopt;
-    }
-    return name;
-}
+// What a target held before it was replaced.
+struct Former {
+    bool existed = false;
+    std::string bytes;
+};
 
-// Syncs the directory that holds path, so that a rename into it survives a crash.
-void syncDirectoryOf(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    const std::filesystem::path dir = parent.empty() ? std::filesystem::path(".") : parent;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// Puts a replaced target back as it was: its former bytes, or no file (through a symlink, the
+// file it now points to).
+void restore(const std::string& path, const Former& former) {
+    if (former.existed) {
+        writeFileAtomically(path, former.bytes);
+        return;
+    }
+    std::error_code ignored;
+    const std::filesystem::path written = std::filesystem::canonical(path, ignored);
+    if (!written.empty()) std::filesystem::remove(written, ignored);
 }
 
 } // namespace
 
 std::optional<std::string> writeAllOrNone(const std::vector<OutputFile>& files) {
-    std::vector<std::string> temporaries;
-    const auto removeTemporaries = [&] {
-        for (const std::string& name : temporaries) ::unlink(name.c_str());
-    };
-    for (const OutputFile& file : files) {
-        auto name = writeBeside(file.path, file.bytes);
-        if (!name) {
-            removeTemporaries();
-            return file.path;
-        }
-        temporaries.push_back(*name);
-    }
+    std::vector<Former> formers;
     for (std::size_t k = 0; k < files.size(); ++k) {
-        if (::rename(temporaries[k].c_str(), files[k].path.c_str()) != 0) {
-            for (std::size_t j = k; j < temporaries.size(); ++j) ::unlink(temporaries[j].c_str());
-            return files[k].path;
+        const OutputFile& file = files[k];
+        Former former;
+        // The last file needs no copy: a failed write leaves it as it was.
+        if (k + 1 < files.size() && fileKindOf(file.path) == FileKind::Regular) {
+            if (auto error = readRegularFile(file.path, FormerContentsLimit, former.bytes))
+                return failure(file.path, *error);
+            former.existed = true;
         }
-        syncDirectoryOf(files[k].path);
+        if (auto error = writeFileAtomically(file.path, file.bytes)) {
+            for (std::size_t j = 0; j < formers.size(); ++j) restore(files[j].path, formers[j]);
+            return failure(file.path, *error);
+        }
+        formers.push_back(std::move(former));
     }
     return std::nullopt;
 }

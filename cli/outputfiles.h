@@ -13,9 +13,9 @@ struct OutputFile {
     std::string bytes;
 };
 
-// Writes every file or, when one of them cannot be written, none: each is written and synced
-// beside its target and renamed into place only once all are written. Gives the path that
-// failed.
+// Replaces every file atomically or, when one of them cannot be written, none: the files
+// written before the failure get their former contents back (or are removed when they did not
+// exist). Gives the message of the failure: "cannot write PATH: REASON".
 std::optional<std::string> writeAllOrNone(const std::vector<OutputFile>& files);
 
 } // namespace trivane::cli
