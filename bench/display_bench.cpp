@@ -77,19 +77,27 @@ void knightTargets(BoardScene& scene, int) {
     std::copy(std::begin(targets), std::end(targets), scene.targetList);
 }
 
+// The pictures as they stand after a played move.
+struct ShownPosition {
+    CDib board{BoardImageWidth, BoardImageHeight, 24};
+    CDib panel{CapturedImageWidth, CapturedImageHeight, 24};
+    BoardScene scene;
+    ShownPosition() {
+        BuildSquareMap(board);
+        setUpScene(scene);
+        scene.collectTargets = knightTargets;
+        RedrawBoardPictures(board, panel, scene);
+    }
+};
+
 // The empty board painted over a picture that shows the position, a move and its pieces.
 void BM_PaintBoard(benchmark::State& state) {
-    CDib board(BoardImageWidth, BoardImageHeight, 24);
-    CDib panel(CapturedImageWidth, CapturedImageHeight, 24);
-    BuildSquareMap(board);
-    BoardScene scene;
-    setUpScene(scene);
-    RedrawBoardPictures(board, panel, scene);
+    ShownPosition shown;
     for (auto _ : state) {
-        PaintBoard(board);
-        benchmark::DoNotOptimize(board.pixels[0]);
+        PaintBoard(shown.board);
+        benchmark::DoNotOptimize(shown.board.pixels[0]);
         state.PauseTiming();
-        DrawAllPieces(board, scene);
+        DrawAllPieces(shown.board, shown.scene);
         state.ResumeTiming();
     }
 }
@@ -98,20 +106,15 @@ BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 // A click on a piece: the pick, then the selection with its destinations banded, alternating
 // with the click that drops it again.
 void BM_ClickToHighlights(benchmark::State& state) {
-    CDib board(BoardImageWidth, BoardImageHeight, 24);
-    CDib panel(CapturedImageWidth, CapturedImageHeight, 24);
-    BuildSquareMap(board);
-    BoardScene scene;
-    setUpScene(scene);
-    scene.collectTargets = knightTargets;
-    RedrawBoardPictures(board, panel, scene);
-    const SquareShape& knight = board.squareShapes[1];
+    ShownPosition shown;
+    const SquareShape& knight = shown.board.squareShapes[1];
     bool selected = false;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PickSquare(board, scene, knight.anchorX, knight.anchorY + 20));
+        benchmark::DoNotOptimize(
+            PickSquare(shown.board, shown.scene, knight.anchorX, knight.anchorY + 20));
         selected = !selected;
-        ShowSelection(board, scene, selected);
-        benchmark::DoNotOptimize(board.pixels[0]);
+        ShowSelection(shown.board, shown.scene, selected);
+        benchmark::DoNotOptimize(shown.board.pixels[0]);
     }
 }
 BENCHMARK(BM_ClickToHighlights)->Unit(benchmark::kMicrosecond);
