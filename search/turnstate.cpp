@@ -16,7 +16,7 @@ LineRecord earlierPassBest;
 } // namespace
 
 void ResetRootResults() {
-    // A pass that found nothing leaves the result of the one before it.
+    // Kept for a search stopped before the next pass offers a move: rootBest keeps its move.
     if (rootBest.score != rootWorst) earlierPassBest = rootBest;
     rootWorst = sideToMove == White ? -NoMoveScore : NoMoveScore;
     rootBest.score = rootWorst;
