@@ -305,8 +305,9 @@ QString loadSettings(const QString& iniPath) {
         problems.resize(ListedProblems);
         problems << tr("and %n more", static_cast<int>(more));
     }
-    return tr("Some of the options in %1 could not be used:\n%2\nThe file is written again "
-              "when the options are next changed.")
+    for (QString& problem : problems) problem.prepend(QStringLiteral("\u2022 "));
+    return tr("Some of the options in %1 could not be used:\n%2\nThe file is replaced when you "
+              "next choose OK in an options dialog.")
         .arg(iniPath, problems.join('\n'));
 }
 
