@@ -150,6 +150,10 @@ QString lockFailureReason(const QString& directory) {
         return tr("it does not exist and could not be created. Create it, %1").arg(elsewhere);
     if (!info.isDir())
         return tr("it is not a directory. Rename or remove the file %1, %2").arg(path, elsewhere);
+    const QFileInfo lockFile(directory + LockFileName);
+    if (lockFile.exists() && !lockFile.isFile())
+        return tr("%1 is in the place of its lock file. Rename or remove it, %2")
+            .arg(lockFile.filePath(), elsewhere);
     // A probe file meets what the lock file met.
     QByteArray probe = QFile::encodeName(directory + QStringLiteral(".trivane-probe-XXXXXX"));
     int error = 0;
@@ -187,7 +191,9 @@ QString lockFailureReason(const QString& directory) {
 
 std::optional<QString> DataDirectoryLock::acquire() {
     if (lock_->isLocked() || lock_->tryLock(0)) return std::nullopt;
-    if (lock_->error() == QLockFile::LockFailedError)
+    // QLockFile takes anything in the lock file's place for the lock of another copy.
+    const QFileInfo lockFile(directory_ + LockFileName);
+    if (lock_->error() == QLockFile::LockFailedError && (!lockFile.exists() || lockFile.isFile()))
         return tr("Trivane is already running on the data directory %1.").arg(directory_);
     const QString reason = lockFailureReason(directory_);
     if (reason.isEmpty()) return tr("Trivane cannot lock its data directory %1.").arg(directory_);

@@ -715,7 +715,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <context>
     <name>DataDirectoryLock</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="+191"/>
+        <location filename="../app/datafiles.cpp" line="+197"/>
         <source>Trivane is already running on the data directory %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1405,7 +1405,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>trivane</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="-101"/>
+        <location filename="../app/datafiles.cpp" line="-107"/>
         <location line="+6"/>
         <source>could not read %1: %2</source>
         <translation type="unfinished"></translation>
@@ -1448,7 +1448,12 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>%1 is in the place of its lock file. Rename or remove it, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>it is on a read-only file system. Start Trivane with --data-dir and a directory you may write in.</source>
         <translation type="unfinished"></translation>
     </message>

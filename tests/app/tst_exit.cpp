@@ -170,11 +170,7 @@ private slots:
 
     // A game that cannot be saved when a signal ends the program is told on standard error,
     // and the program ends without waiting for an answer.
-    void signalWithAGameThatCannotBeSavedEndsAndSaysSo_data() {
-        QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGINT") << SIGINT;
-    }
+    void signalWithAGameThatCannotBeSavedEndsAndSaysSo_data() { signalSavesTheGameAtExit_data(); }
     void signalWithAGameThatCannotBeSavedEndsAndSaysSo() {
         QFETCH(int, signalNumber);
         QTemporaryDir directory;

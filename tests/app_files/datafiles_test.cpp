@@ -103,6 +103,8 @@ TEST(DataFiles, LockThatCannotBeMadeSaysWhyAndWhatToDo) {
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
     const QString limited = root.filePath("limited");
     ASSERT_TRUE(QDir().mkpath(limited));
+    const QString taken = root.filePath("taken");
+    ASSERT_TRUE(QDir().mkpath(taken + "/" + LockFileName));
     const struct {
         const char* name;
         QString directory;
@@ -120,6 +122,10 @@ TEST(DataFiles, LockThatCannotBeMadeSaysWhyAndWhatToDo) {
         {"read-only", readOnly,
          "you may not write in it. Give yourself write permission on it (chmod u+w " + readOnly +
              "), or start Trivane with --data-dir and a directory you may write in.",
+         false},
+        {"lock file name taken", taken,
+         taken + "/trivane.lock is in the place of its lock file. Rename or remove it, or start "
+                 "Trivane with --data-dir and a directory you may write in.",
          false},
         {"no file can grow", limited,
          "a file cannot be written in it (" + QString::fromLocal8Bit(std::strerror(EFBIG)) +
@@ -147,6 +153,7 @@ TEST(DataFiles, LockThatCannotBeMadeSaysWhyAndWhatToDo) {
                   ("Trivane cannot lock its data directory " + c.directory + "/: " + c.reason)
                       .toStdString());
         EXPECT_FALSE(lock.isLocked());
+        // The probe file is gone again.
         EXPECT_EQ(QDir(c.directory).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
