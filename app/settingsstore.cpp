@@ -61,10 +61,13 @@ bool sameKey(std::string_view a, std::string_view b) {
 }
 
 // A value as the INI format stores it: in double quotes when it has blanks at its ends or one
-// of ;,= and with backslash escapes; the quotes and escapes are taken away.
+// of ;,= and with backslash escapes; the quotes and escapes are taken away. A value with a
+// comma outside quotes is taken as written (QSettings would make it a list).
 std::string unquoted(std::string_view value) {
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     if (quoted) value = value.substr(1, value.size() - 2);
+    // A text that starts with '@' is written with a second one.
+    if (value.starts_with("@@")) value.remove_prefix(1);
     std::string text;
     for (std::size_t k = 0; k < value.size(); ++k) {
         const char c = value[k];
