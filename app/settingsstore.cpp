@@ -309,7 +309,7 @@ QString loadSettings(const QString& iniPath) {
         problems << tr("and %n more", static_cast<int>(more));
     }
     for (QString& problem : problems) problem.prepend(QStringLiteral("\u2022 "));
-    return tr("Some of the options in %1 could not be used:\n%2\nThe file is replaced when you "
+    return tr("Trivane could not use everything in %1:\n%2\nThe file is replaced when you "
               "next choose OK in an options dialog.")
         .arg(iniPath, problems.join('\n'));
 }

@@ -1372,7 +1372,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+212"/>
+        <location filename="../app/settingsstore.cpp" line="+215"/>
         <source>the play level is a number from 1 to 11</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1553,7 +1553,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
     </message>
     <message>
         <location line="+3"/>
-        <source>Some of the options in %1 could not be used:
+        <source>Trivane could not use everything in %1:
 %2
 The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>

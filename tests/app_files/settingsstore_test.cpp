@@ -208,7 +208,7 @@ TEST_F(SettingsFile, WrittenFileIsTheOneQSettingsWrites) {
 TEST_F(SettingsFile, FileThatCouldNotBeReadIsReplacedByTheNextSave) {
     writeIni(QByteArray("\0\xff[options\nlevel=\"5 \n\x01\x02", 22));
     const QString told = loadSettings(iniPath());
-    EXPECT_TRUE(told.startsWith("Some of the options in " + iniPath() + " could not be used:\n"))
+    EXPECT_TRUE(told.startsWith("Trivane could not use everything in " + iniPath() + ":\n"))
         << told.toStdString();
     GameSettingsTexts chosen = defaults();
     chosen.level = "4 ";
