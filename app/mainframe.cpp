@@ -5,19 +5,23 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cstdio>
 
+#include "app/gameslots.h"
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
 #include "game/frontend.h"
@@ -65,6 +69,15 @@ QIcon commandIcon(const CommandInfo& info) {
     const QIcon own = info.ownIcon ? QIcon(QString::fromLatin1(info.ownIcon)) : QIcon();
     if (!info.themeIcon) return own;
     return QIcon::fromTheme(QString::fromLatin1(info.themeIcon), own);
+}
+
+// True while the desktop session ends (a logout) and saves the programs' data.
+bool sessionEnds() {
+#ifndef QT_NO_SESSIONMANAGER
+    return qGuiApp && qGuiApp->isSavingSession();
+#else
+    return false;
+#endif
 }
 
 QString moveText(int from, int to) {
@@ -280,9 +293,26 @@ void CMainFrame::placeMainWindow() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // The player closed the window (Exit, the close box): a game that could not be saved is
-    // told before the window goes. The other ways out have saved before they close it.
-    if (auto failure = view_->shutDown()) QMessageBox::warning(this, tr("Trivane"), *failure);
+    // told before the window goes, and saved again for as long as the player asks. The other
+    // ways out have saved before they close it, and an ending session waits for no answer.
+    std::optional<QString> failure = view_->shutDown();
+    while (failure && !sessionEnds() && askToRetrySave(*failure)) failure = writeGameFile();
+    if (failure) std::fprintf(stderr, "trivane: %s\n", qPrintable(*failure));
     event->accept();
+}
+
+bool CMainFrame::askToRetrySave(const QString& failure) {
+    QMessageBox box(QMessageBox::Warning, tr("Trivane"), failure, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("exitSaveFailure"));
+    box.setInformativeText(tr("Retry saves the game again. Quit anyway ends Trivane, and the "
+                              "game is lost."));
+    QPushButton* retry = box.addButton(QMessageBox::Retry);
+    QPushButton* quit = box.addButton(tr("Quit anyway"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(quit);
+    // A quit signal ends this loop too: then no button was clicked.
+    box.exec();
+    return box.clickedButton() == retry;
 }
 
 std::unique_ptr<QDialog> CMainFrame::createAboutBox() {

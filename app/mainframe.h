@@ -72,6 +72,9 @@ private:
     void applyStatusText();
     // Refreshes status pane 1 from the last move and the search's published progress.
     void refreshProgress();
+    // Tells the player that the game could not be saved at exit; true when Retry was chosen,
+    // false for Quit anyway or a box ended by a signal.
+    bool askToRetrySave(const QString& failure);
     void OnAbout();
 
     CTrivaneDoc* document_;

@@ -125,7 +125,7 @@ bool CTrivaneApp::InitInstance() {
     }
     setDataDirectory(directories.dataDirectory);
     setEngineDataDirectory(directories.dataDirectory.toStdString());
-    loadSettings(directories.settingsFile);
+    const QString settingsMessage = loadSettings(directories.settingsFile);
     const GameFileLoad games = readGameFile();
     providePuzzleFile();
 
@@ -133,7 +133,10 @@ bool CTrivaneApp::InitInstance() {
     if (!document_->OnNewDocument()) return false;
     frame_ = std::make_unique<CMainFrame>(document_.get());
     frame_->show();
-    if (!games.message.isEmpty()) showStartMessage(games.message);
+    QStringList startMessages;
+    for (const QString& message : {settingsMessage, games.message})
+        if (!message.isEmpty()) startMessages << message;
+    if (!startMessages.isEmpty()) showStartMessage(startMessages.join(QStringLiteral("\n\n")));
     if (!commandLine.screenshot.isEmpty()) takeScreenshot(commandLine.screenshot);
     return true;
 }

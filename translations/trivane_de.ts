@@ -318,7 +318,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainframe.cpp" line="+83"/>
+        <location filename="../app/mainframe.cpp" line="+96"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -353,12 +353,22 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+25"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <source>Retry saves the game again. Quit anyway ends Trivane, and the game is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>About Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -452,7 +462,7 @@ Puzzle</source>
     </message>
     <message>
         <location line="+48"/>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -715,13 +725,136 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <context>
     <name>DataDirectoryLock</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="+138"/>
+        <location filename="../app/datafiles.cpp" line="+197"/>
         <source>Trivane is already running on the data directory %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Trivane cannot lock its data directory %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trivane cannot lock its data directory %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../app/atomicfile.cpp" line="+90"/>
+        <source>%2 (%1 kept as it was)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 (%1 was not written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a directory, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a FIFO, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a character device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is a block device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file would exceed the size limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk reported an input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a part of the path is not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the symbolic links form a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too many files are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1 is larger than %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1508,15 +1641,40 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+85"/>
-        <source>The options were not saved: could not write %1</source>
+        <location filename="../app/settingsstore.cpp" line="+215"/>
+        <source>the play level is a number from 1 to 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the players are one of the four choices of the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>White or Black moves first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the time limit is a whole number of seconds from 0 to 3600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the special pawn movement limit is 0, 1, 2, 3 or 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the initial position is Knights inside or Bishops inside</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>trivane</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="-51"/>
+        <location filename="../app/datafiles.cpp" line="-107"/>
         <location line="+6"/>
         <source>could not read %1: %2</source>
         <translation type="unfinished"></translation>
@@ -1541,6 +1699,46 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
     <message>
         <location line="+3"/>
         <source>could not copy %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>or start Trivane with --data-dir and a directory you may write in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it does not exist and could not be created. Create it, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a directory. Rename or remove the file %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is in the place of its lock file. Rename or remove it, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>it is on a read-only file system. Start Trivane with --data-dir and a directory you may write in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>you may not write in it. Give yourself write permission on it (chmod u+w %1), %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its disk is full. Free some space on it and start Trivane again, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a file cannot be written in it (%1). Start Trivane with --data-dir and another directory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1590,6 +1788,48 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <location line="+6"/>
         <source>Some puzzles could not be read:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settingsstore.cpp" line="+38"/>
+        <source>%1; the default options are used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>line %1 is not a setting and was ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%n lines are not settings and were ignored (the first is line %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not an option of Trivane and was ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1=%2: %3; %4 is used instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>and %n more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trivane could not use everything in %1:
+%2
+The file is replaced when you next choose OK in an options dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The options were not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
