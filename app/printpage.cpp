@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
-#include <QSettings>
 
+#include "app/settingsstore.h"
 #include "board/types.h"
 #include "display/dib.h"
 
@@ -65,21 +65,12 @@ void drawPrintedPage(QPainter& painter, const QRect& page, const QImage& board, 
 }
 
 bool readWhiteBackground(const QString& iniPath) {
-    QSettings file(iniPath, QSettings::IniFormat);
-    file.beginGroup(PrintGroup);
-    return file.value(WhiteBackgroundKey, false).toBool();
+    return readWindowSetting(iniPath, PrintGroup, WhiteBackgroundKey) == QLatin1String("true");
 }
 
 std::optional<QString> writeWhiteBackground(const QString& iniPath, bool white) {
-    QSettings file(iniPath, QSettings::IniFormat);
-    file.beginGroup(PrintGroup);
-    file.setValue(WhiteBackgroundKey, white);
-    file.endGroup();
-    file.sync();
-    if (file.status() == QSettings::NoError) return std::nullopt;
-    return QCoreApplication::translate("PrintPage",
-                                       "The print choice was not saved: could not write %1")
-        .arg(iniPath);
+    return storeWindowSetting(iniPath, PrintGroup, WhiteBackgroundKey,
+                              white ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace trivane

@@ -299,6 +299,93 @@ GameSettingsTexts readSettingsFile(const QString& iniPath, QStringList* problems
     return settings;
 }
 
+namespace {
+
+// The groups of an INI text other than the settings group: each group's header line and the
+// lines under it, as written, in file order. Lines before any header belong to no group.
+struct IniGroup {
+    std::string name;               // as written between the brackets, trimmed
+    std::vector<std::string> lines; // the lines after the header, without line ends
+};
+
+std::vector<IniGroup> iniGroups(std::string_view bytes) {
+    std::vector<IniGroup> groups;
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view bare = trimmed(line);
+        if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']')
+            groups.push_back({std::string(trimmed(bare.substr(1, bare.size() - 2))), {}});
+        else if (!groups.empty() && !bare.empty())
+            groups.back().lines.emplace_back(line);
+    }
+    return groups;
+}
+
+// The groups of the file at `iniPath` besides the settings group; none when it cannot be read.
+std::vector<IniGroup> otherGroupsOf(const QString& iniPath) {
+    if (!QFileInfo::exists(iniPath)) return {};
+    QString reason;
+    const std::optional<QByteArray> bytes = readWholeFile(iniPath, SettingsFileByteLimit, reason);
+    if (!bytes) return {};
+    std::vector<IniGroup> groups = iniGroups(std::string_view(bytes->constData(), bytes->size()));
+    std::erase_if(groups, [](const IniGroup& group) { return sameKey(group.name, SettingsGroup); });
+    return groups;
+}
+
+// The settings group followed by the other groups, each after a blank line as QSettings
+// separates them.
+QByteArray withGroups(QByteArray settings, const std::vector<IniGroup>& groups) {
+    for (const IniGroup& group : groups) {
+        settings += "\n[" + QByteArray::fromStdString(group.name) + "]\n";
+        for (const std::string& line : group.lines)
+            settings += QByteArray::fromStdString(line) + '\n';
+    }
+    return settings;
+}
+
+// The key of an INI line `key=value`, trimmed; empty for another line.
+std::string_view lineKey(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view{} : trimmed(line.substr(0, equals));
+}
+
+} // namespace
+
+QString readWindowSetting(const QString& iniPath, const char* group, const char* key) {
+    for (const IniGroup& found : otherGroupsOf(iniPath)) {
+        if (!sameKey(found.name, group)) continue;
+        for (const std::string& line : found.lines)
+            if (sameKey(lineKey(line), key))
+                return QString::fromStdString(unquoted(trimmed(line.substr(line.find('=') + 1))));
+    }
+    return {};
+}
+
+std::optional<QString> storeWindowSetting(const QString& iniPath, const char* group,
+                                          const char* key, const QString& value) {
+    std::vector<IniGroup> groups = otherGroupsOf(iniPath);
+    auto place = std::find_if(groups.begin(), groups.end(),
+                              [group](const IniGroup& g) { return sameKey(g.name, group); });
+    if (place == groups.end()) place = groups.insert(groups.end(), IniGroup{group, {}});
+    const std::string line = key + ('=' + iniValue(value.toStdString()));
+    auto old = std::find_if(place->lines.begin(), place->lines.end(),
+                            [key](const std::string& l) { return sameKey(lineKey(l), key); });
+    if (old != place->lines.end())
+        *old = line;
+    else
+        place->lines.push_back(line);
+    // The game settings are written as the game has them, so the file stays whole.
+    if (auto reason =
+            writeWholeFile(iniPath, withGroups(formatSettingsFile(gameSettings()), groups)))
+        return tr("The choice was not saved: %1").arg(*reason);
+    return std::nullopt;
+}
+
 QString loadSettings(const QString& iniPath) {
     QStringList problems;
     setGameSettings(readSettingsFile(iniPath, &problems));
@@ -331,7 +418,8 @@ QByteArray formatSettingsFile(const GameSettingsTexts& settings) {
 std::optional<QString> saveSettings(const QString& iniPath) {
     // Through a temporary file renamed into place, so that a crash leaves the old one; the
     // file is replaced whole, also when what it held could not be read.
-    if (auto reason = writeWholeFile(iniPath, formatSettingsFile(gameSettings())))
+    const QByteArray bytes = withGroups(formatSettingsFile(gameSettings()), otherGroupsOf(iniPath));
+    if (auto reason = writeWholeFile(iniPath, bytes))
         return tr("The options were not saved: %1").arg(*reason);
     return std::nullopt;
 }

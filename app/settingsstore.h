@@ -30,8 +30,17 @@ QString loadSettings(const QString& iniPath);
 // The bytes of trivane.ini for `settings`, as QSettings writes its INI format.
 QByteArray formatSettingsFile(const GameSettingsTexts& settings);
 
-// Writes the game's settings (gameSettings) to `iniPath`; the reason, naming the file, when it
-// could not be written.
+// Writes the game's settings (gameSettings) to `iniPath`, keeping the file's other groups (the
+// window's own choices); the reason, naming the file, when it could not be written.
 std::optional<QString> saveSettings(const QString& iniPath);
+
+// A choice of the window kept in `group` of `iniPath` (not the settings group); empty when
+// there is none.
+QString readWindowSetting(const QString& iniPath, const char* group, const char* key);
+
+// Keeps a choice of the window in `group` of `iniPath`, with the game's settings and the other
+// groups as they are; the reason, naming the file, when it could not be written.
+std::optional<QString> storeWindowSetting(const QString& iniPath, const char* group,
+                                          const char* key, const QString& value);
 
 } // namespace trivane
