@@ -197,11 +197,12 @@ std::optional<FileError> replaceFile(const std::string& path, const Filler& fill
                                      bool keepMode) {
     int error = 0;
     const std::string target = finalName(path, error);
-    if (target.empty()) return writeFailure(error, path, true);
+    // Where nothing is known of an old file, "not written" is what can be said for sure.
+    if (target.empty()) return writeFailure(error, path, false);
 
     struct stat old;
     const bool existed = stat(target.c_str(), &old) == 0;
-    if (!existed && errno != ENOENT) return writeFailure(errno, path, true);
+    if (!existed && errno != ENOENT && errno != ENOTDIR) return writeFailure(errno, path, false);
     if (existed && !S_ISREG(old.st_mode)) return notAFile(path, kindOfMode(old.st_mode));
 
     std::string temporary;
@@ -334,7 +335,8 @@ std::optional<FileError> copyRegularFile(const std::string& source, const std::s
                 return failed;
         }
     };
-    error = replaceFile(target, fill, mode, false);
+    // What the source denies its group and others, the copy denies them too.
+    error = replaceFile(target, fill, mode & (status.st_mode | 0700), false);
     ::close(from);
     if (error && readError != 0) error = readFailure(readError, source);
     return error;

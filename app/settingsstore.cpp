@@ -1,9 +1,14 @@
 #include "app/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <array>
 #include <string>
+#include <utility>
 
+#include "app/datafiles.h"
 #include "dialogs/optionlists.h"
 
 namespace trivane {
@@ -45,9 +50,45 @@ std::string timeLimitOrDefault(const QSettings& file) {
     return std::to_string(seconds);
 }
 
+// The largest trivane.ini whose other keys a save keeps; a larger one is replaced whole.
+constexpr qint64 SettingsCopyByteLimit = 1024 * 1024;
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("SettingsStore", text);
+}
+
+// The keys and values a save writes.
+std::array<std::pair<const char*, std::string>, 6> settingValues(const GameSettingsTexts& texts) {
+    return {{{LevelKey, texts.level},
+             {PlayersKey, texts.players},
+             {FirstMoverKey, texts.firstMover},
+             {TimeLimitKey, texts.timeLimit},
+             {SpecialPawnKey, texts.specialPawn},
+             {InitialPositionKey, texts.initialPosition}}};
+}
+
+// Copies trivane.ini to `copyPath` in `scratch`, so that a save keeps the keys it does not
+// write; a missing or unreadable file leaves no copy. Why it cannot be saved at all: the name
+// is no regular file, or the scratch folder is unusable.
+std::optional<QString> copySettingsFile(const QString& iniPath, const QTemporaryDir& scratch,
+                                        const QString& copyPath) {
+    if (!scratch.isValid()) return translate("no scratch folder: %1").arg(scratch.errorString());
+    const FileKind kind = fileKindOf(QFile::encodeName(iniPath).toStdString());
+    QString reason;
+    if (kind == FileKind::Missing) return std::nullopt;
+    const auto bytes = readWholeFile(iniPath, SettingsCopyByteLimit, reason);
+    if (kind != FileKind::Regular) return reason;
+    if (!bytes) return std::nullopt;
+    if (auto failure = writeWholeFile(copyPath, *bytes)) return *failure;
+    return std::nullopt;
+}
+
 } // namespace
 
 GameSettingsTexts readSettingsFile(const QString& iniPath) {
+    // QSettings would wait for ever on a FIFO; settingsFileRefusal says why it is not read.
+    if (fileKindOf(QFile::encodeName(iniPath).toStdString()) != FileKind::Regular)
+        return defaultSettings();
     QSettings file(iniPath, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) return defaultSettings();
     file.beginGroup(SettingsGroup);
@@ -68,23 +109,42 @@ void loadSettings(const QString& iniPath) {
     setGameSettings(readSettingsFile(iniPath));
 }
 
+std::optional<QString> settingsFileRefusal(const QString& iniPath) {
+    const FileKind kind = fileKindOf(QFile::encodeName(iniPath).toStdString());
+    if (kind == FileKind::Missing || kind == FileKind::Regular) return std::nullopt;
+    QString reason;
+    readWholeFile(iniPath, 0, reason);
+    return translate("The options were not read: %1; the defaults are used.").arg(reason);
+}
+
 std::optional<QString> saveSettings(const QString& iniPath) {
     const GameSettingsTexts settings = gameSettings();
-    // QSettings replaces the file through a temporary file, so a crash leaves the old one.
-    QSettings file(iniPath, QSettings::IniFormat);
-    file.beginGroup(SettingsGroup);
-    file.setValue(LevelKey, QString::fromStdString(settings.level));
-    file.setValue(PlayersKey, QString::fromStdString(settings.players));
-    file.setValue(FirstMoverKey, QString::fromStdString(settings.firstMover));
-    file.setValue(TimeLimitKey, QString::fromStdString(settings.timeLimit));
-    file.setValue(SpecialPawnKey, QString::fromStdString(settings.specialPawn));
-    file.setValue(InitialPositionKey, QString::fromStdString(settings.initialPosition));
-    file.endGroup();
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        return QCoreApplication::translate("SettingsStore", "The options were not saved: could "
-                                                            "not write %1")
-            .arg(iniPath);
+    // QSettings writes through a buffered QSaveFile, which Qt 6.4 renames into place even after
+    // a failed write: it edits a copy in a scratch folder, which then replaces the file.
+    QTemporaryDir scratch;
+    const QString copyPath = scratch.filePath(SettingsFileName);
+    if (auto problem = copySettingsFile(iniPath, scratch, copyPath))
+        return translate("The options were not saved: %1").arg(*problem);
+    {
+        QSettings file(copyPath, QSettings::IniFormat);
+        file.beginGroup(SettingsGroup);
+        for (const auto& [key, value] : settingValues(settings))
+            file.setValue(key, QString::fromStdString(value));
+        file.endGroup();
+    }
+    // The copy's own write may have failed as unseen as the real one would have: what it holds
+    // must read back as the settings.
+    QSettings check(copyPath, QSettings::IniFormat);
+    check.beginGroup(SettingsGroup);
+    for (const auto& [key, value] : settingValues(settings))
+        if (check.value(key).toString() != QString::fromStdString(value))
+            return translate("The options were not saved: could not prepare them in %1")
+                .arg(scratch.path());
+    QString reason;
+    const auto bytes = readWholeFile(copyPath, SettingsCopyByteLimit, reason);
+    if (!bytes) return translate("The options were not saved: %1").arg(reason);
+    if (auto failure = writeWholeFile(iniPath, *bytes))
+        return translate("The options were not saved: %1").arg(*failure);
     return std::nullopt;
 }
 

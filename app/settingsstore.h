@@ -19,8 +19,11 @@ GameSettingsTexts readSettingsFile(const QString& iniPath);
 // Reads `iniPath` and makes its settings the game's (setGameSettings).
 void loadSettings(const QString& iniPath);
 
-// Writes the game's settings (gameSettings) to `iniPath`; the reason, naming the file, when it
-// could not be written.
+// Why `iniPath` was not read, for the start-up message: it is a FIFO, device or directory.
+std::optional<QString> settingsFileRefusal(const QString& iniPath);
+
+// Writes the game's settings (gameSettings) to `iniPath`, keeping its other keys; the reason,
+// naming the file, when it could not be written (the old file then stays as it was).
 std::optional<QString> saveSettings(const QString& iniPath);
 
 } // namespace trivane
