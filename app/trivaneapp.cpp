@@ -190,6 +190,8 @@ void CTrivaneApp::takeScreenshot(const QString& path) {
         const bool saved = frame_->grab().save(path);
         if (!saved) std::fprintf(stderr, "trivane: cannot write %s\n", qPrintable(path));
         if (!turnShown) std::fprintf(stderr, "trivane: the first turn was not shown\n");
+        // Saved before the window closes, so that no message box waits for an answer.
+        if (auto failure = frame_->view()->shutDown()) printProblem(*failure);
         frame_->close();
         exit(saved && turnShown ? 0 : 1);
     });
