@@ -436,7 +436,12 @@ Puzzle</source>
 <context>
     <name>CTrivaneApp</name>
     <message>
-        <location filename="../app/trivaneapp.cpp" line="+64"/>
+        <location filename="../app/trivaneapp.cpp" line="+51"/>
+        <source>The puzzle set was not copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Orbalon, chess on a cube of four 4 x 4 boards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -452,7 +457,7 @@ Puzzle</source>
     </message>
     <message>
         <location line="+48"/>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -705,13 +710,131 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <context>
     <name>DataDirectoryLock</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="+138"/>
+        <location filename="../app/datafiles.cpp" line="+128"/>
         <source>Trivane is already running on the data directory %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trivane cannot lock its data directory %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../app/atomicfile.cpp" line="+91"/>
+        <source>%2 (%1 kept as it was)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 (%1 was not written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a directory, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a FIFO, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a character device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is a block device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file would exceed the size limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk reported an input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a part of the path is not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the symbolic links form a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too many files are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 is larger than %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1355,43 +1478,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
     </message>
 </context>
 <context>
-    <name>SettingsStore</name>
-    <message>
-        <location filename="../app/settingsstore.cpp" line="+85"/>
-        <source>The options were not saved: could not write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>trivane</name>
-    <message>
-        <location filename="../app/datafiles.cpp" line="-51"/>
-        <location line="+6"/>
-        <source>could not read %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+2"/>
-        <location line="+4"/>
-        <source>could not write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>could not replace %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>could not copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <location filename="../app/gameslots.cpp" line="+65"/>
         <source>The game was not saved: %1 holds games that could not be read, and %2</source>
@@ -1408,7 +1495,12 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
+        <source>The saved games could not be read: %1. The games are not saved until it is a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Some of the saved games could not be read:
 %1
 </source>
