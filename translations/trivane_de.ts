@@ -50,7 +50,7 @@
 <context>
     <name>CHelpWindow</name>
     <message>
-        <location filename="../dialogs/helpwindow.cpp" line="+119"/>
+        <location filename="../dialogs/helpwindow.cpp" line="+132"/>
         <source>Helpful Information For Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -60,7 +60,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Select Help topic:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -692,18 +692,28 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/trivaneview.cpp" line="+266"/>
+        <location filename="../app/trivaneview.cpp" line="+270"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+182"/>
+        <location filename="../app/trivaneview.cpp" line="+179"/>
         <source>The puzzle could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The saved game could not be restored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White background</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1474,6 +1484,29 @@ The bishop, the knight and the queen play the same roles as in regular chess.</s
         <source>Playing puzzles is a good way to learn the game.  To start a puzzle, select &apos;Game\ Play a puzzle&apos;, or select &apos;Help\ Puzzles&apos;.  Then select the puzzle you want.<byte value="xd"/>
 <byte value="xd"/>
 To get a puzzle solution, make the computer do your move by selecting &apos;Move\ Computer Do Move&apos;, or by selecting the toolbar blue C button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintPage</name>
+    <message>
+        <location filename="../app/printpage.cpp" line="+27"/>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 to move, move %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The print choice was not saved: could not write %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
