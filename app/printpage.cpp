@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSettings>
 
+#include "app/settingsstore.h"
 #include "board/types.h"
 #include "display/dib.h"
 
@@ -65,21 +66,17 @@ void drawPrintedPage(QPainter& painter, const QRect& page, const QImage& board, 
 }
 
 bool readWhiteBackground(const QString& iniPath) {
+    if (!settingsFileReadable(iniPath)) return false;
     QSettings file(iniPath, QSettings::IniFormat);
     file.beginGroup(PrintGroup);
     return file.value(WhiteBackgroundKey, false).toBool();
 }
 
 std::optional<QString> writeWhiteBackground(const QString& iniPath, bool white) {
-    QSettings file(iniPath, QSettings::IniFormat);
-    file.beginGroup(PrintGroup);
-    file.setValue(WhiteBackgroundKey, white);
-    file.endGroup();
-    file.sync();
-    if (file.status() == QSettings::NoError) return std::nullopt;
-    return QCoreApplication::translate("PrintPage",
-                                       "The print choice was not saved: could not write %1")
-        .arg(iniPath);
+    if (auto failure = writeSettingsValues(iniPath, PrintGroup, {{WhiteBackgroundKey, white}}))
+        return QCoreApplication::translate("PrintPage", "The print choice was not saved: %1")
+            .arg(*failure);
+    return std::nullopt;
 }
 
 } // namespace trivane

@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <array>
 #include <string>
-#include <utility>
 
 #include "app/datafiles.h"
 #include "dialogs/optionlists.h"
@@ -58,13 +56,13 @@ QString translate(const char* text) {
 }
 
 // The keys and values a save writes.
-std::array<std::pair<const char*, std::string>, 6> settingValues(const GameSettingsTexts& texts) {
-    return {{{LevelKey, texts.level},
-             {PlayersKey, texts.players},
-             {FirstMoverKey, texts.firstMover},
-             {TimeLimitKey, texts.timeLimit},
-             {SpecialPawnKey, texts.specialPawn},
-             {InitialPositionKey, texts.initialPosition}}};
+SettingsValues settingValues(const GameSettingsTexts& texts) {
+    return {{LevelKey, QString::fromStdString(texts.level)},
+            {PlayersKey, QString::fromStdString(texts.players)},
+            {FirstMoverKey, QString::fromStdString(texts.firstMover)},
+            {TimeLimitKey, QString::fromStdString(texts.timeLimit)},
+            {SpecialPawnKey, QString::fromStdString(texts.specialPawn)},
+            {InitialPositionKey, QString::fromStdString(texts.initialPosition)}};
 }
 
 // Copies trivane.ini to `copyPath` in `scratch`, so that a save keeps the keys it does not
@@ -85,10 +83,13 @@ std::optional<QString> copySettingsFile(const QString& iniPath, const QTemporary
 
 } // namespace
 
+bool settingsFileReadable(const QString& iniPath) {
+    return fileKindOf(QFile::encodeName(iniPath).toStdString()) == FileKind::Regular;
+}
+
 GameSettingsTexts readSettingsFile(const QString& iniPath) {
-    // QSettings would wait for ever on a FIFO; settingsFileRefusal says why it is not read.
-    if (fileKindOf(QFile::encodeName(iniPath).toStdString()) != FileKind::Regular)
-        return defaultSettings();
+    // settingsFileRefusal says why a file that is no regular file is not read.
+    if (!settingsFileReadable(iniPath)) return defaultSettings();
     QSettings file(iniPath, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) return defaultSettings();
     file.beginGroup(SettingsGroup);
@@ -117,33 +118,34 @@ std::optional<QString> settingsFileRefusal(const QString& iniPath) {
     return translate("The options were not read: %1; the defaults are used.").arg(reason);
 }
 
-std::optional<QString> saveSettings(const QString& iniPath) {
-    const GameSettingsTexts settings = gameSettings();
+std::optional<QString> writeSettingsValues(const QString& iniPath, const char* group,
+                                           const SettingsValues& values) {
     // QSettings writes through a buffered QSaveFile, which Qt 6.4 renames into place even after
     // a failed write: it edits a copy in a scratch folder, which then replaces the file.
     QTemporaryDir scratch;
     const QString copyPath = scratch.filePath(SettingsFileName);
-    if (auto problem = copySettingsFile(iniPath, scratch, copyPath))
-        return translate("The options were not saved: %1").arg(*problem);
+    if (auto problem = copySettingsFile(iniPath, scratch, copyPath)) return problem;
     {
         QSettings file(copyPath, QSettings::IniFormat);
-        file.beginGroup(SettingsGroup);
-        for (const auto& [key, value] : settingValues(settings))
-            file.setValue(key, QString::fromStdString(value));
+        file.beginGroup(group);
+        for (const auto& [key, value] : values) file.setValue(key, value);
         file.endGroup();
     }
     // The copy's own write may have failed as unseen as the real one would have: what it holds
-    // must read back as the settings.
+    // must read back as the values.
     QSettings check(copyPath, QSettings::IniFormat);
-    check.beginGroup(SettingsGroup);
-    for (const auto& [key, value] : settingValues(settings))
-        if (check.value(key).toString() != QString::fromStdString(value))
-            return translate("The options were not saved: could not prepare them in %1")
-                .arg(scratch.path());
+    check.beginGroup(group);
+    for (const auto& [key, value] : values)
+        if (check.value(key).toString() != value.toString())
+            return translate("could not prepare the new file in %1").arg(scratch.path());
     QString reason;
     const auto bytes = readWholeFile(copyPath, SettingsCopyByteLimit, reason);
-    if (!bytes) return translate("The options were not saved: %1").arg(reason);
-    if (auto failure = writeWholeFile(iniPath, *bytes))
+    if (!bytes) return reason;
+    return writeWholeFile(iniPath, *bytes);
+}
+
+std::optional<QString> saveSettings(const QString& iniPath) {
+    if (auto failure = writeSettingsValues(iniPath, SettingsGroup, settingValues(gameSettings())))
         return translate("The options were not saved: %1").arg(*failure);
     return std::nullopt;
 }

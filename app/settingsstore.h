@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/frontend.h"
 
@@ -18,6 +21,19 @@ GameSettingsTexts readSettingsFile(const QString& iniPath);
 
 // Reads `iniPath` and makes its settings the game's (setGameSettings).
 void loadSettings(const QString& iniPath);
+
+// Keys of a trivane.ini group and the values to give them.
+using SettingsValues = std::vector<std::pair<const char*, QVariant>>;
+
+// True when `iniPath` may be handed to QSettings for reading: a regular file (through
+// symlinks); QSettings would wait for ever on a FIFO.
+bool settingsFileReadable(const QString& iniPath);
+
+// Sets `values` in `group` of `iniPath`, keeping its other keys and groups: QSettings edits a
+// scratch copy, which is checked and then replaces the file. The reason, naming the file,
+// when it could not (the old file then stays as it was).
+std::optional<QString> writeSettingsValues(const QString& iniPath, const char* group,
+                                           const SettingsValues& values);
 
 // Why `iniPath` was not read, for the start-up message: it is a FIFO, device or directory.
 std::optional<QString> settingsFileRefusal(const QString& iniPath);

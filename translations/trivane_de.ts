@@ -1490,7 +1490,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>PrintPage</name>
     <message>
-        <location filename="../app/printpage.cpp" line="+27"/>
+        <location filename="../app/printpage.cpp" line="+28"/>
         <source>White</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1505,8 +1505,8 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
-        <source>The print choice was not saved: could not write %1</source>
+        <location line="+47"/>
+        <source>The print choice was not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
