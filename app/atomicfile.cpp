@@ -2,6 +2,7 @@
 
 #include "game/translatable.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -197,11 +198,12 @@ std::optional<FileError> replaceFile(const std::string& path, const Filler& fill
                                      bool keepMode) {
     int error = 0;
     const std::string target = finalName(path, error);
-    if (target.empty()) return writeFailure(error, path, true);
+    // Where nothing is known of an old file, "not written" is what can be said for sure.
+    if (target.empty()) return writeFailure(error, path, false);
 
     struct stat old;
     const bool existed = stat(target.c_str(), &old) == 0;
-    if (!existed && errno != ENOENT) return writeFailure(errno, path, true);
+    if (!existed && errno != ENOENT && errno != ENOTDIR) return writeFailure(errno, path, false);
     if (existed && !S_ISREG(old.st_mode)) return notAFile(path, kindOfMode(old.st_mode));
 
     std::string temporary;
@@ -296,6 +298,7 @@ std::optional<FileError> readRegularFile(const std::string& path, std::size_t by
     const int fd = openRegular(path, status, error);
     if (fd < 0) return error;
     // One byte more than the limit tells an oversized file from one of the limit's size.
+    byteLimit = std::min(byteLimit, bytes.max_size() - 1);
     char buffer[CopyChunkBytes];
     for (;;) {
         const std::size_t room = byteLimit + 1 - bytes.size();
@@ -334,7 +337,8 @@ std::optional<FileError> copyRegularFile(const std::string& source, const std::s
                 return failed;
         }
     };
-    error = replaceFile(target, fill, mode, false);
+    // What the source denies its group and others, the copy denies them too.
+    error = replaceFile(target, fill, mode & (status.st_mode | 0700), false);
     ::close(from);
     if (error && readError != 0) error = readFailure(readError, source);
     return error;

@@ -63,8 +63,9 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
 std::optional<FileError> readRegularFile(const std::string& path, std::size_t byteLimit,
                                          std::string& bytes);
 
-// Copies the regular file `source` to `target` through writeFileAtomically, the copy getting
-// `mode` less the umask; a source that is not a regular file is refused and nothing is written.
+// Copies the regular file `source` to `target` through writeFileAtomically; the copy gets `mode`
+// less the umask and less what the source denies its group and others. A source that is not a
+// regular file is refused and nothing is written.
 std::optional<FileError> copyRegularFile(const std::string& source, const std::string& target,
                                          mode_t mode = 0644);
 

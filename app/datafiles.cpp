@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -88,46 +87,37 @@ QString dataFilePath(const QString& name) {
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 byteLimit, QString& reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = tr("could not read %1: %2").arg(path, file.errorString());
+    std::string bytes;
+    if (auto error = readRegularFile(QFile::encodeName(path).toStdString(),
+                                     static_cast<std::size_t>(byteLimit), bytes)) {
+        reason = describeFileError(*error);
         return std::nullopt;
     }
-    // One byte more than the limit tells an oversized file from one of the limit's size.
-    QByteArray bytes = file.read(byteLimit + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reason = tr("could not read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    if (bytes.size() > byteLimit) {
-        reason = tr("%1 is larger than %2 bytes").arg(path).arg(byteLimit);
-        return std::nullopt;
-    }
-    return bytes;
+    return QByteArray::fromStdString(bytes);
 }
 
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Never write in place: a kill during the write must leave the old file.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return tr("could not write %1: %2").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = tr("could not write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return tr("could not write %1: %2").arg(path, file.errorString());
+    // Not QSaveFile: its buffered writes fail only at commit, and Qt 6.4 renames even then.
+    if (auto error = writeFileAtomically(QFile::encodeName(path).toStdString(),
+                                         std::string_view(bytes.constData(), bytes.size())))
+        return describeFileError(*error);
     return std::nullopt;
 }
 
 std::optional<QString> keepRefusedFile(const QString& path) {
-    const QString kept = path + RefusedFileSuffix;
-    if (QFile::exists(kept) && !QFile::remove(kept)) return tr("could not replace %1").arg(kept);
-    QFile original(path);
-    if (!original.copy(kept))
-        return tr("could not copy %1 to %2: %3").arg(path, kept, original.errorString());
+    // The copy gets the mode of a new file: the original may be a device's 0666 or private.
+    if (auto error = copyRegularFile(QFile::encodeName(path).toStdString(),
+                                     QFile::encodeName(path + RefusedFileSuffix).toStdString()))
+        return describeFileError(*error);
     return std::nullopt;
+}
+
+QString describeFileError(const FileError& error) {
+    if (!*error.form) return QString::fromStdString(error.reason);
+    const QString form = QCoreApplication::translate(FileTextContext, error.form);
+    const QString file = QFile::decodeName(QByteArray::fromStdString(error.file));
+    if (!form.contains(QLatin1String("%2"))) return form.arg(file);
+    return form.arg(file, QCoreApplication::translate(FileTextContext, error.detail.c_str()));
 }
 
 DataDirectoryLock::DataDirectoryLock(const QString& directory)

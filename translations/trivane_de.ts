@@ -446,7 +446,12 @@ Puzzle</source>
 <context>
     <name>CTrivaneApp</name>
     <message>
-        <location filename="../app/trivaneapp.cpp" line="+64"/>
+        <location filename="../app/trivaneapp.cpp" line="+51"/>
+        <source>The puzzle set was not copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Orbalon, chess on a cube of four 4 x 4 boards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -462,7 +467,7 @@ Puzzle</source>
     </message>
     <message>
         <location line="+48"/>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -725,7 +730,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <context>
     <name>DataDirectoryLock</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="+197"/>
+        <location filename="../app/datafiles.cpp" line="+187"/>
         <source>Trivane is already running on the data directory %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -743,7 +748,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <context>
     <name>Files</name>
     <message>
-        <location filename="../app/atomicfile.cpp" line="+90"/>
+        <location filename="../app/atomicfile.cpp" line="+91"/>
         <source>%2 (%1 kept as it was)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -788,7 +793,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+128"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
@@ -853,125 +858,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>%1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Files</name>
-    <message>
-        <location filename="../app/atomicfile.cpp" line="+90"/>
-        <source>%2 (%1 kept as it was)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%2 (%1 was not written)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>could not read %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 is a directory, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is a FIFO, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is a character device, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 is a block device, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is a socket, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+127"/>
-        <source>the disk is full</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the file would exceed the size limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>permission denied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the disk reported an input/output error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no such file or directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a part of the path is not a directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it is a directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the symbolic links form a loop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the name is too long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>too many files are open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>out of memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>%1 is larger than %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1632,11 +1519,6 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <source>%1 to move, move %2 — %3</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+51"/>
-        <source>The print choice was not saved: could not write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -1674,35 +1556,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>trivane</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="-107"/>
-        <location line="+6"/>
-        <source>could not read %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+2"/>
-        <location line="+4"/>
-        <source>could not write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>could not replace %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>could not copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location filename="../app/datafiles.cpp" line="-52"/>
         <source>or start Trivane with --data-dir and a directory you may write in.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1757,7 +1611,12 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
+        <source>The saved games could not be read: %1. The games are not saved until it is a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Some of the saved games could not be read:
 %1
 </source>
@@ -1816,7 +1675,12 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+92"/>
+        <source>The choice was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>and %n more</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1828,7 +1692,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>The options were not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>

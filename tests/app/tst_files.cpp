@@ -22,6 +22,7 @@
 #include "dialogs/optionsdialogs.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/smallfilesystem.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -167,6 +168,31 @@ private slots:
         }
         trigger(CommandId::QuickSaveGame);
         QCOMPARE(message(), QStringLiteral("Saved the game"));
+    }
+
+    // On a full disk Ctrl+S says so and leaves trivane.gam as it was.
+    void fullDiskSaysSoAndKeepsTheSavedGames() {
+        SmallFileSystem disk;
+        if (!disk.skipReason().empty()) QSKIP(disk.skipReason().c_str());
+        const QString usual = dataDirectory();
+        setDataDirectory(QString::fromStdString(disk.path()));
+        const QString gam = dataFilePath(GameFileName);
+        writtenPosition(BishopPosition);
+        QTest::keyClick(mainFrame(), Qt::Key_S, Qt::ControlModifier);
+        const QString firstSaid = message();
+        QString reason;
+        const auto before = readWholeFile(gam, SlotFileByteLimit, reason);
+        disk.fill();
+        writtenPosition(BlackToMovePosition);
+        QTest::keyClick(mainFrame(), Qt::Key_S, Qt::ControlModifier);
+        const QString said = message();
+        const auto after = readWholeFile(gam, SlotFileByteLimit, reason);
+        setDataDirectory(usual);
+
+        QCOMPARE(firstSaid, QStringLiteral("Saved the game"));
+        QCOMPARE(said, "The game was not saved: the disk is full (" + gam + " kept as it was)");
+        QVERIFY(before && after);
+        QCOMPARE(*after, *before);
     }
 
     // Save Game and Describe it stores the description in the chosen line's slot; Restore

@@ -225,8 +225,10 @@ TEST_F(SettingsFile, UnwritableFileSaysSo) {
     const QString inside = iniPath() + "/trivane.ini";
     const auto failure = saveSettings(inside);
     ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->startsWith("The options were not saved: could not write " + inside))
-        << failure->toStdString();
+    EXPECT_EQ(failure->toStdString(),
+              ("The options were not saved: a part of the path is not a directory (" + inside +
+               " was not written)")
+                  .toStdString());
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "app/datafiles.h"
 #include "app/gameslots.h"
 #include "app/slotdialogs.h"
 #include "dialog_test_main.h"
+#include "tests/support/fifoguard.h"
 
 namespace trivane {
 namespace {
@@ -187,6 +189,19 @@ private slots:
         QCOMPARE(lines(list), builtIn);
         QVERIFY(dialog.loadMessage().contains(directory_.filePath("corrupt.puz") + ", line 1"));
         QVERIFY(dialog.findChild<QLabel*>("loadMessage")->isVisible());
+
+        // A FIFO is refused without waiting for a writer.
+        const QString fifo = directory_.filePath("fifo.puz");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        {
+            const testing::FifoHangGuard guard(QFile::encodeName(fifo).toStdString());
+            answerFileDialog(dialog, fifo);
+            QTest::mouseClick(load, Qt::LeftButton);
+            QVERIFY(!guard.fired());
+        }
+        QCOMPARE(lines(list), builtIn);
+        QCOMPARE(dialog.loadMessage(),
+                 "The puzzles were not changed: " + fifo + " is a FIFO, not a file");
 
         answerFileDialog(dialog, directory_.filePath("more.puz"));
         QTest::mouseClick(load, Qt::LeftButton);

@@ -272,6 +272,10 @@ TEST(AtomicFile, CopiesOnlyRegularFilesAndGivesTheCopyAnOrdinaryMode) {
     ASSERT_FALSE(copyRegularFile(folder / "source", folder / "source.bad"));
     EXPECT_EQ(contentOf(folder / "source.bad"), large);
     EXPECT_EQ(permissionsOf(folder / "source.bad"), 0644 & ~currentUmask());
+    // A private file stays private.
+    ASSERT_EQ(chmod((folder / "source").c_str(), 0600), 0);
+    ASSERT_FALSE(copyRegularFile(folder / "source", folder / "source.bad"));
+    EXPECT_EQ(permissionsOf(folder / "source.bad"), 0600 & ~currentUmask());
 
     for (const OddName& odd : makeOddNames(folder)) {
         SCOPED_TRACE(odd.name);
