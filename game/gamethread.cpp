@@ -116,7 +116,7 @@ PassEnd playMove(TurnLoop& loop) {
         } else {
             enteredFrom = from;
             enteredTo = to;
-            playTurnMove(*piece, to);
+            playTurnMove(*piece, to, !loop.moveEnteredByHuman);
             announceMovePlayed(from, to);
         }
     }

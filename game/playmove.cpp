@@ -11,9 +11,41 @@
 
 namespace trivane {
 
-void playTurnMove(PieceRecord& piece, int to) {
+namespace {
+
+PlayedMoveNote playedNotes[HistoryCapacity];
+
+// The marks of a move known before it is made: capture, promotion, the pawns' own moves.
+std::uint8_t marksBefore(PieceRecord& piece, int to) {
+    std::uint8_t marks = 0;
+    const PieceRecord* taken = pieceOn(static_cast<Square>(to));
+    if (taken != nullptr && taken->side != piece.side) marks |= ShownCapture;
+    if (piece.letter != 'P') return marks;
+    std::uint8_t code;
+    if (checkPromotion(piece, to, code, true) != 0) marks |= ShownPromotion;
+    // A pawn's ordinary moves change its row; castling and the special move keep it.
+    if (rowOf(to) == rowOf(piece.square)) {
+        const bool straightDown =
+            levelOf(to) + 1 == levelOf(piece.square) && columnOf(to) == columnOf(piece.square);
+        marks |= piece.side == Black && straightDown ? ShownSpecialMove : ShownPawnCastling;
+    }
+    return marks;
+}
+
+} // namespace
+
+void playTurnMove(PieceRecord& piece, int to, bool byComputer) {
+    if (historyCount >= 0 && historyCount < HistoryCapacity) {
+        std::uint8_t marks = marksBefore(piece, to);
+        if (byComputer) marks |= ShownByComputer;
+        playedNotes[historyCount] = {piece.square, static_cast<Square>(to), marks};
+    }
     recordHistory(piece, piece.square, to);
     makeRuledMove(piece, to, RecordPlayed);
+}
+
+const PlayedMoveNote& playedMoveNote(int index) {
+    return playedNotes[index];
 }
 
 void takeBackMove() {

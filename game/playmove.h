@@ -7,8 +7,20 @@
 namespace trivane {
 
 // Plays a move as the turn loop plays it: the history entry, the piece's rules (promotion,
-// mode after the move), then makeMove with RecordPlayed.
-void playTurnMove(PieceRecord& piece, int to);
+// mode after the move), then makeMove with RecordPlayed. `byComputer` marks the computer's
+// moves in the move list.
+void playTurnMove(PieceRecord& piece, int to, bool byComputer = false);
+
+// What the move list needs of a played half-move that the position no longer tells once it is
+// made: its squares and the ShownMoveMark bits known before it (not check or checkmate).
+struct PlayedMoveNote {
+    Square from = NoSquare;
+    Square to = NoSquare;
+    std::uint8_t marks = 0;
+};
+
+// The note of history entry `index` (below historyCount). Game thread.
+const PlayedMoveNote& playedMoveNote(int index);
 
 // Takes back the last played move (game thread): the position, the last-move marks, the
 // checking square and the display snapshot.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "board/legality.h"
+#include "game/flags.h"
 #include "game/notation.h"
 #include "game/outlets.h"
 #include "game/pacing.h"
+#include "game/playmove.h"
 
 namespace trivane {
 
@@ -25,6 +28,8 @@ char currentPositionText[PositionTextCapacity];
 int shownHalfMoveCount = 0;
 int shownSideToMove = White;
 std::mutex displayMutex;
+ShownMove shownMoves[HistoryCapacity];
+int shownFirstSide = White;
 
 std::uint8_t targetList[SquareCount];
 std::uint8_t targetCount;
@@ -46,6 +51,28 @@ char displayLetterOf(char letter, std::uint8_t mode, int side) {
     if (letter == 'R') shown = mode == ModeFrontal ? 'S' : mode == ModeSide ? 'T' : 'R';
     return side == Black ? static_cast<char>(std::tolower(static_cast<unsigned char>(shown)))
                          : shown;
+}
+
+// Publishes the half-moves played since the last refresh, with the position they led to; the
+// check marks are those of the position now shown. displayMutex is held.
+void publishNewMoves(const std::array<std::uint8_t, SquareCount>& board,
+                     const std::uint8_t* captured) {
+    const int count = std::clamp<int>(historyCount, 0, HistoryCapacity);
+    for (int index = std::min(shownHalfMoveCount, count); index < count; ++index) {
+        const PlayedMoveNote& note = playedMoveNote(index);
+        ShownMove& shown = shownMoves[index];
+        std::snprintf(shown.text, sizeof shown.text, "%s", squareText(note.from));
+        const std::size_t used = std::strlen(shown.text);
+        std::snprintf(shown.text + used, sizeof shown.text - used, "-%s", squareText(note.to));
+        shown.from = note.from;
+        shown.to = note.to;
+        shown.marks = note.marks;
+        if (index + 1 == count && checkingSquare < SquareCount)
+            shown.marks |= checkmated ? ShownCheckmate : ShownCheck;
+        shown.pictureBoard = board;
+        std::copy(captured, captured + CapturedListCapacity, shown.capturedList.begin());
+    }
+    shownFirstSide = historyFirstSide;
 }
 
 } // namespace
@@ -107,6 +134,7 @@ void refreshDisplaySnapshot() {
         for (int i = 0; i < capturedCount; ++i) capturedList[i] = captured[i].code;
         capturedList[capturedCount] = NoPicture;
         formatPositionText();
+        publishNewMoves(board, capturedList.data());
         shownHalfMoveCount = historyCount;
         shownSideToMove = sideToMove;
     }

@@ -21,6 +21,35 @@ extern int shownHalfMoveCount; // half-moves played since the game was set up
 extern int shownSideToMove;    // the side to move in the shown position
 extern std::mutex displayMutex;
 
+// Marks of a shown half-move, as a move list shows them.
+enum ShownMoveMark : std::uint8_t {
+    ShownCapture = 1,       // it took a piece
+    ShownCheck = 2,         // it left the other king in check
+    ShownCheckmate = 4,     // it checkmated
+    ShownPromotion = 8,     // a pawn became a queen
+    ShownPawnCastling = 16, // a pawn castled down or up a level
+    ShownSpecialMove = 32,  // Black's straight-down pawn move
+    ShownByComputer = 64,   // the computer played it
+};
+
+// Capacity of a shown move's text, "2b2-2b3" and its end.
+inline constexpr int ShownMoveTextCapacity = 8;
+
+// A half-move of the game as the board showed it: its text, marks and the position after it.
+struct ShownMove {
+    char text[ShownMoveTextCapacity]; // "2b2-2b3", as the last-move pane writes it
+    Square from;
+    Square to;
+    std::uint8_t marks;                                          // ShownMoveMark bits
+    std::array<std::uint8_t, SquareCount> pictureBoard;          // the position after it
+    std::array<std::uint8_t, CapturedListCapacity> capturedList; // captured after it
+};
+
+// The half-moves shown so far, shownHalfMoveCount of them, under displayMutex; the first was
+// made by shownFirstSide.
+extern ShownMove shownMoves[HistoryCapacity];
+extern int shownFirstSide;
+
 // The picture code of a piece: sprite kind, the mode markers (withMode), the Black bit.
 std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode);
 
