@@ -16,7 +16,7 @@ constexpr std::array commands = {
                 QT_TRANSLATE_NOOP("CMainFrame", "Start new game\nNew game"), "Ctrl+N",
                 "document-new", ":/icons/new.png", true},
     CommandInfo{
-        QuickRestoreGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Restore Game."),
+        QuickRestoreGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Restore Game"),
         QT_TRANSLATE_NOOP("CMainFrame", "Restore game from the Quick Save\nQuick restore game"),
         nullptr, "document-open", ":/icons/open.png", true},
     CommandInfo{QuickSaveGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Save Game\tCtrl+S"),
@@ -25,7 +25,7 @@ constexpr std::array commands = {
                     "Save the game so can restore it with the quick restore.\nQuick save game"),
                 "Ctrl+S", "document-save", ":/icons/save.png", true},
     CommandInfo{SaveDescribedGame, QT_TRANSLATE_NOOP("CMainFrame", "S&ave Game and Describe it"),
-                QT_TRANSLATE_NOOP("CMainFrame", "Save the agame and describe it"), nullptr, nullptr,
+                QT_TRANSLATE_NOOP("CMainFrame", "Save the game and describe it"), nullptr, nullptr,
                 nullptr, true},
     CommandInfo{
         PrintSetup, QT_TRANSLATE_NOOP("CMainFrame", "Pr&int Setup..."),
@@ -78,7 +78,7 @@ constexpr std::array commands = {
                           "Continue computer movement (if stopped during demonstration game)"),
         nullptr, nullptr, nullptr, true},
     CommandInfo{ComputerMoveNow, QT_TRANSLATE_NOOP("CMainFrame", "Computer &move now"),
-                QT_TRANSLATE_NOOP("CMainFrame", "Computer move now\nCmoputer move now"), nullptr,
+                QT_TRANSLATE_NOOP("CMainFrame", "Computer move now\nComputer move now"), nullptr,
                 nullptr, ":/icons/movenow.png", true},
     CommandInfo{HelpTopics, QT_TRANSLATE_NOOP("CMainFrame", "&Help Topics"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Display help\nHelp"), "F1; Shift+F1",
@@ -128,7 +128,7 @@ constexpr std::array helpMenu = {
 constexpr std::array menus = {
     MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Game"), gameMenu},
     MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Options"), optionsMenu},
-    MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "Move"), moveMenu},
+    MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Move"), moveMenu},
     MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Help"), helpMenu},
 };
 

@@ -61,6 +61,9 @@ GameSettingsTexts readSettingsFile(const QString& iniPath) {
                                               DefaultInitialPositionSetting);
     settings.specialPawn =
         entryOrDefault(file, SpecialPawnKey, specialPawnEntries, DefaultSpecialPawnSetting);
+    if (const char* mended =
+            mendedSpecialPawnEntry(file.value(SpecialPawnKey).toString().toStdString()))
+        settings.specialPawn = mended;
     return settings;
 }
 

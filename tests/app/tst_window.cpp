@@ -148,14 +148,14 @@ private slots:
 
     void menusHoldTheirItemsInOrder() {
         QCOMPARE(entryTexts(mainFrame()->menuBar()->actions()),
-                 QStringList({"&Game", "&Options", "Move", "&Help"}));
+                 QStringList({"&Game", "&Options", "&Move", "&Help"}));
         QCOMPARE(entryTexts(menuTitled("&Game")->actions()),
                  QStringList({"Quick &Save Game\tCtrl+S", "S&ave Game and Describe it", "-",
                               "&New Game\tCtrl+N", "Restore &Last Exited Game",
-                              "Quick &Restore Game.", "R&estore Described Game", "P&lay a Puzzle",
+                              "Quick &Restore Game", "R&estore Described Game", "P&lay a Puzzle",
                               "&Demonstration Game", "-", "&Print...", "Print Pre&view",
                               "Pr&int Setup...", "-", "-", "E&xit", "-"}));
-        QCOMPARE(entryTexts(menuTitled("Move")->actions()),
+        QCOMPARE(entryTexts(menuTitled("&Move")->actions()),
                  QStringList({"&Backup Move\tCtrl+B", "&Stop computer move",
                               "&Continue computer movement", "Computer &move now",
                               "Computer &Do Move"}));
@@ -170,6 +170,10 @@ private slots:
         QCOMPARE(newGame->statusTip(), QStringLiteral("Start new game"));
         QCOMPARE(newGame->toolTip(), QStringLiteral("New game"));
         QCOMPARE(newGame->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(mainFrame()->action(CommandId::SaveDescribedGame)->statusTip(),
+                 QStringLiteral("Save the game and describe it"));
+        QCOMPARE(mainFrame()->action(CommandId::ComputerMoveNow)->toolTip(),
+                 QStringLiteral("Computer move now"));
         QCOMPARE(mainFrame()->action(CommandId::HelpTopics)->shortcuts(),
                  QKeySequence::listFromString(QStringLiteral("F1; Shift+F1")));
         for (const CommandInfo& info : commandTable())

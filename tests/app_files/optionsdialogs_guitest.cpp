@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(texts(list(dialog, "specialPawnList")), entries(specialPawnEntries));
         QCOMPARE(texts(list(dialog, "initialPositionList")), entries(initialPositionEntries));
         QCOMPARE(selected(list(dialog, "specialPawnList")),
-                 "1 (normal, for a approximately balanced game)");
+                 "1 (normal, for an approximately balanced game)");
         QCOMPARE(selected(list(dialog, "initialPositionList")), "Knights inside (normal)");
         clickButton(dialog, QDialogButtonBox::Ok);
         QVERIFY(same(gameSettings(), before));

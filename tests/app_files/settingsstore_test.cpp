@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/settingsstore.h"
+#include "board/position.h"
 #include "dialogs/optionlists.h"
 
 namespace trivane {
@@ -101,6 +102,29 @@ TEST_F(SettingsFile, ValueMatchingNoEntryGivesThatSettingsDefault) {
         EXPECT_EQ(read.timeLimit, c.timeLimit);
         EXPECT_EQ(read.specialPawn, DefaultSpecialPawnSetting);
         EXPECT_EQ(read.initialPosition, DefaultInitialPositionSetting);
+    }
+}
+
+// A trivane.ini written before two special-pawn entries were spelt right still gives the
+// entry, and the limit, it was saved with.
+TEST_F(SettingsFile, FormerSpellingOfASpecialPawnEntryGivesTheSameEntry) {
+    const struct {
+        const char* stored;
+        const char* entry;
+        int limit;
+    } cases[] = {
+        {"9 (unlimitted special moves for Black)", specialPawnEntries[0], 9},
+        {"1 (normal, for a approximately balanced game)", DefaultSpecialPawnSetting, 1},
+        {"9 (unlimited special moves for Black)", specialPawnEntries[0], 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeIni(QByteArray("[options]\nspecialPawn=") + c.stored + "\n");
+        loadSettings(iniPath());
+        EXPECT_EQ(gameSettings().specialPawn, c.entry);
+        specialMoveLimit = 200; // not a value any entry gives
+        readGameSettings(false);
+        EXPECT_EQ(specialMoveLimit, c.limit);
     }
 }
 
