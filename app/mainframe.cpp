@@ -20,6 +20,7 @@
 
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
+#include "dialogs/dialogbuttons.h"
 #include "game/frontend.h"
 
 // The resources are linked in from a static library, so they are registered by hand.
@@ -288,6 +289,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 std::unique_ptr<QDialog> CMainFrame::createAboutBox() {
     auto box = std::make_unique<QDialog>(this);
     box->setWindowTitle(tr("About Trivane"));
+    useModalFrame(box.get());
     auto* icon = new QLabel(box.get());
     icon->setObjectName(QStringLiteral("aboutIcon"));
     icon->setPixmap(windowIcon().pixmap(AboutIconSize, AboutIconSize));

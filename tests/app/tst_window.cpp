@@ -309,6 +309,10 @@ private slots:
         QVERIFY(icon && !icon->pixmap().isNull());
         auto* buttons = box->findChild<QDialogButtonBox*>();
         QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok);
+        // Answered, not put away or enlarged.
+        QVERIFY(box->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     }
 
     // A window's status pane says "For Help, press F1" until the first turn's text arrives and

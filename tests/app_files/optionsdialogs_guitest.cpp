@@ -85,6 +85,20 @@ private slots:
     void init() { resetGameSettings(); }
     void cleanup() { resetGameSettings(); }
 
+    // Neither dialog can be minimized or maximized; Set Game Options has no close button.
+    void optionDialogsHaveNoMinimizeOrMaximizeButton() {
+        CGameOptionsDialog game;
+        CAdvancedOptionsDialog advanced;
+        for (QDialog* dialog : {static_cast<QDialog*>(&game), static_cast<QDialog*>(&advanced)}) {
+            const Qt::WindowFlags flags = dialog->windowFlags();
+            QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        }
+        QVERIFY(advanced.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
     void advancedOptionsShowTheDefaultsInTheirOrderAndOkKeepsThem() {
         const GameSettingsTexts before = gameSettings();
         CAdvancedOptionsDialog dialog;
