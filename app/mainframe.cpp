@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/trivanedoc.h"
@@ -40,10 +43,8 @@ constexpr auto ProgressInterval = 250ms;
 // Smallest width and height placeMainWindow gives the window.
 constexpr int MinimumPlacedWidth = 20;
 constexpr int MinimumPlacedHeight = 10;
-// Widths of status pane 0 (the turn status) and pane 1 (last move and progress) as shares of
-// the bar.
-constexpr int StatusPaneWidth = 400;
-constexpr int ProgressPaneWidth = 230;
+// Room between the turn status and the progress, in average character widths.
+constexpr int PaneGapCharacters = 3;
 // Size of the program icon in the About box.
 constexpr int AboutIconSize = 32;
 // How a move is packed into playedMoves_.
@@ -158,17 +159,21 @@ void CMainFrame::createToolBars() {
 }
 
 void CMainFrame::createStatusBar() {
-    statusPane_ = new QLabel(tr("For Help, press F1"), this);
+    // The two panes share one strip that layoutStatusPanes divides; it never holds the window
+    // wider than the player makes it. Added as a normal widget, so that menu prompts cover it
+    // while a menu is open.
+    statusPanes_ = new QWidget(this);
+    statusPanes_->setObjectName(QStringLiteral("statusPanes"));
+    statusPanes_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusPane_ = new QLabel(statusPanes_);
     statusPane_->setObjectName(QStringLiteral("statusPane"));
-    progressPane_ = new QLabel(this);
+    progressPane_ = new QLabel(statusPanes_);
     progressPane_->setObjectName(QStringLiteral("progressPane"));
-    // The panes share the bar in the proportion of their widths and never hold the window
-    // wider than the player makes it.
-    for (QLabel* pane : {statusPane_, progressPane_})
-        pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // Added as normal widgets, so that menu prompts cover them while a menu is open.
-    statusBar()->addWidget(statusPane_, StatusPaneWidth);
-    statusBar()->addWidget(progressPane_, ProgressPaneWidth);
+    statusPanes_->setMinimumHeight(statusPane_->sizeHint().height());
+    statusPanes_->installEventFilter(this);
+    statusBar()->addWidget(statusPanes_, 1);
+    statusFull_ = tr("For Help, press F1");
+    layoutStatusPanes();
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(ProgressInterval);
     connect(progressTimer_, &QTimer::timeout, this, &CMainFrame::refreshProgress);
@@ -221,15 +226,71 @@ void CMainFrame::applyStatusText() {
         QMutexLocker lock(&statusMutex_);
         text = pendingStatus_;
     }
-    statusPane_->setText(text);
+    if (text == statusFull_) return;
+    statusFull_ = text;
+    layoutStatusPanes();
 }
 
 QString CMainFrame::statusText() const {
-    return statusPane_->text();
+    return statusFull_;
 }
 
 QString CMainFrame::progressText() const {
-    return progressPane_->text();
+    return progressVersions_.empty() ? QString() : progressVersions_.front();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == statusPanes_ && event->type() == QEvent::Resize) layoutStatusPanes();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// The longest of `versions` (longest first) that fits `width`, or the shortest cut to fit.
+QString fittingVersion(const QFontMetrics& metrics, const std::vector<QString>& versions,
+                       int width) {
+    QString text;
+    for (const QString& version : versions) {
+        text = version;
+        if (metrics.horizontalAdvance(version) <= width) return text;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
+}
+
+} // namespace
+
+void CMainFrame::layoutStatusPanes() {
+    const QFontMetrics metrics = statusPane_->fontMetrics();
+    const int width = statusPanes_->width();
+    const int height = statusPanes_->height();
+    const int gap = metrics.averageCharWidth() * PaneGapCharacters;
+    // The turn status whole, or with its runs of blanks closed up.
+    std::vector<QString> statusVersions = {statusFull_};
+    if (statusFull_.simplified() != statusFull_) statusVersions.push_back(statusFull_.simplified());
+    const int progressLeast =
+        progressVersions_.empty() ? 0 : metrics.horizontalAdvance(progressVersions_.back());
+    // The turn status gets the room of its longest version that leaves the progress its
+    // shortest; where none does, it keeps at least half the strip.
+    const int statusLeast = metrics.horizontalAdvance(statusVersions.back()) + gap;
+    int statusWidth = std::min(statusLeast, std::max(width - progressLeast, width / 2));
+    for (const QString& version : statusVersions) {
+        const int needs = metrics.horizontalAdvance(version) + gap;
+        if (needs + progressLeast <= width) {
+            statusWidth = needs;
+            break;
+        }
+    }
+    const int progressWidth = std::max(width - statusWidth, 0);
+    statusPane_->setGeometry(0, 0, statusWidth, height);
+    progressPane_->setGeometry(statusWidth, 0, progressWidth, height);
+
+    const QString status = fittingVersion(metrics, statusVersions, statusWidth - gap);
+    const QString progress = fittingVersion(metrics, progressVersions_, progressWidth);
+    if (statusPane_->text() != status) statusPane_->setText(status);
+    if (progressPane_->text() != progress) progressPane_->setText(progress);
+    // A shortened pane tells its whole text when the pointer rests on it.
+    statusPane_->setToolTip(status == statusFull_ ? QString() : statusFull_);
+    progressPane_->setToolTip(progress == progressText() ? QString() : progressText());
 }
 
 void CMainFrame::setLastMove(int from, int to) {
@@ -252,22 +313,34 @@ void CMainFrame::noteMarkedMove(int from, int to) {
 }
 
 void CMainFrame::refreshProgress() {
-    QString text;
+    QString lastMove;
     int move = -1;
     {
         QMutexLocker lock(&movesMutex_);
         if (!playedMoves_.empty()) move = playedMoves_.back();
     }
-    if (move >= 0) text = tr("Last move %1").arg(moveText(move / MovePacking, move % MovePacking));
+    if (move >= 0)
+        lastMove = tr("Last move %1").arg(moveText(move / MovePacking, move % MovePacking));
+    // The whole text first, then shorter ones for a narrow pane: without the nodes, then
+    // without the best move.
+    std::vector<QString> versions;
     const SearchProgress progress = searchProgress();
     if (progress.thinking) {
+        QString text = lastMove;
         if (!text.isEmpty()) text += QStringLiteral("    ");
         text += tr("Thinking: depth %1").arg(progress.depth);
+        const QString depthOnly = text;
         if (progress.bestFrom < SquareCount && progress.bestTo < SquareCount)
             text += tr(", best %1").arg(moveText(progress.bestFrom, progress.bestTo));
+        const QString withBest = text;
         text += tr(", %1 nodes").arg(progress.nodes);
+        versions = {text, withBest, depthOnly};
+    } else if (!lastMove.isEmpty()) {
+        versions = {lastMove};
     }
-    if (progressPane_->text() != text) progressPane_->setText(text);
+    if (versions == progressVersions_) return;
+    progressVersions_ = std::move(versions);
+    layoutStatusPanes();
 }
 
 void CMainFrame::placeMainWindow() {

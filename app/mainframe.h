@@ -60,6 +60,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Lays the status panes out again when their strip changes size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -72,13 +74,19 @@ private:
     void applyStatusText();
     // Refreshes status pane 1 from the last move and the search's published progress.
     void refreshProgress();
+    // Divides the status strip between the turn status and the progress and shows in each
+    // what fits of its text.
+    void layoutStatusPanes();
     void OnAbout();
 
     CTrivaneDoc* document_;
     CTrivaneView* view_ = nullptr;
     std::map<CommandId, QAction*> actions_;
+    QWidget* statusPanes_ = nullptr; // the strip that holds the two panes
     QLabel* statusPane_ = nullptr;
     QLabel* progressPane_ = nullptr;
+    QString statusFull_;                    // the turn status, whole
+    std::vector<QString> progressVersions_; // the progress, whole first, then shorter
     QTimer* progressTimer_ = nullptr;
     QMutex statusMutex_; // guards pendingStatus_, written by any thread
     QString pendingStatus_;

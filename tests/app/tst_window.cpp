@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -203,6 +204,60 @@ private slots:
         mainFrame()->statusBar()->clearMessage();
         QVERIFY(pane->isVisible());
         QVERIFY(mainFrame()->statusText().startsWith("White's (your) move"));
+    }
+
+    // At the start size the turn status and the whole search progress, last move included,
+    // both show; a narrow window shortens them to what fits, and nothing is cut mid-letter.
+    void statusPanesShowTheTurnAndTheProgress() {
+        startGame("", 11);
+        mainFrame()->resize(InitialWindowPlacement.size());
+        clickSquare(square("2a2"));
+        clickSquare(square("2a3"));
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                const QString progress = mainFrame()->progressText();
+                return progress.contains("Last move") && progress.contains("best") &&
+                       progress.contains("nodes") &&
+                       mainFrame()->statusText().startsWith("Black's (computer's) move");
+            },
+            PatienceMs));
+        QCoreApplication::processEvents();
+        auto* status = mainFrame()->findChild<QLabel*>(QStringLiteral("statusPane"));
+        auto* progress = mainFrame()->findChild<QLabel*>(QStringLiteral("progressPane"));
+        const auto fits = [](QLabel* pane) {
+            return pane->fontMetrics().horizontalAdvance(pane->text()) <=
+                   pane->contentsRect().width();
+        };
+        if (qEnvironmentVariableIsSet("TRIVANE_SCREENSHOTS"))
+            mainFrame()->grab().save(qEnvironmentVariable("TRIVANE_SCREENSHOTS") +
+                                     "/window-thinking.png");
+        // The turn status whole (its runs of blanks may close up), the progress with its last
+        // move, depth and best move.
+        const QString turn = mainFrame()->statusText();
+        QVERIFY2(status->text() == turn || status->text() == turn.simplified(),
+                 qPrintable(status->text()));
+        QVERIFY2(fits(status), qPrintable(status->text()));
+        QVERIFY2(QRegularExpression("^Last move 2a2-2a3    Thinking: depth \\d+, best "
+                                    "\\d[a-d]\\d-\\d[a-d]\\d")
+                     .match(progress->text())
+                     .hasMatch(),
+                 qPrintable(progress->text()));
+        QVERIFY2(fits(progress), qPrintable(progress->text()));
+
+        mainFrame()->resize(420, InitialWindowPlacement.height());
+        QCoreApplication::processEvents();
+        QVERIFY(progress->text().startsWith("Last move"));
+        QVERIFY(status->text().startsWith("Black's"));
+        QVERIFY2(fits(status), qPrintable(status->text()));
+        QVERIFY2(fits(progress), qPrintable(progress->text()));
+        QVERIFY(mainFrame()->statusText().startsWith("Black's (computer's) move"));
+
+        mainFrame()->resize(InitialWindowPlacement.size());
+        GameSettingsTexts settings = gameSettings();
+        settings.level = "1 ";
+        setGameSettings(settings);
+        mainFrame()->action(CommandId::ComputerMoveNow)->trigger();
+        QVERIFY(waitForHumanTurn());
     }
 
     void windowLooksAsItsGoldenPicture() {
