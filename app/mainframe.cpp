@@ -121,6 +121,8 @@ void CMainFrame::createActions() {
 void CMainFrame::createMenus() {
     for (const MenuInfo& info : menuTable()) {
         QMenu* menu = menuBar()->addMenu(translatedCommandText(info.title));
+        // A prompt of its items goes with the menu: the turn status shows again.
+        connect(menu, &QMenu::aboutToHide, statusBar(), &QStatusBar::clearMessage);
         // The Game menu keeps its double and its trailing separator.
         menu->setSeparatorsCollapsible(false);
         for (const MenuEntry& entry : info.items) {
@@ -210,6 +212,11 @@ void CMainFrame::connectCommands() {
         close();
     });
     // Next pane, previous pane: a single view has no other pane to go to.
+
+    // Once a command has run (its dialog closed), the turn status shows again, whatever prompt
+    // the pointer left behind on the way.
+    for (const auto& [id, command] : actions_)
+        connect(command, &QAction::triggered, statusBar(), &QStatusBar::clearMessage);
 }
 
 void CMainFrame::setStatusText(const QString& text) {

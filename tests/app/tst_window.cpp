@@ -1,6 +1,7 @@
 // The window's layout, menus, toolbar, status bar, printing, About box, and a picture of the
 // whole window at its start size.
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/commands.h"
@@ -258,6 +260,71 @@ private slots:
         setGameSettings(settings);
         mainFrame()->action(CommandId::ComputerMoveNow)->trigger();
         QVERIFY(waitForHumanTurn());
+    }
+
+    // A menu item's prompt goes when its menu closes, by Escape or by a chosen item whose
+    // dialog then closes: the turn status shows again.
+    void menuPromptGoesWhenTheMenuCloses() {
+        QVERIFY(waitForHumanTurn());
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QMenu* options = menuTitled("&Options");
+        auto* pane = mainFrame()->findChild<QLabel*>(QStringLiteral("statusPane"));
+        const auto promptShown = [&] {
+            QTest::keyClick(mainFrame(), Qt::Key_O, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&] { return options->isVisible(); }));
+            if (options->activeAction() != options->actions().front())
+                QTest::keyClick(options, Qt::Key_Down);
+            QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(),
+                         QStringLiteral("Set game parameters"));
+            QVERIFY(!pane->isVisible());
+        };
+        const auto turnShown = [&] {
+            QTRY_VERIFY(!options->isVisible());
+            QCOMPARE(mainFrame()->statusBar()->currentMessage(), QString());
+            QVERIFY(pane->isVisible());
+            QVERIFY(mainFrame()->statusText().startsWith("White's (your) move"));
+        };
+
+        promptShown();
+        QTest::keyClick(options, Qt::Key_Escape);
+        turnShown();
+        // The first Escape may leave the menu bar active; a second leaves it.
+        QTest::keyClick(mainFrame(), Qt::Key_Escape);
+
+        promptShown();
+        bool dialogSeen = false;
+        const std::function<void()> cancelDialog = [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialogSeen = true;
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            QTimer::singleShot(10, mainFrame(), cancelDialog);
+        };
+        QTimer::singleShot(0, mainFrame(), cancelDialog);
+        QTest::keyClick(options, Qt::Key_Return);
+        QTRY_VERIFY(dialogSeen);
+        turnShown();
+
+        // With the mouse: the title, the item, a click on it. The first item lies over a
+        // toolbar button, whose prompt the closing menu leaves behind; the second over the
+        // board.
+        QMenuBar* bar = mainFrame()->menuBar();
+        for (CommandId id : {CommandId::SetGameOptions, CommandId::AdvancedOptions}) {
+            QAction* chosen = mainFrame()->action(id);
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(options->menuAction()).center());
+            QVERIFY(QTest::qWaitFor([&] { return options->isVisible(); }));
+            const QPoint item = options->actionGeometry(chosen).center();
+            QTest::mouseMove(options, item);
+            QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(), chosen->statusTip());
+            dialogSeen = false;
+            QTimer::singleShot(0, mainFrame(), cancelDialog);
+            QTest::mouseClick(options, Qt::LeftButton, {}, item);
+            QTRY_VERIFY(dialogSeen);
+            turnShown();
+        }
     }
 
     void windowLooksAsItsGoldenPicture() {
