@@ -301,20 +301,23 @@ void CMainFrame::layoutStatusPanes() {
 }
 
 void CMainFrame::setLastMove(int from, int to) {
-    {
-        QMutexLocker lock(&movesMutex_);
-        playedMoves_.push_back(from * MovePacking + to);
-    }
-    QMetaObject::invokeMethod(this, &CMainFrame::refreshProgress, Qt::QueuedConnection);
+    // Named once the board shows it: in a demonstration the pacing holds the board back.
+    QMutexLocker lock(&movesMutex_);
+    unshownMove_ = from * MovePacking + to;
 }
 
 void CMainFrame::noteMarkedMove(int from, int to) {
     {
         QMutexLocker lock(&movesMutex_);
-        if (from < 0 || to < 0)
+        if (from < 0 || to < 0) {
             playedMoves_.clear();
-        else if (!playedMoves_.empty() && playedMoves_.back() == to * MovePacking + from)
+            unshownMove_ = -1;
+        } else if (unshownMove_ == from * MovePacking + to) {
+            playedMoves_.push_back(unshownMove_);
+            unshownMove_ = -1;
+        } else if (!playedMoves_.empty() && playedMoves_.back() == to * MovePacking + from) {
             playedMoves_.pop_back();
+        }
     }
     QMetaObject::invokeMethod(this, &CMainFrame::refreshProgress, Qt::QueuedConnection);
 }

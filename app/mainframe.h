@@ -45,10 +45,12 @@ public:
     QString statusText() const;
     // What status pane 1 shows now: the last move and the computer's progress.
     QString progressText() const;
-    // Remembers the move just played for status pane 1. Any thread.
+    // Remembers the move just played for status pane 1, which names it once the board marks
+    // it. Any thread.
     void setLastMove(int from, int to);
     // Follows the move the board marks after a redraw: no move (a new game) forgets the moves
-    // played; a played move marked the other way round was taken back. Any thread.
+    // played; the move just played is now shown; a played move marked the other way round was
+    // taken back. Any thread.
     void noteMarkedMove(int from, int to);
 
     // Sets the place that placeMainWindow applies (left, top, right, bottom).
@@ -90,8 +92,9 @@ private:
     QTimer* progressTimer_ = nullptr;
     QMutex statusMutex_; // guards pendingStatus_, written by any thread
     QString pendingStatus_;
-    QMutex movesMutex_;            // guards playedMoves_, written by the game thread
-    std::vector<int> playedMoves_; // from * 64 + to of each move played and not taken back
+    QMutex movesMutex_; // guards playedMoves_ and unshownMove_, written by the game thread
+    std::vector<int> playedMoves_; // from * 64 + to of each move shown and not taken back
+    int unshownMove_ = -1;         // the move just played until the board shows it, or -1
     QRect mainWindowPlacement_ = InitialWindowPlacement;
     bool exitChosen_ = false; // the window closes because the player chose Exit
 };

@@ -1,7 +1,12 @@
 // The game commands of the Move and Game menus, played through the real game thread.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 
 #include "app/entrytexts.h"
 #include "game/frontend.h"
@@ -44,6 +49,28 @@ void startLongComputerSearch() {
         [] { return mainFrame()->statusText().contains(QStringLiteral("(computer's) move")); },
         PatienceMs));
     QTest::qWait(100);
+}
+
+// A pacing clock whose three seconds pass in a short real pause: a demonstration move is
+// played that long before the board shows it.
+constexpr std::chrono::milliseconds PacingPause(300);
+std::atomic<std::int64_t> pacedMilliseconds{0};
+
+std::chrono::milliseconds pacedNow() {
+    return std::chrono::milliseconds(pacedMilliseconds.load());
+}
+
+void pacedWait(std::chrono::milliseconds timeout) {
+    waitForFlags(PacingPause, [] { return quitRequest != 0; });
+    pacedMilliseconds += timeout.count();
+}
+
+// True when the position text has a piece on the square (a token that ends with its text).
+bool occupied(const std::string& position, const QString& square) {
+    const QStringList tokens =
+        QString::fromStdString(position).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [&](const QString& token) { return token.endsWith(square); });
 }
 
 } // namespace
@@ -103,6 +130,41 @@ private slots:
         trigger(CommandId::ContinueComputer);
         QVERIFY(waitForPosition([&](const std::string& now) { return now != paused; }));
         QVERIFY(!mainFrame()->statusText().contains(QStringLiteral("Stopped")));
+    }
+
+    // The "Last move" pane names a demonstration move once the board shows it, not while the
+    // pacing still holds the board back.
+    void lastMoveShowsWithTheBoardInADemonstration() {
+        // From a game without a move, so that the pane names none of an earlier game.
+        startGame("");
+        QTRY_VERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
+        stopGameThread();
+        demonstrationPacing = true;
+        setPacingClock(PacingClock{pacedNow, pacedWait});
+        trigger(CommandId::DemonstrationGame);
+        const QRegularExpression lastMove("Last move (\\w+)-(\\w+)");
+        QString shown;
+        QStringList early;
+        int moves = 0;
+        const bool played = QTest::qWaitFor(
+            [&] {
+                const QRegularExpressionMatch match = lastMove.match(mainFrame()->progressText());
+                if (match.hasMatch() && match.captured(0) != shown) {
+                    shown = match.captured(0);
+                    ++moves;
+                    const std::string board = positionText();
+                    if (!occupied(board, match.captured(2)) || occupied(board, match.captured(1)))
+                        early << shown + " on " + QString::fromStdString(board);
+                }
+                return moves >= 3;
+            },
+            3 * PatienceMs);
+        stopGameThread();
+        setPacingClock(wallPacingClock());
+        demonstrationPacing = false;
+        QVERIFY(played);
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(", ")));
+        startGame("");
     }
 
     // Computer Do Move plays the human's move for them; the computer then answers. Level 11
