@@ -138,6 +138,27 @@ constexpr std::array toolbar = {item(NewGame),    item(QuickRestoreGame), item(Q
 
 constexpr std::array acceleratorsOnly = {NextPane, PreviousPane, Undo};
 
+constexpr std::array gameStateDependent = {BackupMove, StopComputer, ContinueComputer,
+                                           ComputerMoveNow, ComputerDoMove};
+
+// Why the Move commands cannot act.
+constexpr const char* NoGameRefusal = QT_TRANSLATE_NOOP("CMainFrame", "No game is running.");
+constexpr const char* NoMoveBackRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "There is no move to take back.");
+constexpr const char* RunningAloneRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer plays both sides: stop it to take a move back.");
+constexpr const char* NoComputerRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "Humans play both sides: there is no computer to stop.");
+constexpr const char* AlreadyStoppedRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer is stopped already.");
+constexpr const char* NotStoppedRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer is not stopped.");
+constexpr const char* NotThinkingRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer is not thinking about a move.");
+constexpr const char* ThinkingRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer is thinking about its move already.");
+constexpr const char* GameOverRefusal = QT_TRANSLATE_NOOP("CMainFrame", "The game is over.");
+
 } // namespace
 
 std::span<const CommandInfo> commandTable() {
@@ -160,6 +181,35 @@ std::span<const MenuEntry> toolbarTable() {
 
 std::span<const CommandId> acceleratorOnlyCommands() {
     return acceleratorsOnly;
+}
+
+std::span<const CommandId> gameStateCommands() {
+    return gameStateDependent;
+}
+
+const char* commandRefusal(CommandId id, const GameStateForCommands& state) {
+    if (!state.running) return NoGameRefusal;
+    switch (id) {
+    case BackupMove:
+        // A take-back waits for a human turn or a stop; an ended game may be taken back.
+        if (!state.movesShown) return NoMoveBackRefusal;
+        if (!state.humanPlays && !state.stopped && !state.ended) return RunningAloneRefusal;
+        return nullptr;
+    case StopComputer:
+        if (!state.computerPlays) return NoComputerRefusal;
+        if (state.stopped) return AlreadyStoppedRefusal;
+        return state.ended ? GameOverRefusal : nullptr;
+    case ContinueComputer:
+        return state.stopped ? nullptr : NotStoppedRefusal;
+    case ComputerMoveNow:
+        return state.thinking ? nullptr : NotThinkingRefusal;
+    case ComputerDoMove:
+        // At the end of a game a request to move would end the game thread.
+        if (state.ended) return GameOverRefusal;
+        return state.thinking ? ThinkingRefusal : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace trivane

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -77,6 +78,19 @@ QString moveText(int from, int to) {
     return text;
 }
 
+// The game's state as the Move commands see it; `movesShown` comes from the status bar's list.
+GameStateForCommands currentGameState(bool movesShown) {
+    GameStateForCommands state;
+    state.running = threadFinished == 0;
+    state.humanPlays = whiteIsHuman || blackIsHuman;
+    state.computerPlays = !whiteIsHuman || !blackIsHuman;
+    state.stopped = stopRequest != 0;
+    state.ended = gameOver || drawCode != DrawNone;
+    state.thinking = searchProgress().thinking;
+    state.movesShown = movesShown;
+    return state;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CTrivaneDoc* document) : document_(document) {
@@ -90,6 +104,7 @@ CMainFrame::CMainFrame(CTrivaneDoc* document) : document_(document) {
     createToolBars();
     createStatusBar();
     connectCommands();
+    updateGameStateCommands();
     resize(InitialWindowPlacement.size());
 }
 
@@ -123,6 +138,8 @@ void CMainFrame::createMenus() {
         QMenu* menu = menuBar()->addMenu(translatedCommandText(info.title));
         // A prompt of its items goes with the menu: the turn status shows again.
         connect(menu, &QMenu::aboutToHide, statusBar(), &QStatusBar::clearMessage);
+        // The items show the game's state as it is when the menu opens.
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateGameStateCommands);
         // The Game menu keeps its double and its trailing separator.
         menu->setSeparatorsCollapsible(false);
         for (const MenuEntry& entry : info.items) {
@@ -217,6 +234,31 @@ void CMainFrame::connectCommands() {
     // the pointer left behind on the way.
     for (const auto& [id, command] : actions_)
         connect(command, &QAction::triggered, statusBar(), &QStatusBar::clearMessage);
+    for (CommandId id : gameStateCommands())
+        connect(action(id), &QAction::triggered, this, &CMainFrame::updateGameStateCommands);
+
+    // The shortcut of a greyed command does nothing; Ctrl+B says why there is nothing to take
+    // back.
+    refusedBackup_ = new QShortcut(action(BackupMove)->shortcut(), this);
+    connect(refusedBackup_, &QShortcut::activated, this,
+            [this] { view_->showMessage(action(CommandId::BackupMove)->statusTip()); });
+}
+
+void CMainFrame::updateGameStateCommands() {
+    bool movesShown = false;
+    {
+        QMutexLocker lock(&movesMutex_);
+        movesShown = !playedMoves_.empty() || unshownMove_ >= 0;
+    }
+    const GameStateForCommands state = currentGameState(movesShown);
+    for (CommandId id : gameStateCommands()) {
+        QAction* command = action(id);
+        const char* refusal = commandRefusal(id, state);
+        command->setEnabled(refusal == nullptr);
+        command->setStatusTip(refusal ? translatedCommandText(refusal)
+                                      : promptAndTooltip(commandInfo(id)).first);
+    }
+    if (refusedBackup_) refusedBackup_->setEnabled(!action(CommandId::BackupMove)->isEnabled());
 }
 
 void CMainFrame::setStatusText(const QString& text) {
@@ -233,6 +275,7 @@ void CMainFrame::applyStatusText() {
         QMutexLocker lock(&statusMutex_);
         text = pendingStatus_;
     }
+    updateGameStateCommands();
     if (text == statusFull_) return;
     statusFull_ = text;
     layoutStatusPanes();
@@ -323,6 +366,7 @@ void CMainFrame::noteMarkedMove(int from, int to) {
 }
 
 void CMainFrame::refreshProgress() {
+    updateGameStateCommands();
     QString lastMove;
     int move = -1;
     {

@@ -15,6 +15,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QShortcut;
 class QTimer;
 
 namespace trivane {
@@ -76,6 +77,9 @@ private:
     void applyStatusText();
     // Refreshes status pane 1 from the last move and the search's published progress.
     void refreshProgress();
+    // Greys the commands that cannot act in the game's present state; a greyed command's
+    // prompt says why.
+    void updateGameStateCommands();
     // Divides the status strip between the turn status and the progress and shows in each
     // what fits of its text.
     void layoutStatusPanes();
@@ -90,7 +94,8 @@ private:
     QString statusFull_;                    // the turn status, whole
     std::vector<QString> progressVersions_; // the progress, whole first, then shorter
     QTimer* progressTimer_ = nullptr;
-    QMutex statusMutex_; // guards pendingStatus_, written by any thread
+    QShortcut* refusedBackup_ = nullptr; // Ctrl+B while Backup Move is greyed: says why
+    QMutex statusMutex_;                 // guards pendingStatus_, written by any thread
     QString pendingStatus_;
     QMutex movesMutex_; // guards playedMoves_ and unshownMove_, written by the game thread
     std::vector<int> playedMoves_; // from * 64 + to of each move shown and not taken back

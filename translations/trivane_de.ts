@@ -9,7 +9,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Initial positions:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>CGameOptionsDialog</name>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Set Game Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -255,7 +255,52 @@ Computer move now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="+14"/>
+        <source>No game is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no move to take back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer plays both sides: stop it to take a move back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Humans play both sides: there is no computer to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is stopped already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is not stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is not thinking about a move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is thinking about its move already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-77"/>
         <source>&amp;Help Topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -318,42 +363,42 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainframe.cpp" line="+83"/>
+        <location filename="../app/mainframe.cpp" line="+99"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>For Help, press F1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+183"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Thinking: depth %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>, best %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>, %1 nodes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -363,7 +408,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Trivane Version 2.1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -371,12 +416,12 @@ Puzzle</source>
 <context>
     <name>CPuzzlesDialog</name>
     <message>
-        <location filename="../app/slotdialogs.cpp" line="+119"/>
+        <location filename="../app/slotdialogs.cpp" line="+146"/>
         <source>Puzzles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+31"/>
         <source>Load another puzzle set</source>
         <translation type="unfinished"></translation>
@@ -405,12 +450,12 @@ Puzzle</source>
 <context>
     <name>CRestoreGameDialog</name>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>Restore Described Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Select Game to Restore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -418,12 +463,12 @@ Puzzle</source>
 <context>
     <name>CSaveGameDialog</name>
     <message>
-        <location line="-36"/>
+        <location line="-57"/>
         <source>Save Game and Describe it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>Select Where to Save:</source>
         <translation type="unfinished"></translation>
     </message>

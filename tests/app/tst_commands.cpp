@@ -1,6 +1,8 @@
 // The game commands of the Move and Game menus, played through the real game thread.
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -29,8 +31,22 @@ constexpr qint64 AbandonedSearchBoundMs = 1500;
 // How long a paused game is watched for a move it must not make.
 constexpr int PauseWatchMs = 300;
 
+QAction* command(CommandId id) {
+    return mainFrame()->action(id);
+}
+
+// Gives a command once it can act, as a player does.
 void trigger(CommandId id) {
-    mainFrame()->action(id)->trigger();
+    QVERIFY(QTest::qWaitFor([id] { return command(id)->isEnabled(); }, PatienceMs));
+    command(id)->trigger();
+}
+
+// The Move commands that can act now.
+QList<CommandId> actingCommands() {
+    QList<CommandId> acting;
+    for (CommandId id : gameStateCommands())
+        if (command(id)->isEnabled()) acting << id;
+    return acting;
 }
 
 std::string whiteLine(const std::string& position) {
@@ -104,13 +120,59 @@ private slots:
         QTRY_VERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
     }
 
-    void backupMoveAtTheStartDoesNothing() {
+    // At the start there is nothing to take back: Backup Move is greyed, its prompt says why,
+    // and so does its accelerator.
+    void backupMoveAtTheStartSaysThereIsNothingToTakeBack() {
         startGame("");
         const std::string start = positionText();
-        trigger(CommandId::BackupMove);
+        QTRY_VERIFY(!command(CommandId::BackupMove)->isEnabled());
+        QCOMPARE(command(CommandId::BackupMove)->statusTip(),
+                 QStringLiteral("There is no move to take back."));
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QTest::keyClick(mainFrame(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(view()->messageText(), QStringLiteral("There is no move to take back."));
         QVERIFY(waitForHumanTurn());
         QTest::qWait(PauseWatchMs);
         QCOMPARE(positionText(), start);
+    }
+
+    // The Move menu (Alt+M) greys what cannot act: at the human's turn, while the computer
+    // thinks, once it is stopped.
+    void moveCommandsActOnlyWhenTheyCan() {
+        using enum CommandId;
+        startGame("");
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QTest::keyClick(mainFrame(), Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu && menu->actions().contains(command(StopComputer)));
+        QCOMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerDoMove}));
+        QCOMPARE(command(ComputerMoveNow)->statusTip(),
+                 QStringLiteral("The computer is not thinking about a move."));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(mainFrame(), Qt::Key_Escape);
+
+        clickSquare(square("2a2"));
+        clickSquare(square("2a3"));
+        QVERIFY(waitForHumanTurn());
+        QTRY_COMPARE(actingCommands(),
+                     QList<CommandId>({BackupMove, StopComputer, ComputerDoMove}));
+        trigger(StopComputer);
+        QCOMPARE(actingCommands(),
+                 QList<CommandId>({BackupMove, ContinueComputer, ComputerDoMove}));
+
+        startLongComputerSearch();
+        QTRY_COMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerMoveNow}));
+        QCOMPARE(command(ComputerDoMove)->statusTip(),
+                 QStringLiteral("The computer is thinking about its move already."));
+        GameSettingsTexts settings = gameSettings();
+        settings.level = "1 ";
+        settings.players = HumanAgainstComputer;
+        setGameSettings(settings);
+        trigger(NewGame);
+        QVERIFY(waitForHumanTurn());
     }
 
     // Stop pauses a demonstration after the current move; Continue resumes it.

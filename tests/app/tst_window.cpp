@@ -166,7 +166,8 @@ private slots:
                  QStringList({"&Help Topics", "&Puzzles (good practice)", "&About Trivane..."}));
     }
 
-    // Every command has its action, enabled but for Undo, which has no handler.
+    // Every command has its action, enabled but for Undo, which has no handler, and the Move
+    // commands, which follow the game.
     void commandsHaveActionsPromptsAndShortcuts() {
         for (const CommandInfo& info : commandTable()) QVERIFY(mainFrame()->action(info.id));
         QAction* newGame = mainFrame()->action(CommandId::NewGame);
@@ -179,8 +180,10 @@ private slots:
                  QStringLiteral("Computer move now"));
         QCOMPARE(mainFrame()->action(CommandId::HelpTopics)->shortcuts(),
                  QKeySequence::listFromString(QStringLiteral("F1; Shift+F1")));
+        const std::span<const CommandId> followers = gameStateCommands();
         for (const CommandInfo& info : commandTable())
-            QCOMPARE(mainFrame()->action(info.id)->isEnabled(), info.id != CommandId::Undo);
+            if (std::find(followers.begin(), followers.end(), info.id) == followers.end())
+                QCOMPARE(mainFrame()->action(info.id)->isEnabled(), info.id != CommandId::Undo);
         for (CommandId shortcutOnly : acceleratorOnlyCommands())
             QVERIFY(mainFrame()->actions().contains(mainFrame()->action(shortcutOnly)));
     }
