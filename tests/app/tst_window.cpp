@@ -40,6 +40,11 @@ namespace {
 // differently from machine to machine).
 constexpr double TextDifferingShare = 0.25;
 
+// A pixel stands out from what is behind it when their grey values differ by this much; an
+// icon is legible when this share (per cent) of its drawn pixels stand out.
+constexpr int LightnessStep = 96;
+constexpr int DistinctPercent = 15;
+
 QStringList entryTexts(const QList<QAction*>& actions) {
     QStringList texts;
     for (QAction* action : actions) texts << (action->isSeparator() ? "-" : action->text());
@@ -196,6 +201,42 @@ private slots:
         QVERIFY(actions[3]->isSeparator());
         for (QAction* action : actions)
             if (!action->isSeparator()) QVERIFY(!action->icon().isNull());
+    }
+
+    // The toolbar's own icons stand out on a light and on a dark toolbar: enough of each
+    // icon's pixels differ clearly in lightness from the bar behind them.
+    void toolbarIconsStandOutOnLightAndDarkBars() {
+        auto* bar = mainFrame()->findChild<QToolBar*>(QStringLiteral("toolbar"));
+        QStringList faint;
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator()) continue;
+            const QImage icon = action->icon()
+                                    .pixmap(bar->iconSize(), 1.0)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            for (const QColor& background : {QColor(239, 239, 239), QColor(49, 54, 59)}) {
+                QImage shown(icon.size(), QImage::Format_RGB32);
+                shown.fill(background);
+                QPainter(&shown).drawImage(0, 0, icon);
+                int covered = 0;
+                int distinct = 0;
+                for (int y = 0; y < icon.height(); ++y) {
+                    for (int x = 0; x < icon.width(); ++x) {
+                        if (qAlpha(icon.pixel(x, y)) == 0) continue;
+                        ++covered;
+                        if (std::abs(qGray(shown.pixel(x, y)) - qGray(background.rgb())) >=
+                            LightnessStep)
+                            ++distinct;
+                    }
+                }
+                if (distinct * 100 < covered * DistinctPercent)
+                    faint << QStringLiteral("%1 on %2: %3 of %4")
+                                 .arg(action->toolTip(), background.name())
+                                 .arg(distinct)
+                                 .arg(covered);
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
     }
 
     // The turn status stays in pane 0; a menu prompt covers it only while it is shown.
