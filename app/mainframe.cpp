@@ -24,6 +24,7 @@
 
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
+#include "app/viewlayout.h"
 #include "dialogs/dialogbuttons.h"
 #include "game/frontend.h"
 
@@ -105,6 +106,9 @@ CMainFrame::CMainFrame(CTrivaneDoc* document) : document_(document) {
     createStatusBar();
     connectCommands();
     updateGameStateCommands();
+    // Small enough to put aside, large enough for the board and the message area to show.
+    const QSize least = leastClientSize();
+    setMinimumSize(least.width(), least.height() + menuBar()->sizeHint().height());
     resize(InitialWindowPlacement.size());
 }
 

@@ -90,7 +90,11 @@ private slots:
         QTest::addColumn<int>("sideWidth");
         QTest::addColumn<int>("halfHeight");
         QTest::newRow("630 x 400") << 630 << 400 << 255 << 340 << 375 << 170;
-        QTest::newRow("narrow") << 200 << 400 << 200 << 340 << 0 << 170;
+        // A window too narrow for the board its height gives keeps the board's shape and the
+        // side areas' least width.
+        QTest::newRow("narrow") << 200 << 400 << 40 << 53 << 160 << 170;
+        QTest::newRow("tall") << 400 << 900 << 240 << 320 << 160 << 420;
+        QTest::newRow("least") << 340 << 300 << 180 << 240 << 160 << 120;
         QTest::newRow("first paint") << 630 << 460 << 300 << 400 << 330 << 200;
     }
     void layoutArithmetic() {
@@ -122,8 +126,9 @@ private slots:
         const QString text = QString::fromUtf8(entrytexts::Knight);
         view()->showMessage(text);
         view()->repaint();
-        const QRect area = view()->messageRect();
-        const int rule = messageFontTenths(area.width(), area.height(), int(text.size()));
+        const QRect area = view()->messageTextRect();
+        const int rule = messageFontTenths(view()->messageRect().width(),
+                                           view()->messageRect().height(), int(text.size()));
         QVERIFY(view()->lastMessageFontTenths() < rule);
         QVERIFY(view()->lastMessageFontTenths() >= MessageFontMinimum);
         QFont font = view()->font();
@@ -144,14 +149,43 @@ private slots:
         QCOMPARE(view()->layout().boardHeight, 340);
         QCOMPARE(view()->layout().boardWidth, 255);
         QCOMPARE(view()->messageRect(), QRect(255, 0, 375, 170));
-        // A window narrower than three quarters of its board height gives the board all of it.
+        // The window gets no narrower than its least size; the board keeps its shape and the
+        // message area its least width.
         mainFrame()->resize(200, 460);
         view()->repaint();
-        QCOMPARE(mainFrame()->width(), 200);
-        QCOMPARE(view()->layout().boardWidth, 200);
-        QCOMPARE(view()->layout().sideWidth, 0);
+        QCOMPARE(mainFrame()->width(), leastClientSize().width());
+        QCOMPARE(view()->layout().boardWidth, leastClientSize().width() - MinimumSideWidth);
+        QCOMPARE(view()->layout().boardHeight, view()->layout().boardWidth * 4 / 3);
+        QCOMPARE(view()->layout().sideWidth, MinimumSideWidth);
+        mainFrame()->resize(100, 100);
+        QCOMPARE(mainFrame()->size(),
+                 leastClientSize() + QSize(0, mainFrame()->menuBar()->sizeHint().height()));
         mainFrame()->resize(start);
         view()->repaint();
+    }
+
+    // The message text keeps a margin from the board and the area's edges.
+    void messageTextKeepsAMargin() {
+        mainFrame()->resize(InitialWindowPlacement.size());
+        view()->showMessage(QString::fromUtf8(entrytexts::Knight));
+        view()->repaint();
+        const QRect area = view()->messageRect();
+        const QImage picture = view()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb grey = qRgb(192, 192, 192);
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                // Half the margin: a glyph's smoothed edge may reach a pixel into the rest.
+                const int margin = MessageMargin / 2;
+                const bool edge = x < margin || y < margin || x >= picture.width() - margin;
+                if (picture.pixel(x, y) == grey) continue;
+                ++inked;
+                QVERIFY2(!edge, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(inked > 0);
+        QVERIFY(area.contains(view()->messageTextRect()));
+        view()->showMessage(QString());
     }
 
     void menusHoldTheirItemsInOrder() {
