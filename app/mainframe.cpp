@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
@@ -144,6 +145,8 @@ void CMainFrame::createMenus() {
         connect(menu, &QMenu::aboutToHide, statusBar(), &QStatusBar::clearMessage);
         // The items show the game's state as it is when the menu opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateGameStateCommands);
+        // A greyed item is never current, so Qt shows no prompt for it: the filter shows why.
+        menu->installEventFilter(this);
         // The Game menu keeps its double and its trailing separator.
         menu->setSeparatorsCollapsible(false);
         for (const MenuEntry& entry : info.items) {
@@ -295,6 +298,18 @@ QString CMainFrame::progressText() const {
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == statusPanes_ && event->type() == QEvent::Resize) layoutStatusPanes();
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::MouseMove) {
+        const QAction* item =
+            menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        // After the menu has handled the move, which clears the prompt of the item it left.
+        if (item && !item->isEnabled() && !item->statusTip().isEmpty())
+            QMetaObject::invokeMethod(
+                statusBar(),
+                [bar = statusBar(), menu, tip = item->statusTip()] {
+                    if (menu->isVisible()) bar->showMessage(tip);
+                },
+                Qt::QueuedConnection);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 
 #include <algorithm>
@@ -149,8 +150,10 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu && menu->actions().contains(command(StopComputer)));
         QCOMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerDoMove}));
-        QCOMPARE(command(ComputerMoveNow)->statusTip(),
-                 QStringLiteral("The computer is not thinking about a move."));
+        // The pointer on a greyed item shows why in the status bar.
+        QTest::mouseMove(menu, menu->actionGeometry(command(ComputerMoveNow)).center());
+        QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(),
+                     QStringLiteral("The computer is not thinking about a move."));
         QTest::keyClick(menu, Qt::Key_Escape);
         QTest::keyClick(mainFrame(), Qt::Key_Escape);
 
