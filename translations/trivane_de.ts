@@ -50,7 +50,7 @@
 <context>
     <name>CHelpWindow</name>
     <message>
-        <location filename="../dialogs/helpwindow.cpp" line="+119"/>
+        <location filename="../dialogs/helpwindow.cpp" line="+132"/>
         <source>Helpful Information For Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -60,7 +60,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Select Help topic:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -732,18 +732,28 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/trivaneview.cpp" line="+266"/>
+        <location filename="../app/trivaneview.cpp" line="+270"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+182"/>
+        <location filename="../app/trivaneview.cpp" line="+179"/>
         <source>The puzzle could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The saved game could not be restored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White background</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -757,6 +767,124 @@ Note the status bar at the bottom of the window, and the brown region for captur
     <message>
         <location line="+1"/>
         <source>Trivane cannot lock its data directory %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../app/atomicfile.cpp" line="+90"/>
+        <source>%2 (%1 kept as it was)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 (%1 was not written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a directory, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a FIFO, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a character device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is a block device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file would exceed the size limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk reported an input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a part of the path is not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the symbolic links form a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too many files are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1 is larger than %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1396,6 +1524,29 @@ For the same reason the knight may not move up two levels and over one.</source>
         <source>Playing puzzles is a good way to learn the game.  To start a puzzle, select &apos;Game\ Play a puzzle&apos;, or select &apos;Help\ Puzzles&apos;.  Then select the puzzle you want.<byte value="xd"/>
 <byte value="xd"/>
 To get a puzzle solution, make the computer do your move by selecting &apos;Move\ Computer Do Move&apos;, or by selecting the toolbar blue C button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintPage</name>
+    <message>
+        <location filename="../app/printpage.cpp" line="+27"/>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 to move, move %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The print choice was not saved: could not write %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 // whole window at its start size.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
@@ -19,11 +21,15 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/commands.h"
 #include "app/datafiles.h"
 #include "app/entrytexts.h"
 #include "app/gameslots.h"
 #include "app/outofmemory.h"
+#include "app/printpage.h"
 #include "app/trivaneapp.h"
 #include "app/trivanedoc.h"
 #include "app/viewlayout.h"
@@ -488,6 +494,81 @@ private slots:
         QCOMPARE(
             pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
         QVERIFY(pdf.contains("/Subtype /Image"));
+    }
+
+    // The page: a caption line, the board centred below it, on blue or on white.
+    void printedPageCentresTheBoardBelowItsCaption_data() {
+        QTest::addColumn<bool>("white");
+        QTest::newRow("blue background") << false;
+        QTest::newRow("white background") << true;
+    }
+    void printedPageCentresTheBoardBelowItsCaption() {
+        QFETCH(bool, white);
+        const PaletteColour& colour = displayPalette[ColourBackground];
+        const QColor blue(colour[2], colour[1], colour[0]);
+        QImage board(100, 200, QImage::Format_RGB32);
+        board.fill(blue);
+        board.setPixel(50, 100, qRgb(255, 0, 0)); // a piece
+
+        QImage page(1100, 850, QImage::Format_RGB32); // landscape
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            drawPrintedPage(painter, page.rect(), board, QSizeF(300, 600),
+                            {QStringLiteral("White to move, move 1"), white});
+        }
+        // Where the board's red piece landed, and where blue is.
+        int left = page.width(), right = -1, top = page.height(), bluePixels = 0, redX = -1;
+        int captionBottom = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                if (pixel == qRgb(255, 0, 0)) redX = x;
+                if (QColor(pixel) == blue) ++bluePixels;
+                const bool isBoard = QColor(pixel) == blue || pixel == qRgb(255, 0, 0);
+                if (isBoard) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                } else if (pixel != qRgb(255, 255, 255) && y < 100) {
+                    captionBottom = std::max(captionBottom, y);
+                }
+            }
+        QVERIFY2(captionBottom >= 0, "no caption drawn");
+        QVERIFY(redX >= 0);
+        if (white) {
+            QCOMPARE(bluePixels, 0);
+            QVERIFY(std::abs(redX - page.width() / 2) <= 3);
+            return;
+        }
+        QVERIFY(top > captionBottom);
+        QCOMPARE(right - left + 1, 300); // it fits below the caption: its own size
+        QVERIFY2(std::abs(left - (page.width() - 1 - right)) <= 1,
+                 qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    }
+
+    void printCaptionSaysWhoseMoveWhichMoveAndTheDate() {
+        const QDate day(2026, 12, 19);
+        QVERIFY(printCaption(White, 0, day).startsWith(QStringLiteral("White to move, move 1 ")));
+        QVERIFY(printCaption(Black, 23, day).startsWith(QStringLiteral("Black to move, move 12 ")));
+        QVERIFY(printCaption(White, 0, day).contains(QStringLiteral("2026")));
+    }
+
+    // The print dialog offers "White background"; accepting it keeps the choice.
+    void printDialogKeepsTheWhiteBackgroundChoice() {
+        const QString ini = dataDirectories().settingsFile;
+        QVERIFY(!view()->printedPage().whiteBackground);
+        for (const bool choice : {true, false}) {
+            std::unique_ptr<QPrintDialog> dialog = view()->createPrintDialog();
+            auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("whiteBackground"));
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("White background"));
+            QCOMPARE(box->isChecked(), !choice);
+            box->setChecked(choice);
+            dialog->accept();
+            QCOMPARE(view()->printedPage().whiteBackground, choice);
+            QCOMPARE(readWhiteBackground(ini), choice);
+        }
     }
 
     void printPreviewRendersOnePage() {

@@ -112,6 +112,9 @@ TEST_F(IllustrationTest, ClickedPieceShowsItsIllustrationOnceAndTellsTheOpenHelp
         EXPECT_EQ(slotCBlack, !c.black);
         ASSERT_EQ(hookRecord.texts.size(), 1u);
         EXPECT_EQ(hookRecord.texts[0], c.textTopic < 0 ? "" : topicText(c.textTopic));
+        // The window's list follows the text it is given.
+        ASSERT_EQ(hookRecord.topics.size(), 1u);
+        EXPECT_EQ(hookRecord.topics[0], c.textTopic);
         EXPECT_EQ(hookRecord.invalidations, 1);
     }
 }
