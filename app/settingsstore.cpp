@@ -184,6 +184,7 @@ std::optional<std::string> levelEntry(const std::string& value) {
 
 // The entry of the limit a value starts with ("1", "2 (approximately ...)"), or that it names.
 std::optional<std::string> specialPawnEntry(const std::string& value) {
+    if (const char* mended = mendedSpecialPawnEntry(trimmed(value))) return mended;
     if (auto entry = namedEntry(value, specialPawnEntries)) return entry;
     const std::string_view text = trimmed(value);
     const std::size_t digits = text.find_first_not_of("0123456789");

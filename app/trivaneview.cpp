@@ -297,17 +297,18 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
     messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
     // The size rule counts characters, not the width of the face: a text the face wraps onto
     // more lines than the area holds is drawn smaller until it fits, so none of it is cut off.
+    const QRect textRect = messageTextRect();
     while (messageFontTenths_ > MessageFontMinimum &&
            QFontMetrics(messageFont, painter.device())
-                   .boundingRect(messageRect_, MessageFlags, text)
-                   .height() > messageRect_.height()) {
+                   .boundingRect(textRect, MessageFlags, text)
+                   .height() > textRect.height()) {
         messageFontTenths_ = std::max(messageFontTenths_ - MessageFontStep, MessageFontMinimum);
         messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
     }
     painter.setFont(messageFont);
     painter.fillRect(messageRect_, MessageBrushColour);
     painter.setPen(Qt::black);
-    painter.drawText(messageRect_, MessageFlags, text);
+    painter.drawText(textRect, MessageFlags, text);
 
     // 10. Only a paint that covers the whole area counts against the illustration.
     const QRect lowerRight(layout_.boardWidth, layout_.halfHeight, layout_.sideWidth,

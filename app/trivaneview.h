@@ -111,6 +111,10 @@ public:
     // What the view last computed and shows.
     const ViewLayout& layout() const { return layout_; }
     QRect messageRect() const { return messageRect_; }
+    // Where the message text goes: the message area inside its margin.
+    QRect messageTextRect() const {
+        return messageRect_.adjusted(MessageMargin, MessageMargin, -MessageMargin, -MessageMargin);
+    }
     QString messageText() const;
     int lastMessageFontTenths() const { return messageFontTenths_; }
     bool firstPaintDone() const { return !firstPaint_; }

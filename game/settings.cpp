@@ -24,7 +24,7 @@ char playersSetting[SettingCapacity] = "White human      Black Computer";
 char firstMoverSetting[SettingCapacity] = "White";
 char timeLimitSetting[SettingCapacity] = "0";
 char initialPositionSetting[SettingCapacity] = "Knights inside (normal)";
-char specialPawnSetting[SettingCapacity] = "1 (normal, for a approximately balanced game)";
+char specialPawnSetting[SettingCapacity] = "1 (normal, for an approximately balanced game)";
 
 std::mutex settingsMutex;
 
