@@ -54,6 +54,9 @@ constexpr std::array commands = {
     CommandInfo{BackupMove, QT_TRANSLATE_NOOP("CMainFrame", "&Backup Move\tCtrl+B"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Take back move\nTake back move"), "Ctrl+B",
                 "go-previous", ":/icons/backup.png", true},
+    CommandInfo{RedoMove, QT_TRANSLATE_NOOP("CMainFrame", "&Redo Move\tCtrl+Shift+B"),
+                QT_TRANSLATE_NOOP("CMainFrame", "Play the taken-back move again\nRedo move"),
+                "Ctrl+Shift+B", "go-next", ":/icons/redo.png", true},
     CommandInfo{SetGameOptions, QT_TRANSLATE_NOOP("CMainFrame", "&Set Game options"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Set game parameters\nGame options"), nullptr,
                 nullptr, nullptr, true},
@@ -119,7 +122,8 @@ constexpr std::array gameMenu = {
     separator,
 };
 constexpr std::array optionsMenu = {item(SetGameOptions), item(AdvancedOptions)};
-constexpr std::array moveMenu = {item(BackupMove), item(StopComputer), item(ContinueComputer),
+constexpr std::array moveMenu = {item(BackupMove),      item(RedoMove),
+                                 item(StopComputer),    item(ContinueComputer),
                                  item(ComputerMoveNow), item(ComputerDoMove)};
 constexpr std::array helpMenu = {
     item(HelpTopics), item(PlayPuzzle, QT_TRANSLATE_NOOP("CMainFrame", "&Puzzles (good practice)")),
@@ -134,12 +138,12 @@ constexpr std::array menus = {
 
 constexpr std::array toolbar = {item(NewGame),    item(QuickRestoreGame), item(QuickSaveGame),
                                 separator,        item(ComputerDoMove),   item(ComputerMoveNow),
-                                item(BackupMove), item(HelpTopics)};
+                                item(BackupMove), item(RedoMove),         item(HelpTopics)};
 
 constexpr std::array acceleratorsOnly = {NextPane, PreviousPane, Undo};
 
-constexpr std::array gameStateDependent = {BackupMove, StopComputer, ContinueComputer,
-                                           ComputerMoveNow, ComputerDoMove};
+constexpr std::array gameStateDependent = {BackupMove,       RedoMove,        StopComputer,
+                                           ContinueComputer, ComputerMoveNow, ComputerDoMove};
 
 // Why the Move commands cannot act.
 constexpr const char* NoGameRefusal = QT_TRANSLATE_NOOP("CMainFrame", "No game is running.");
@@ -158,6 +162,10 @@ constexpr const char* NotThinkingRefusal =
 constexpr const char* ThinkingRefusal =
     QT_TRANSLATE_NOOP("CMainFrame", "The computer is thinking about its move already.");
 constexpr const char* GameOverRefusal = QT_TRANSLATE_NOOP("CMainFrame", "The game is over.");
+constexpr const char* NoRedoRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "There is no taken-back move to play again.");
+constexpr const char* NotYourTurnRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "A move is played again when it is your turn.");
 
 } // namespace
 
@@ -195,6 +203,9 @@ const char* commandRefusal(CommandId id, const GameStateForCommands& state) {
         if (!state.movesShown) return NoMoveBackRefusal;
         if (!state.humanPlays && !state.stopped && !state.ended) return RunningAloneRefusal;
         return nullptr;
+    case RedoMove:
+        if (!state.movesToRedo) return NoRedoRefusal;
+        return state.humanToMove ? nullptr : NotYourTurnRefusal;
     case StopComputer:
         if (!state.computerPlays) return NoComputerRefusal;
         if (state.stopped) return AlreadyStoppedRefusal;

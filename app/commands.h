@@ -32,6 +32,7 @@ enum class CommandId : int {
     ComputerDoMove = 32789,
     PlayPuzzle = 32796,
     AdvancedOptions = 32798,
+    RedoMove = 32800,
 };
 
 // What the resources say about one command.
@@ -82,6 +83,8 @@ struct GameStateForCommands {
     bool ended = false;         // the game is over: mate, stalemate or a draw
     bool thinking = false;      // the computer searches for its move
     bool movesShown = false;    // a played move is on the board to take back
+    bool movesToRedo = false;   // a taken-back move waits to be played again
+    bool humanToMove = false;   // the game waits for the player's move
 };
 
 // The commands of the Move menu, which can act only in some states of the game.

@@ -5,19 +5,23 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -26,7 +30,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/datafiles.h"
 #include "app/gameslots.h"
+#include "app/movelist.h"
+#include "app/settingsstore.h"
+#include "app/trivaneapp.h"
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
 #include "app/viewlayout.h"
@@ -56,6 +64,17 @@ constexpr int PaneGapCharacters = 3;
 constexpr int AboutIconSize = 32;
 // How a move is packed into playedMoves_.
 constexpr int MovePacking = 64;
+// Where the window keeps its place and panels in trivane.ini.
+constexpr const char* WindowGroup = "window";
+constexpr const char* GeometryKey = "geometry";
+constexpr const char* StateKey = "state";
+
+// A menu or button text without its mnemonic and shortcut: the name assistive tools read.
+QString accessibleText(QString text) {
+    text = text.left(text.indexOf(QLatin1Char('\t')));
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.trimmed();
+}
 
 QString translatedCommandText(const char* text) {
     return QCoreApplication::translate("CMainFrame", text);
@@ -118,15 +137,17 @@ CMainFrame::CMainFrame(CTrivaneDoc* document) : document_(document) {
     createMenus();
     createToolBars();
     createStatusBar();
+    createMoveList();
     connectCommands();
     updateGameStateCommands();
-    // Small enough to put aside, large enough for the board and the message area to show.
-    const QSize least = leastClientSize();
-    setMinimumSize(least.width(), least.height() + menuBar()->sizeHint().height());
+    updateLeastSize();
     resize(InitialWindowPlacement.size());
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The panel hides while the window goes: its size no longer matters.
+    if (moveList_) disconnect(moveList_, nullptr, this, nullptr);
+}
 
 QAction* CMainFrame::action(CommandId id) const {
     const auto found = actions_.find(id);
@@ -184,6 +205,29 @@ void CMainFrame::createMenus() {
     }
 }
 
+void CMainFrame::createMoveList() {
+    moveList_ = new CMoveListPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, moveList_);
+    // As narrow as its rows need: the board and the message area keep the rest.
+    resizeDocks({moveList_}, {moveList_->minimumWidth()}, Qt::Horizontal);
+    QAction* toggle = moveList_->toggleViewAction();
+    toggle->setText(tr("&Move List"));
+    toggle->setStatusTip(tr("Show or hide the list of the game's moves"));
+    QMenu* viewMenu = new QMenu(tr("&View"), this);
+    viewMenu->addAction(toggle);
+    // The View menu goes before Help, as desktop programs place it.
+    const QList<QAction*> menus = menuBar()->actions();
+    menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.back(), viewMenu);
+    connect(moveList_, &CMoveListPanel::reviewChanged, view_, &CTrivaneView::showReview);
+    connect(moveList_, &CMoveListPanel::redoWanted, view_, &CTrivaneView::OnRedoMove);
+    connect(moveList_, &QDockWidget::visibilityChanged, this, &CMainFrame::updateLeastSize);
+    connect(moveList_, &QDockWidget::topLevelChanged, this, &CMainFrame::updateLeastSize);
+    // The panel's place and visibility of the last run.
+    const QByteArray state = QByteArray::fromBase64(
+        readWindowSetting(dataDirectories().settingsFile, WindowGroup, StateKey).toLatin1());
+    if (!state.isEmpty()) restoreState(state);
+}
+
 void CMainFrame::createToolBars() {
     QToolBar* bar = addToolBar(tr("Toolbar"));
     bar->setObjectName(QStringLiteral("toolbar"));
@@ -195,6 +239,9 @@ void CMainFrame::createToolBars() {
         else
             bar->addAction(action(entry.id));
     }
+    for (QAction* each : bar->actions())
+        if (QWidget* button = bar->widgetForAction(each); button && !each->isSeparator())
+            button->setAccessibleName(accessibleText(each->text()));
 }
 
 void CMainFrame::createStatusBar() {
@@ -227,6 +274,7 @@ void CMainFrame::connectCommands() {
     bind(NewGame, &CTrivaneView::OnNewGame);
     bind(DemonstrationGame, &CTrivaneView::OnDemonstrationGame);
     bind(BackupMove, &CTrivaneView::OnBackupMove);
+    bind(RedoMove, &CTrivaneView::OnRedoMove);
     bind(StopComputer, &CTrivaneView::OnStopComputer);
     bind(ContinueComputer, &CTrivaneView::OnContinueComputer);
     bind(ComputerMoveNow, &CTrivaneView::OnComputerMoveNow);
@@ -270,7 +318,9 @@ void CMainFrame::updateGameStateCommands() {
         QMutexLocker lock(&movesMutex_);
         movesShown = !playedMoves_.empty() || unshownMove_ >= 0;
     }
-    const GameStateForCommands state = currentGameState(movesShown);
+    GameStateForCommands state = currentGameState(movesShown);
+    state.movesToRedo = moveList_ && moveList_->nextRedo().has_value();
+    state.humanToMove = waitingForHuman && entryStage == 0;
     for (CommandId id : gameStateCommands()) {
         QAction* command = action(id);
         const char* refusal = commandRefusal(id, state);
@@ -399,6 +449,7 @@ void CMainFrame::noteMarkedMove(int from, int to) {
 
 void CMainFrame::refreshProgress() {
     updateGameStateCommands();
+    moveList_->pursueTakeBack();
     QString lastMove;
     int move = -1;
     {
@@ -429,7 +480,35 @@ void CMainFrame::refreshProgress() {
     layoutStatusPanes();
 }
 
+void CMainFrame::updateLeastSize() {
+    if (view_->isShutDown()) return;
+    // Small enough to put aside, large enough for the board and the message area to show
+    // beside the move list when it is docked.
+    QSize least = leastClientSize();
+    if (moveList_ && moveList_->isVisibleTo(this) && !moveList_->isFloating())
+        least.rwidth() += moveList_->minimumWidth() +
+                          style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    setMinimumSize(least.width(), least.height() + menuBar()->sizeHint().height());
+}
+
+std::optional<QString> CMainFrame::storeWindowState() {
+    const QString iniPath = dataDirectories().settingsFile;
+    if (auto failure = storeWindowSetting(iniPath, WindowGroup, GeometryKey,
+                                          QString::fromLatin1(saveGeometry().toBase64())))
+        return failure;
+    return storeWindowSetting(iniPath, WindowGroup, StateKey,
+                              QString::fromLatin1(saveState().toBase64()));
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    // A move is typed wherever the focus is in the window.
+    if (!view_->typeMoveKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
 void CMainFrame::placeMainWindow() {
+    const QByteArray geometry = QByteArray::fromBase64(
+        readWindowSetting(dataDirectories().settingsFile, WindowGroup, GeometryKey).toLatin1());
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) return;
     const int left = std::max(mainWindowPlacement_.left(), 0);
     const int top = std::max(mainWindowPlacement_.top(), 0);
     const int width = std::max(mainWindowPlacement_.width(), MinimumPlacedWidth);
@@ -442,6 +521,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // The player closed the window (Exit, the close box): a game that could not be saved is
     // told before the window goes, and saved again for as long as the player asks. The other
     // ways out have saved before they close it, and an ending session waits for no answer.
+    if (!view_->isShutDown())
+        if (auto failure = storeWindowState())
+            std::fprintf(stderr, "trivane: %s\n", qPrintable(*failure));
     std::optional<QString> failure = view_->shutDown();
     while (failure && !sessionEnds() && askToRetrySave(*failure)) failure = writeGameFile();
     if (failure) std::fprintf(stderr, "trivane: %s\n", qPrintable(*failure));

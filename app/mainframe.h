@@ -8,18 +8,21 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/commands.h"
 
 class QAction;
 class QDialog;
+class QKeyEvent;
 class QLabel;
 class QShortcut;
 class QTimer;
 
 namespace trivane {
 
+class CMoveListPanel;
 class CTrivaneDoc;
 class CTrivaneView;
 
@@ -38,6 +41,8 @@ public:
     QAction* action(CommandId id) const;
     // The view in the middle of the window.
     CTrivaneView* view() const { return view_; }
+    // The move list beside it.
+    CMoveListPanel* moveList() const { return moveList_; }
 
     // Shows a text in status pane 0. Any thread: the text is copied and shown by the
     // user-interface thread.
@@ -56,8 +61,11 @@ public:
 
     // Sets the place that placeMainWindow applies (left, top, right, bottom).
     void setMainWindowPlacement(const QRect& placement) { mainWindowPlacement_ = placement; }
-    // Moves and sizes the main window to the remembered place, within small minimums.
+    // Moves and sizes the main window to the place and panels kept from the last run, or the
+    // first time to the remembered place, within small minimums.
     void placeMainWindow();
+    // Keeps the window's place and panels in trivane.ini; the reason when it could not.
+    std::optional<QString> storeWindowState();
     // The About box, not yet shown.
     std::unique_ptr<QDialog> createAboutBox();
 
@@ -65,12 +73,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Lays the status panes out again when their strip changes size.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createActions();
     void createMenus();
     void createToolBars();
     void createStatusBar();
+    void createMoveList();
+    // The least size: the view's least client size, with the move list's width beside it.
+    void updateLeastSize();
     // Connects the built commands to the view and the application.
     void connectCommands();
     // Applies the newest status text (user-interface thread).
@@ -90,6 +102,7 @@ private:
 
     CTrivaneDoc* document_;
     CTrivaneView* view_ = nullptr;
+    CMoveListPanel* moveList_ = nullptr;
     std::map<CommandId, QAction*> actions_;
     QWidget* statusPanes_ = nullptr; // the strip that holds the two panes
     QLabel* statusPane_ = nullptr;

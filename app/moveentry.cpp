@@ -321,6 +321,8 @@ void CTrivaneView::clearSelection(bool redraw) {
 
 void CTrivaneView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+    // A reviewed position is only looked at.
+    if (reviewIndex_ >= 0) return;
     dragging_ = false;
     OnLButtonDown(event->position().toPoint());
     // A press that selected a piece with destinations may go on as a drag.

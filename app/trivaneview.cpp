@@ -21,6 +21,7 @@
 #include "app/entrytexts.h"
 #include "app/gameslots.h"
 #include "app/mainframe.h"
+#include "app/movelist.h"
 #include "app/outofmemory.h"
 #include "app/settingsstore.h"
 #include "app/slotdialogs.h"
@@ -149,6 +150,11 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
     capturedImage_ = std::make_unique<CDib>(CapturedImageWidth, CapturedImageHeight, 24);
     illustrationImage_ = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
     illustrationImage = illustrationImage_.get();
+    reviewBoard_ = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
+    reviewCaptured_ = std::make_unique<CDib>(CapturedImageWidth, CapturedImageHeight, 24);
+    // Typed moves reach the view; the board is named for assistive tools.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Board"));
     {
         std::lock_guard lock(pictureMutex);
         boardScene = BoardScene{};
@@ -199,6 +205,8 @@ CTrivaneView::~CTrivaneView() {
         illustrationImage = nullptr;
         boardScene.collectTargets = nullptr;
         illustrationImage_.reset();
+        reviewBoard_.reset();
+        reviewCaptured_.reset();
         capturedImage_.reset();
         boardImage_.reset();
     }
@@ -228,11 +236,13 @@ void CTrivaneView::firstPaintSteps() {
     showStatusText(currentStatusText().c_str());
     startGameThread(false);
     firstPaint_ = false;
+    gameStarted();
     QMetaObject::invokeMethod(frame_, &CMainFrame::placeMainWindow, Qt::QueuedConnection);
 }
 
 QSize CTrivaneView::clientSize() const {
-    QSize size = frame_->size();
+    // The view's own width: a panel beside it takes its share of the window.
+    QSize size(width(), frame_->height());
     if (QMenuBar* bar = frame_->menuBar(); bar && bar->isVisible())
         size.setHeight(size.height() - bar->height());
     return size;
@@ -282,13 +292,15 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
         drawPrintedPage(painter, area.boundingRect(), boardPicture(), size, printedPage());
         return;
     }
-    drawPicture(painter, *boardImage_, QRect(0, 0, layout_.boardWidth, layout_.boardHeight));
+    const bool reviewing = reviewIndex_ >= 0;
+    drawPicture(painter, reviewing ? *reviewBoard_ : *boardImage_,
+                QRect(0, 0, layout_.boardWidth, layout_.boardHeight));
 
     // 6.
     messageRect_ = QRect(layout_.boardWidth, 0, layout_.sideWidth, layout_.halfHeight);
 
-    // 7, 8, 9.
-    QString text = messageText();
+    // 7, 8, 9. A review says what it shows; the game's messages wait underneath.
+    QString text = reviewing ? reviewText_ : messageText();
     messageFontTenths_ =
         messageFontTenths(layout_.sideWidth, layout_.halfHeight, static_cast<int>(text.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -313,7 +325,9 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
     // 10. Only a paint that covers the whole area counts against the illustration.
     const QRect lowerRight(layout_.boardWidth, layout_.halfHeight, layout_.sideWidth,
                            layout_.halfHeight);
-    if (illustrationPending < 1 || !illustrationImage) {
+    if (reviewing) {
+        drawPicture(painter, *reviewCaptured_, lowerRight);
+    } else if (illustrationPending < 1 || !illustrationImage) {
         drawPicture(painter, *capturedImage_, lowerRight);
     } else {
         if ((area & lowerRight) == QRegion(lowerRight)) --illustrationPending;
@@ -380,6 +394,8 @@ void CTrivaneView::redrawBoardImages() {
     const bool marked = lastFrom < SquareCount && lastTo < SquareCount;
     frame_->noteMarkedMove(marked ? lastFrom : -1, marked ? lastTo : -1);
     if (computerPlaysItself()) showMessage(entrytexts::entryText(entrytexts::ComputerAloneRedraw));
+    // The list follows what the board now shows.
+    QMetaObject::invokeMethod(frame_->moveList(), &CMoveListPanel::refresh, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
 }
 
@@ -397,7 +413,8 @@ QImage CTrivaneView::boardPicture() const {
 
 // --- Commands ---------------------------------------------------------------------------
 
-void CTrivaneView::startNewGame(std::uint8_t demonstration) {
+bool CTrivaneView::startNewGame(std::uint8_t demonstration) {
+    if (!confirmDiscard()) return false;
     // The old game ends before the modes change: its thread reads them every half-move.
     stopGameThread();
     demonstrationGame = demonstration;
@@ -405,6 +422,8 @@ void CTrivaneView::startNewGame(std::uint8_t demonstration) {
     dragging_ = false;
     selectedPieceCode_ = 0;
     startGameThread(true);
+    gameStarted();
+    return true;
 }
 
 void CTrivaneView::OnNewGame() {
@@ -412,8 +431,7 @@ void CTrivaneView::OnNewGame() {
 }
 
 void CTrivaneView::OnDemonstrationGame() {
-    startNewGame(1);
-    showInstructions();
+    if (startNewGame(1)) showInstructions();
 }
 
 void CTrivaneView::OnBackupMove() {
@@ -438,12 +456,13 @@ void CTrivaneView::OnComputerDoMove() {
 }
 
 void CTrivaneView::reportSave(const std::optional<QString>& failure) {
+    if (!failure) noteGameKept();
     showMessage(failure ? *failure : QCoreApplication::translate("GameSlots", SavedGameMessage));
 }
 
 void CTrivaneView::startFromTable(const SlotTable& table, int index, bool isPuzzle) {
     // A dialog may still have been open when the window shut down.
-    if (shutDown_) return;
+    if (shutDown_ || !confirmDiscard()) return;
     if (auto refusal = startFromSlot(table, index, isPuzzle)) {
         // The running game goes on, with its selection.
         const QString reason = QString::fromStdString(*refusal);
@@ -453,6 +472,7 @@ void CTrivaneView::startFromTable(const SlotTable& table, int index, bool isPuzz
     }
     dragging_ = false;
     selectedPieceCode_ = 0;
+    gameStarted();
 }
 
 void CTrivaneView::OnQuickSaveGame() {

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/printpage.h"
 #include "app/slotformat.h"
@@ -22,6 +24,7 @@
 
 class QPrintDialog;
 class QPrintPreviewDialog;
+class QKeyEvent;
 
 namespace trivane {
 
@@ -72,10 +75,34 @@ public:
     // The mouse press of both buttons at a view point.
     void OnLButtonDown(const QPoint& point);
 
+    // Enters a move as two clicks on its squares would: the same explanations and refusals.
+    void enterMove(int from, int to);
+    // Takes a typed key of a move ("2b2-2b3" or "2b2 2b3", then Enter); false when the key is
+    // no part of one.
+    bool typeMoveKey(const QKeyEvent& event);
+    // What has been typed of a move so far.
+    QString typedMove() const { return typed_; }
+
+    // Shows the position after half-move `index` of the move list, read-only, or the game
+    // again for -1; the game goes on underneath.
+    void showReview(int index);
+    // The half-move shown instead of the game, or -1.
+    int reviewedMove() const { return reviewIndex_; }
+
+    // Asks before a command throws away a game that differs from the one last written to a
+    // slot; true when the command may go on.
+    bool confirmDiscard();
+    // The game as it stands now counts as kept (just saved, restored or started).
+    void noteGameKept();
+    // True when the game differs from the one last kept.
+    bool gameIsUnsaved() const;
+
     // Game commands of the menus and the toolbar.
     void OnNewGame();
     void OnDemonstrationGame();
     void OnBackupMove();
+    // Plays the next taken-back move again, as the mouse would enter it.
+    void OnRedoMove();
     void OnStopComputer();
     void OnContinueComputer();
     void OnComputerMoveNow();
@@ -127,6 +154,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -142,14 +170,24 @@ private:
     void drawIllustration(QPainter& painter, const QRect& area);
     // Ends a drag: a release over a destination enters the move.
     void finishDrag(const QPoint& point);
-    // Ends the running game and starts a new one, a demonstration when asked.
-    void startNewGame(std::uint8_t demonstration);
+    // Ends the running game and starts a new one, a demonstration when asked; false when the
+    // player kept the game in progress.
+    bool startNewGame(std::uint8_t demonstration);
     // Shows "Saved the game", or why the game was not saved.
     void reportSave(const std::optional<QString>& failure);
     // Starts a game from a slot (startFromSlot); shows why when its position is refused.
     void startFromTable(const SlotTable& table, int index, bool isPuzzle);
     // Writes the settings to trivane.ini after an options dialog stored them.
     void saveOptions();
+    // After any start of a game: the move list, the review and the kept game follow it.
+    void gameStarted();
+    // The position text and the squares of every shown half-move: what a save keeps.
+    struct KeptGame {
+        std::string position;
+        std::vector<int> moves; // from * 64 + to
+        bool operator==(const KeptGame&) const = default;
+    };
+    static KeptGame currentGame();
 
     CMainFrame* const frame_;
     std::unique_ptr<CDib> boardImage_;
@@ -166,6 +204,12 @@ private:
     bool dragging_ = false;
     int dragFrom_ = -1;
     QPrinter printer_;
+    std::unique_ptr<CDib> reviewBoard_;    // the position the review shows
+    std::unique_ptr<CDib> reviewCaptured_; // its captured pieces
+    int reviewIndex_ = -1;
+    QString reviewText_;
+    QString typed_; // what has been typed of a move
+    KeptGame kept_;
     bool printWhiteBackground_ = false; // the print dialog's "White background"
 };
 

@@ -101,6 +101,15 @@ void arrowLeft(QPainter& p) {
     haloed(p, shape);
 }
 
+// Redo Move: the Backup Move arrow the other way.
+void arrowRight(QPainter& p) {
+    QPainterPath shape;
+    shape.addPolygon(QPolygonF(
+        {{16, 9}, {10, 3.5}, {10, 6.5}, {2.5, 6.5}, {2.5, 11.5}, {10, 11.5}, {10, 14.5}}));
+    shape.closeSubpath();
+    haloed(p, shape);
+}
+
 void question(QPainter& p) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
@@ -144,6 +153,7 @@ int main(int argc, char** argv) {
         {"computerdo", [](QPainter& p) { blueText(p, QStringLiteral("C")); }},
         {"movenow", [](QPainter& p) { blueText(p, QStringLiteral("!")); }},
         {"backup", arrowLeft},
+        {"redo", arrowRight},
         {"help", question},
     };
     bool ok = true;

@@ -178,6 +178,17 @@ Take back move</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Redo Move	Ctrl+Shift+B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the taken-back move again
+Redo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Set Game options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,7 +261,7 @@ Computer move now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>&amp;Move</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,7 +311,17 @@ Computer move now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+2"/>
+        <source>There is no taken-back move to play again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A move is played again when it is your turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-82"/>
         <source>&amp;Help Topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -343,7 +364,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;Puzzles (good practice)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -363,22 +384,37 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainframe.cpp" line="+114"/>
+        <location filename="../app/mainframe.cpp" line="+133"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+78"/>
+        <source>&amp;Move List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the list of the game&apos;s moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>For Help, press F1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+199"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -398,7 +434,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -420,6 +456,64 @@ Puzzle</source>
     <message>
         <location line="+5"/>
         <source>Trivane Version 2.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMoveListPanel</name>
+    <message>
+        <location filename="../app/movelist.cpp" line="+26"/>
+        <source>Played by the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Promotion to a queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pawn castling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black&apos;s special move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checkmate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Move List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Moves of the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>Take back to here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -747,12 +841,12 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/trivaneview.cpp" line="+270"/>
+        <location filename="../app/trivaneview.cpp" line="+280"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+180"/>
+        <location filename="../app/trivaneview.cpp" line="+189"/>
         <source>The puzzle could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,13 +856,59 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="-313"/>
+        <location line="+390"/>
         <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/viewreview.cpp" line="+72"/>
+        <source>Showing the position after %1 — End returns to the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Type a move as its two squares, such as 2b2-2b3 or 2b2 2b3, then press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Move: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Trivane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Discard the game in progress?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Its position or its moves differ from the game last saved. Save… keeps it in a slot first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Don&apos;t ask again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -971,7 +1111,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/playmove.cpp" line="+22"/>
+        <location filename="../game/playmove.cpp" line="+54"/>
         <source>Cannot take any more moves back.</source>
         <translation type="unfinished"></translation>
     </message>

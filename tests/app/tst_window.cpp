@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -28,6 +29,7 @@
 #include "app/datafiles.h"
 #include "app/entrytexts.h"
 #include "app/gameslots.h"
+#include "app/movelist.h"
 #include "app/outofmemory.h"
 #include "app/printpage.h"
 #include "app/trivaneapp.h"
@@ -55,6 +57,12 @@ QStringList entryTexts(const QList<QAction*>& actions) {
     QStringList texts;
     for (QAction* action : actions) texts << (action->isSeparator() ? "-" : action->text());
     return texts;
+}
+
+// Shows or hides the move list and lays the window out again at once.
+void showMoveList(bool shown) {
+    mainFrame()->moveList()->setVisible(shown);
+    mainFrame()->layout()->activate();
 }
 
 QMenu* menuTitled(const QString& title) {
@@ -129,6 +137,9 @@ private slots:
     // A long explanation in the start-size window is drawn smaller than the size rule gives,
     // so that the face's wider letters do not push its last lines out of the area.
     void longMessageIsDrawnWhole() {
+        // Without the move list the area is wide enough for the rule to give more than the
+        // least size.
+        showMoveList(false);
         const QString text = QString::fromUtf8(entrytexts::Knight);
         view()->showMessage(text);
         view()->repaint();
@@ -145,10 +156,13 @@ private slots:
                 .boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
         QVERIFY(drawn.height() <= area.height());
         view()->showMessage(QString());
+        showMoveList(true);
     }
 
     // The view takes its layout from the main window's client area without the menu bar.
     void viewLaysItselfOutFromTheClientArea() {
+        // Without the move list the view has the whole width of the window.
+        showMoveList(false);
         const QSize start = mainFrame()->size();
         mainFrame()->resize(630, 400 + mainFrame()->menuBar()->height());
         view()->repaint();
@@ -167,6 +181,7 @@ private slots:
         QCOMPARE(mainFrame()->size(),
                  leastClientSize() + QSize(0, mainFrame()->menuBar()->sizeHint().height()));
         mainFrame()->resize(start);
+        showMoveList(true);
         view()->repaint();
     }
 
@@ -196,7 +211,7 @@ private slots:
 
     void menusHoldTheirItemsInOrder() {
         QCOMPARE(entryTexts(mainFrame()->menuBar()->actions()),
-                 QStringList({"&Game", "&Options", "&Move", "&Help"}));
+                 QStringList({"&Game", "&Options", "&Move", "&View", "&Help"}));
         QCOMPARE(entryTexts(menuTitled("&Game")->actions()),
                  QStringList({"Quick &Save Game\tCtrl+S", "S&ave Game and Describe it", "-",
                               "&New Game\tCtrl+N", "Restore &Last Exited Game",
@@ -204,9 +219,10 @@ private slots:
                               "&Demonstration Game", "-", "&Print...", "Print Pre&view",
                               "Pr&int Setup...", "-", "-", "E&xit", "-"}));
         QCOMPARE(entryTexts(menuTitled("&Move")->actions()),
-                 QStringList({"&Backup Move\tCtrl+B", "&Stop computer move",
-                              "&Continue computer movement", "Computer &move now",
-                              "Computer &Do Move"}));
+                 QStringList({"&Backup Move\tCtrl+B", "&Redo Move\tCtrl+Shift+B",
+                              "&Stop computer move", "&Continue computer movement",
+                              "Computer &move now", "Computer &Do Move"}));
+        QCOMPARE(entryTexts(menuTitled("&View")->actions()), QStringList({"&Move List"}));
         QCOMPARE(entryTexts(menuTitled("&Help")->actions()),
                  QStringList({"&Help Topics", "&Puzzles (good practice)", "&About Trivane..."}));
     }
@@ -233,14 +249,22 @@ private slots:
             QVERIFY(mainFrame()->actions().contains(mainFrame()->action(shortcutOnly)));
     }
 
-    void toolbarHasSevenButtonsAndOneSeparator() {
+    // Redo's arrow stands beside Backup Move's; every button has a name for assistive tools.
+    void toolbarHasEightButtonsAndOneSeparator() {
         auto* bar = mainFrame()->findChild<QToolBar*>(QStringLiteral("toolbar"));
         QVERIFY(bar);
         const QList<QAction*> actions = bar->actions();
-        QCOMPARE(actions.size(), 8);
+        QCOMPARE(actions.size(), 9);
         QVERIFY(actions[3]->isSeparator());
-        for (QAction* action : actions)
-            if (!action->isSeparator()) QVERIFY(!action->icon().isNull());
+        QCOMPARE(actions[6], mainFrame()->action(CommandId::BackupMove));
+        QCOMPARE(actions[7], mainFrame()->action(CommandId::RedoMove));
+        for (QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            QVERIFY(!action->icon().isNull());
+            QVERIFY(!bar->widgetForAction(action)->accessibleName().isEmpty());
+        }
+        QCOMPARE(bar->widgetForAction(mainFrame()->action(CommandId::RedoMove))->accessibleName(),
+                 QStringLiteral("Redo Move"));
     }
 
     // The toolbar's own icons stand out on a light and on a dark toolbar: enough of each

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/movelist.h"
+#include "app/settingsstore.h"
 #include "app/trivaneapp.h"
 #include "display/squaregeometry.h"
 #include "game/frontend.h"
@@ -46,10 +48,18 @@ int runWindowTests(int argc, char** argv, QObject& tests) {
     // of the window do not depend on them.
     QIcon::setThemeSearchPaths({});
     QIcon::setFallbackSearchPaths({});
+    // New Game and the restores ask about a game in progress only in the tests of that
+    // question, which turn it on again.
+    askBeforeDiscard(false);
     if (!app.InitInstance()) return 1;
     if (!QTest::qWaitFor([&] { return app.mainFrame()->view()->firstPaintDone(); }, PatienceMs))
         return 1;
     return QTest::qExec(&tests, argc, argv);
+}
+
+void askBeforeDiscard(bool ask) {
+    storeWindowSetting(QDir(dataDirectoryPath).filePath(QStringLiteral("trivane.ini")), "window",
+                       "askBeforeDiscard", ask ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString testDataDirectory() {

@@ -26,6 +26,10 @@ inline constexpr int PatienceMs = 20000;
 // it.
 int runWindowTests(int argc, char** argv, QObject& tests);
 
+// Whether New Game, the restores, a puzzle and a demonstration ask before they discard a game
+// in progress (kept in the test's trivane.ini; off unless a test turns it on).
+void askBeforeDiscard(bool ask);
+
 // The --data-dir the application was started with.
 QString testDataDirectory();
 

@@ -1,0 +1,214 @@
+// The view's part in keeping the game readable and safe: the review of an earlier position,
+// moves typed on the keyboard, Redo, and the question before a game in progress is discarded.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+
+#include <mutex>
+
+#include "app/datafiles.h"
+#include "app/gameslots.h"
+#include "app/mainframe.h"
+#include "app/movelist.h"
+#include "app/settingsstore.h"
+#include "app/slotdialogs.h"
+#include "app/trivaneapp.h"
+#include "app/trivaneview.h"
+#include "display/boardpicture.h"
+#include "game/frontend.h"
+
+namespace trivane {
+namespace {
+
+// Where the window keeps its own choices in trivane.ini.
+constexpr const char* WindowGroup = "window";
+constexpr const char* AskBeforeDiscardKey = "askBeforeDiscard";
+// How a move is packed into a KeptGame.
+constexpr int MovePacking = 64;
+// The longest text a typed move may grow to ("2b2 - 2b3" with some blanks).
+constexpr int TypedMoveCapacity = 16;
+
+const QRegularExpression& typedMovePattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*([1-4][a-d][1-4])\\s*(?:-|\\s)\\s*([1-4][a-d][1-4])\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+} // namespace
+
+// --- Review ------------------------------------------------------------------------------
+
+void CTrivaneView::showReview(int index) {
+    if (index < 0) {
+        if (reviewIndex_ < 0) return;
+        reviewIndex_ = -1;
+        update();
+        return;
+    }
+    BoardScene scene;
+    int firstSide;
+    ListedMove move;
+    {
+        std::lock_guard lock(displayMutex);
+        if (index >= shownHalfMoveCount) return;
+        const ShownMove& shown = shownMoves[index];
+        scene.pictureBoard = shown.pictureBoard;
+        std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
+        scene.enteredFrom = shown.from;
+        scene.enteredTo = shown.to;
+        move = {QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks};
+        firstSide = shownFirstSide;
+    }
+    {
+        // The square map and the sprites are shared with the game's pictures.
+        std::lock_guard lock(pictureMutex);
+        RedrawBoardPictures(*reviewBoard_, *reviewCaptured_, scene);
+    }
+    reviewIndex_ = index;
+    reviewText_ = tr("Showing the position after %1 — End returns to the game")
+                      .arg(numberedMoveText(move, index, firstSide));
+    update();
+}
+
+// --- Typed moves and Redo ----------------------------------------------------------------
+
+void CTrivaneView::enterMove(int from, int to) {
+    frame_->moveList()->review(-1);
+    // A piece selected by the mouse gives way to the typed move.
+    if (entryStage == 1) {
+        clearSelection(true);
+        setFlag(entryStage, 0);
+    }
+    {
+        std::lock_guard lock(pictureMutex);
+        boardScene.entryStage = entryStage;
+        boardScene.selectedSquare = static_cast<Square>(from);
+    }
+    selectPiece();
+    if (entryStage != 1 || !waitingForHuman) return;
+    {
+        std::lock_guard lock(pictureMutex);
+        boardScene.selectedSquare = static_cast<Square>(to);
+    }
+    completeMove();
+}
+
+bool CTrivaneView::typeMoveKey(const QKeyEvent& event) {
+    QStatusBar* bar = frame_->statusBar();
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        if (typed_.isEmpty()) return false;
+        const QRegularExpressionMatch match = typedMovePattern().match(typed_);
+        typed_.clear();
+        bar->clearMessage();
+        if (!match.hasMatch()) {
+            showMessage(tr("Type a move as its two squares, such as 2b2-2b3 or 2b2 2b3, then "
+                           "press Enter."));
+            return true;
+        }
+        const QByteArray fromText = match.captured(1).toLower().toLatin1();
+        const QByteArray toText = match.captured(2).toLower().toLatin1();
+        enterMove(parseSquareText(fromText.constData()), parseSquareText(toText.constData()));
+        return true;
+    }
+    if (event.key() == Qt::Key_Backspace && !typed_.isEmpty()) {
+        typed_.chop(1);
+    } else if (event.key() == Qt::Key_Escape && !typed_.isEmpty()) {
+        typed_.clear();
+    } else {
+        const QString text = event.text();
+        if (text.size() != 1 || event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        const QChar c = text.front().toLower();
+        const bool partOfMove = (c >= QLatin1Char('1') && c <= QLatin1Char('4')) ||
+                                (c >= QLatin1Char('a') && c <= QLatin1Char('d')) ||
+                                c == QLatin1Char('-') || c == QLatin1Char(' ');
+        if (!partOfMove || (typed_.isEmpty() && !c.isDigit())) return false;
+        if (typed_.size() < TypedMoveCapacity) typed_ += c;
+    }
+    if (typed_.isEmpty())
+        bar->clearMessage();
+    else
+        bar->showMessage(tr("Move: %1").arg(typed_));
+    return true;
+}
+
+void CTrivaneView::keyPressEvent(QKeyEvent* event) {
+    if (typeMoveKey(*event)) return;
+    if (event->key() == Qt::Key_Escape && reviewIndex_ >= 0) {
+        frame_->moveList()->review(-1);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CTrivaneView::OnRedoMove() {
+    const std::optional<ListedMove> next = frame_->moveList()->nextRedo();
+    if (!next || !waitingForHuman) return;
+    enterMove(next->from, next->to);
+}
+
+// --- The game in progress ------------------------------------------------------------------
+
+CTrivaneView::KeptGame CTrivaneView::currentGame() {
+    KeptGame game;
+    std::lock_guard lock(displayMutex);
+    game.position = currentPositionText;
+    for (int i = 0; i < shownHalfMoveCount; ++i)
+        game.moves.push_back(shownMoves[i].from * MovePacking + shownMoves[i].to);
+    return game;
+}
+
+void CTrivaneView::noteGameKept() {
+    kept_ = currentGame();
+}
+
+bool CTrivaneView::gameIsUnsaved() const {
+    return currentGame() != kept_;
+}
+
+void CTrivaneView::gameStarted() {
+    noteGameKept();
+    reviewIndex_ = -1;
+    typed_.clear();
+    frame_->moveList()->restart();
+}
+
+bool CTrivaneView::confirmDiscard() {
+    const QString iniPath = dataDirectories().settingsFile;
+    if (!gameIsUnsaved() ||
+        readWindowSetting(iniPath, WindowGroup, AskBeforeDiscardKey) == QLatin1String("false"))
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Trivane"), tr("Discard the game in progress?"),
+                    QMessageBox::NoButton, frame_);
+    box.setObjectName(QStringLiteral("discardQuestion"));
+    box.setInformativeText(
+        tr("Its position or its moves differ from the game last saved. Save… keeps it in a "
+           "slot first."));
+    QPushButton* save = box.addButton(tr("Save…"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    auto* dontAsk = new QCheckBox(tr("Don't ask again"), &box);
+    dontAsk->setObjectName(QStringLiteral("dontAskAgain"));
+    box.setCheckBox(dontAsk);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked != save && clicked != discard) return false;
+    if (dontAsk->isChecked())
+        if (auto failure = storeWindowSetting(iniPath, WindowGroup, AskBeforeDiscardKey,
+                                              QStringLiteral("false")))
+            showMessage(*failure);
+    if (clicked == discard) return true;
+    CSaveGameDialog dialog(gameSlots, frame_);
+    if (dialog.exec() != QDialog::Accepted || shutDown_) return false;
+    const std::optional<QString> failure = saveToSlot(dialog.chosenSlot(), dialog.description());
+    reportSave(failure);
+    return !failure;
+}
+
+} // namespace trivane
