@@ -83,18 +83,19 @@ void CTrivaneView::enterMove(int from, int to) {
         clearSelection(true);
         setFlag(entryStage, 0);
     }
-    {
-        std::lock_guard lock(pictureMutex);
-        boardScene.entryStage = entryStage;
-        boardScene.selectedSquare = static_cast<Square>(from);
+    // Two clicks, each as OnLButtonDown takes it once it has picked the square.
+    for (const int square : {from, to}) {
+        {
+            std::lock_guard lock(pictureMutex);
+            boardScene.entryStage = entryStage;
+            boardScene.selectedSquare = static_cast<Square>(square);
+        }
+        if (entryStage != 0 && waitingForHuman) {
+            if (entryStage == 1) completeMove();
+        } else {
+            selectPiece();
+        }
     }
-    selectPiece();
-    if (entryStage != 1 || !waitingForHuman) return;
-    {
-        std::lock_guard lock(pictureMutex);
-        boardScene.selectedSquare = static_cast<Square>(to);
-    }
-    completeMove();
 }
 
 bool CTrivaneView::typeMoveKey(const QKeyEvent& event) {

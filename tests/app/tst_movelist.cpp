@@ -1,0 +1,437 @@
+// The move list of the running window with real keys and clicks: the rows after moves,
+// take-backs, Redo, a restore and a puzzle; the review of an earlier position while the computer
+// thinks; typed moves; the question before a game is discarded; the panel beside the board.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <mutex>
+
+#include "app/commands.h"
+#include "app/gameslots.h"
+#include "app/movelist.h"
+#include "app/settingsstore.h"
+#include "app/slotdialogs.h"
+#include "display/boardpicture.h"
+#include "display/dib.h"
+#include "game/frontend.h"
+#include "tests/app/window_fixture.h"
+
+using namespace trivane;
+using namespace trivane::testing;
+
+namespace {
+
+constexpr const char* HumanAgainstHuman = "White human      Black human";
+// White's pawn takes the knight, becomes a queen and checks the king along the top row.
+constexpr const char* PromotionPosition = "P4c3 K1a1\n k4a4 n4d4";
+
+CMoveListPanel* panel() {
+    return mainFrame()->moveList();
+}
+
+QStringList rows() {
+    QCoreApplication::processEvents();
+    return panel()->lines();
+}
+
+void trigger(CommandId id) {
+    mainFrame()->action(id)->trigger();
+}
+
+// Types a move on the keyboard and Enter, as a player would.
+void typeMove(const char* text) {
+    QTest::keyClicks(view(), QString::fromLatin1(text));
+    QTest::keyClick(view(), Qt::Key_Return);
+}
+
+// Waits until the list holds `count` half-moves and the human may move again.
+bool waitForListedMoves(int count) {
+    return QTest::qWaitFor(
+        [count] {
+            QCoreApplication::processEvents();
+            return static_cast<int>(panel()->moves().size()) == count && waitingForHuman &&
+                   entryStage == 0;
+        },
+        PatienceMs);
+}
+
+// Redo follows the game's state: enabled once the next taken-back move can be played.
+bool redoEnabled() {
+    QTest::qWait(300);
+    return mainFrame()->action(CommandId::RedoMove)->isEnabled();
+}
+
+// The board picture as the view draws a stored position after a move: the same display
+// operations into a picture of its own, stretched the way the view stretches.
+QImage renderedAfterMove(int index) {
+    BoardScene scene;
+    {
+        std::lock_guard lock(displayMutex);
+        const ShownMove& shown = shownMoves[index];
+        scene.pictureBoard = shown.pictureBoard;
+        std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
+        scene.enteredFrom = shown.from;
+        scene.enteredTo = shown.to;
+    }
+    CDib board(BoardImageWidth, BoardImageHeight, 24);
+    CDib captured(CapturedImageWidth, CapturedImageHeight, 24);
+    QImage picture;
+    {
+        std::lock_guard lock(pictureMutex);
+        PaintBoard(board);
+        RedrawBoardPictures(board, captured, scene);
+        picture =
+            QImage(board.pixels, board.width, board.height, board.RowBytes(), QImage::Format_BGR888)
+                .mirrored();
+    }
+    const ViewLayout& layout = view()->layout();
+    QImage drawn(layout.boardWidth, layout.boardHeight, QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, layout.boardWidth, layout.boardHeight), picture);
+    return drawn;
+}
+
+QImage grabbedBoard() {
+    view()->repaint();
+    const ViewLayout& layout = view()->layout();
+    return view()
+        ->grab(QRect(0, 0, layout.boardWidth, layout.boardHeight))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Answers the puzzle dialog that the next command opens with puzzle `index`.
+void choosePuzzle(int index) {
+    QTimer::singleShot(0, [index] {
+        CPuzzlesDialog* dialog = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    dialog = qobject_cast<CPuzzlesDialog*>(QApplication::activeModalWidget());
+                    return dialog && dialog->isVisible();
+                },
+                PatienceMs))
+            return;
+        dialog->findChild<QListWidget*>(QStringLiteral("slotList"))->setCurrentRow(index);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+class MoveListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Typed moves are listed in numbered pairs; Backup Move takes the last off, Redo plays it
+    // again and is greyed once nothing is left to redo; a different move ends the redo.
+    void listFollowsMovesTakeBacksAndRedo() {
+        startGame("", 1, HumanAgainstHuman);
+        QVERIFY(waitForHumanTurn());
+        QCOMPARE(rows(), QStringList());
+        QVERIFY(!redoEnabled());
+        typeMove("2b2-2b3");
+        QVERIFY(waitForListedMoves(1));
+        typeMove("3a4 2a4");
+        QVERIFY(waitForListedMoves(2));
+        typeMove("2c2-2c3");
+        QVERIFY(waitForListedMoves(3));
+        QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s", "2. 2c2-2c3"}));
+        QCOMPARE(panel()->table()->item(0, 2)->toolTip(), QStringLiteral("Black's special move"));
+
+        trigger(CommandId::BackupMove);
+        QVERIFY(waitForListedMoves(2));
+        trigger(CommandId::BackupMove);
+        QVERIFY(waitForListedMoves(1));
+        QCOMPARE(rows(), QStringList({"1. 2b2-2b3"}));
+        QVERIFY(redoEnabled());
+        QTest::keyClick(mainFrame(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(waitForListedMoves(2));
+        QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s"}));
+        QVERIFY(redoEnabled());
+        trigger(CommandId::RedoMove);
+        QVERIFY(waitForListedMoves(3));
+        QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s", "2. 2c2-2c3"}));
+        QVERIFY(!redoEnabled());
+
+        trigger(CommandId::BackupMove);
+        QVERIFY(waitForListedMoves(2));
+        QVERIFY(redoEnabled());
+        typeMove("2d2-2d3");
+        QVERIFY(waitForListedMoves(3));
+        QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s", "2. 2d2-2d3"}));
+        QVERIFY(!redoEnabled());
+
+        // "Take back to here" on the first move.
+        panel()->takeBackTo(0);
+        QVERIFY(waitForListedMoves(1));
+        QTest::qWait(300);
+        QCOMPARE(rows(), QStringList({"1. 2b2-2b3"}));
+    }
+
+    // A capture that promotes and checks carries all three marks; the computer's reply is in
+    // italics and says who played it.
+    void marksOfTheMovesAndTheComputersReply() {
+        startGame(PromotionPosition);
+        typeMove("4c3-4d4");
+        QVERIFY(waitForListedMoves(2));
+        const QStringList listed = rows();
+        QCOMPARE(listed.size(), 1);
+        QVERIFY2(listed[0].startsWith("1. 4c3x4d4=Q+  "), qPrintable(listed[0]));
+        QTableWidgetItem* reply = panel()->table()->item(0, 2);
+        QVERIFY(reply->font().italic());
+        QVERIFY(reply->toolTip().startsWith("Played by the computer"));
+        QVERIFY(!panel()->table()->item(0, 1)->font().italic());
+        QCOMPARE(panel()->table()->item(0, 1)->toolTip(),
+                 QStringLiteral("Capture, Promotion to a queen, Check"));
+    }
+
+    // A take-back in a game against the computer removes its reply and the move before; a
+    // quick restore and a puzzle start lists of their own, and Redo has nothing to play.
+    void restoreAndPuzzleStartListsOfTheirOwn() {
+        startGame("");
+        trigger(CommandId::QuickSaveGame);
+        typeMove("2b2-2b3");
+        QVERIFY(waitForListedMoves(2));
+        trigger(CommandId::BackupMove);
+        QVERIFY(waitForListedMoves(0));
+        QVERIFY(redoEnabled());
+        typeMove("2b2-2b3");
+        QVERIFY(waitForListedMoves(2));
+        QCOMPARE(rows().size(), 1);
+
+        trigger(CommandId::QuickRestoreGame);
+        QVERIFY(waitForListedMoves(0));
+        QCOMPARE(rows(), QStringList());
+        QVERIFY(!redoEnabled());
+
+        typeMove("2b2-2b3");
+        QVERIFY(waitForListedMoves(2));
+        choosePuzzle(2);
+        trigger(CommandId::PlayPuzzle);
+        QVERIFY(QTest::qWaitFor([] { return puzzleGame == 1; }, PatienceMs));
+        QVERIFY(waitForListedMoves(0));
+        QCOMPARE(rows(), QStringList());
+        QVERIFY(!redoEnabled());
+    }
+
+    // While a level-11 search runs, a click on an earlier move shows the position stored after
+    // it, its move marked, and says so; Right steps on, End returns to the game's own picture.
+    void reviewShowsTheStoredPositionWhileTheComputerThinks() {
+        startGame("");
+        typeMove("2b2-2b3");
+        QVERIFY(waitForListedMoves(2));
+        std::array<std::uint8_t, SquareCount> afterFirst;
+        {
+            std::lock_guard lock(displayMutex);
+            afterFirst = shownMoves[0].pictureBoard;
+        }
+        GameSettingsTexts settings = gameSettings();
+        settings.level = "11";
+        setGameSettings(settings);
+        typeMove("2c2-2c3");
+        QVERIFY(QTest::qWaitFor([] { return searchProgress().thinking; }, PatienceMs));
+        QVERIFY(QTest::qWaitFor([] { return panel()->moves().size() == 3; }, PatienceMs));
+        const QImage game = grabbedBoard();
+
+        QTableWidget* table = panel()->table();
+        table->scrollToItem(table->item(0, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(0, 1)).center());
+        QCOMPARE(view()->reviewedMove(), 0);
+        QVERIFY(searchProgress().thinking);
+        view()->repaint();
+        QCOMPARE(grabbedBoard(), renderedAfterMove(0));
+        QVERIFY(grabbedBoard() != game);
+        // The first move's picture has its pawn on 2b3 and none on 2b2.
+        QCOMPARE(afterFirst[square("2b2")], NoPicture);
+        QVERIFY(afterFirst[square("2b3")] != NoPicture);
+        // A click on the board changes nothing while a position is reviewed.
+        const QString message = view()->messageText();
+        clickSquare(square("2a2"));
+        QCoreApplication::processEvents();
+        QCOMPARE(view()->messageText(), message);
+
+        QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(view()->reviewedMove(), 1);
+        QCOMPARE(grabbedBoard(), renderedAfterMove(1));
+        QTest::keyClick(table, Qt::Key_End);
+        QCOMPARE(view()->reviewedMove(), -1);
+        QCOMPARE(grabbedBoard(), game);
+        QTest::keyClick(table, Qt::Key_Home);
+        QCOMPARE(view()->reviewedMove(), 0);
+        QTest::keyClick(table, Qt::Key_Escape);
+        QCOMPARE(view()->reviewedMove(), -1);
+        QVERIFY(searchProgress().thinking);
+
+        settings.level = "1";
+        setGameSettings(settings);
+        trigger(CommandId::ComputerMoveNow);
+        QVERIFY(waitForListedMoves(4));
+    }
+
+    // The review's message names the move it shows.
+    void reviewSaysWhatItShows() {
+        startGame("", 1, HumanAgainstHuman);
+        QVERIFY(waitForHumanTurn());
+        typeMove("2b2-2b3");
+        QVERIFY(waitForListedMoves(1));
+        typeMove("3a4-2a4");
+        QVERIFY(waitForListedMoves(2));
+        panel()->review(0);
+        view()->repaint();
+        QCOMPARE(view()->reviewedMove(), 0);
+        // The painted text is the review's; the game's message waits underneath.
+        const QImage shown = view()->grab(view()->messageRect()).toImage();
+        panel()->review(-1);
+        view()->repaint();
+        QVERIFY(view()->grab(view()->messageRect()).toImage() != shown);
+        panel()->review(1); // the newest move is the game itself
+        QCOMPARE(view()->reviewedMove(), -1);
+    }
+
+    // A typed move explains and refuses as the two clicks do: a square that is not a
+    // destination, and a piece of the other side, leave the same messages and play nothing.
+    void typedMovesExplainAndRefuseAsTheMouse() {
+        const struct {
+            const char* from;
+            const char* to;
+        } cases[] = {{"2b2", "2b4"}, {"3b3", "3b2"}, {"1c1", "1c2"}};
+        for (const auto& move : cases) {
+            startGame("");
+            clickSquare(square(move.from));
+            clickSquare(square(move.to));
+            QCoreApplication::processEvents();
+            const QString byMouse = view()->messageText();
+            const std::uint8_t stageByMouse = entryStage;
+            startGame("");
+            typeMove((std::string(move.from) + "-" + move.to).c_str());
+            QCoreApplication::processEvents();
+            QCOMPARE(view()->messageText(), byMouse);
+            QCOMPARE(entryStage.load(), stageByMouse);
+            QCOMPARE(panel()->moves().size(), std::size_t(0));
+        }
+        // A text that is no move says how to type one.
+        typeMove("2b2-");
+        QCoreApplication::processEvents();
+        QVERIFY(view()->messageText().contains("2b2-2b3"));
+        // A typed move plays as a clicked one, with the plane a rook now moves in.
+        startGame("R1d1 K1a1\n k4a4");
+        typeMove("1d1-3d1");
+        QCoreApplication::processEvents();
+        QVERIFY(view()->messageText().startsWith("When you move a rook or queen straight "
+                                                 "vertically"));
+        QVERIFY(waitForListedMoves(2));
+    }
+
+    // The question comes only when something would be lost: not for a fresh game, nor right
+    // after a save; Cancel keeps the game, Discard throws it away, "Don't ask again" is kept.
+    void discardQuestionOnlyWhenSomethingWouldBeLost() {
+        startGame("");
+        askBeforeDiscard(true);
+        auto answered = answerMessageBoxes({});
+        trigger(CommandId::NewGame); // nothing played: no question
+        QVERIFY(waitForHumanTurn());
+        typeMove("2b2-2b3");
+        QVERIFY(waitForListedMoves(2));
+
+        answered = answerMessageBoxes({[](QMessageBox& box) {
+            QCOMPARE(box.text(), QStringLiteral("Discard the game in progress?"));
+            QStringList texts;
+            for (QAbstractButton* button : box.buttons()) texts << button->text();
+            QVERIFY(texts.contains("Save…") && texts.contains("Discard") &&
+                    texts.contains("Cancel"));
+            QVERIFY(box.checkBox() && box.checkBox()->text() == "Don't ask again");
+            clickButton(box, "Cancel");
+        }});
+        trigger(CommandId::NewGame);
+        QCOMPARE(*answered, 1);
+        QCOMPARE(panel()->moves().size(), std::size_t(2));
+
+        trigger(CommandId::QuickSaveGame); // kept: no question
+        answered = answerMessageBoxes({});
+        trigger(CommandId::QuickRestoreGame);
+        QVERIFY(waitForListedMoves(0));
+
+        typeMove("2c2-2c3");
+        QVERIFY(waitForListedMoves(2));
+        answered = answerMessageBoxes({[](QMessageBox& box) {
+            box.checkBox()->setChecked(true);
+            clickButton(box, "Discard");
+        }});
+        trigger(CommandId::DemonstrationGame);
+        QCOMPARE(*answered, 1);
+        QVERIFY(QTest::qWaitFor([] { return demonstrationGame == 1; }, PatienceMs));
+        // Not asked again, also in a later run: the choice is in trivane.ini.
+        QVERIFY(QTest::qWaitFor([] { return panel()->moves().size() >= 1; }, PatienceMs));
+        answered = answerMessageBoxes({});
+        startGame("");
+        QCOMPARE(panel()->moves().size(), std::size_t(0));
+        QFile ini(QDir(testDataDirectory()).filePath("trivane.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("askBeforeDiscard=false"));
+        askBeforeDiscard(false);
+    }
+
+    // At the start size and maximized, with the panel open, the board keeps its 3:4 shape and
+    // no part of it lies under the panel.
+    void boardKeepsItsShapeBesidePanel() {
+        startGame("");
+        QVERIFY(panel()->isVisible());
+        for (bool maximized : {false, true}) {
+            if (maximized)
+                mainFrame()->showMaximized();
+            else
+                mainFrame()->resize(InitialWindowPlacement.size());
+            QTest::qWait(100);
+            view()->repaint();
+            const ViewLayout& layout = view()->layout();
+            QVERIFY(std::abs(layout.boardWidth * 4 - layout.boardHeight * 3) < 4);
+            const QRect board(view()->mapTo(mainFrame(), QPoint(0, 0)),
+                              QSize(layout.boardWidth, layout.boardHeight));
+            QVERIFY(!board.intersects(panel()->geometry()));
+            QVERIFY(layout.boardWidth + layout.sideWidth <= view()->width());
+            QVERIFY(layout.boardWidth > 0 && layout.sideWidth > 0);
+            if (qEnvironmentVariableIsSet("TRIVANE_SCREENSHOTS"))
+                mainFrame()->grab().save(
+                    qEnvironmentVariable("TRIVANE_SCREENSHOTS") +
+                    (maximized ? "/movelist-maximized.png" : "/movelist-default.png"));
+        }
+        mainFrame()->showNormal();
+        mainFrame()->resize(InitialWindowPlacement.size());
+    }
+
+    // The window keeps its place and the panel's state in trivane.ini.
+    void windowKeepsItsPlaceAndPanels() {
+        panel()->hide();
+        QVERIFY(!mainFrame()->storeWindowState().has_value());
+        panel()->show();
+        QFile ini(QDir(testDataDirectory()).filePath("trivane.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray text = ini.readAll();
+        QVERIFY(text.contains("[window]"));
+        QVERIFY(text.contains("geometry="));
+        QVERIFY(text.contains("[options]"));
+        QVERIFY(mainFrame()->restoreState(QByteArray::fromBase64(
+            readWindowSetting(ini.fileName(), "window", "state").toLatin1())));
+        QVERIFY(!panel()->isVisibleTo(mainFrame()));
+        panel()->show();
+    }
+};
+
+int main(int argc, char** argv) {
+    MoveListTest tests;
+    return runWindowTests(argc, argv, tests);
+}
+
+#include "tst_movelist.moc"
