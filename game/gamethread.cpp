@@ -52,8 +52,8 @@ struct TurnLoop {
 // How a pass ends: on to the next half-move, or out of the loop (the game is over).
 enum class PassEnd { nextPass, leaveLoop };
 
-// The promotion text of the last move played, until the next wait for a human shows it in
-// place of the instructions; nullptr when the last move promoted nothing.
+// The text of the last promotion, until the next wait for a human shows it in place of the
+// instructions; nullptr when there is none to tell.
 const char* promotionToShow = nullptr;
 
 void diagnostic(const char* text) {
@@ -123,7 +123,6 @@ PassEnd playMove(TurnLoop& loop) {
             const bool pawn = piece->letter == 'P';
             playTurnMove(*piece, to);
             announceMovePlayed(from, to);
-            promotionToShow = nullptr;
             if (pawn && piece->letter == 'Q') {
                 promotionToShow =
                     piece->side == White ? WhitePromotedMessage : BlackPromotedMessage;
