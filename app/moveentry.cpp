@@ -210,8 +210,10 @@ void CTrivaneView::completeMove() {
         const int to = square;
         clearSelection(false);
         enteredTo = static_cast<std::uint8_t>(to);
-        setFlag(entryStage, StageEntered);
+        // The plane text goes first, so that what the game then says about the move (a
+        // checkmate, a promotion) is not covered by it.
         showPieceInfo(0, false, selectedPieceCode_, true, from, to);
+        setFlag(entryStage, StageEntered);
         return;
     }
     // 4. The click chooses another piece; an empty square that is no destination drops the
