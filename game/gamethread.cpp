@@ -388,27 +388,29 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     else if (gameEnded)
         showMessage(DrawMessage);
 
+    // The status line follows Stop, Continue and a change of players in a running game at
+    // once, also when they came after it was composed.
+    const auto interrupted = [] { return quitRequest || takeBackRequest || computerMoveRequest; };
+    bool humanShown = isHuman(sideToMove);
+    const auto followRequests = [&] {
+        if (gameEnded || interrupted()) return;
+        readGameSettings(false);
+        const bool stopShown = currentStatusText().find(StoppedStatusPiece) != std::string::npos;
+        if ((stopRequest != 0) != stopShown || isHuman(sideToMove) != humanShown) {
+            humanShown = isHuman(sideToMove);
+            updateTurnStatus();
+        }
+    };
+    followRequests();
+
     // 4. Waiting is announced only once the entry state is clear, so that a move entered as
     // soon as the wait is seen cannot be wiped out.
     entryStage = 0;
     setFlag(waitingForHuman, 1);
 
-    // 5. In a running game the status line follows Stop, Continue and a change of players at
-    // once, and the wait ends when the side to move is the computer's and it is not stopped:
-    // after Continue, or when the players setting has given the side to the computer.
-    const auto interrupted = [] { return quitRequest || takeBackRequest || computerMoveRequest; };
-    const auto stopShown = [] {
-        return currentStatusText().find(StoppedStatusPiece) != std::string::npos;
-    };
-    bool humanShown = isHuman(sideToMove);
+    // 5. In a running game the wait also ends when the side to move is the computer's and it
+    // is not stopped: after Continue, or when the players setting has given it the side.
     for (;;) {
-        if (!gameEnded) {
-            readGameSettings(false);
-            if ((stopRequest != 0) != stopShown() || isHuman(sideToMove) != humanShown) {
-                humanShown = isHuman(sideToMove);
-                updateTurnStatus();
-            }
-        }
         if (entryStage >= 2) break;
         if (!gameEnded && !isHuman(sideToMove) && !stopRequest) break;
         if (interrupted()) break;
@@ -416,6 +418,7 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
         waitForFlags(PollInterval, [&] {
             return interrupted() || entryStage >= 2 || (stopRequest != 0) != stopped;
         });
+        followRequests();
     }
 
     // 6.
