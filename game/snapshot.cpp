@@ -23,6 +23,8 @@ std::array<std::uint8_t, CapturedListCapacity> capturedList = [] {
     return empty;
 }();
 char currentPositionText[PositionTextCapacity];
+int shownHalfMoveCount = 0;
+int shownSideToMove = White;
 Square shownCheckingSquare = NoSquare;
 std::array<Square, SquareCount> pinningSquares = [] {
     std::array<Square, SquareCount> none;
@@ -152,6 +154,8 @@ void refreshDisplaySnapshot() {
         capturedList[capturedCount] = NoPicture;
         shownCheckingSquare = checking;
         formatPositionText();
+        shownHalfMoveCount = historyCount;
+        shownSideToMove = sideToMove;
     }
 
     redrawBoardImages();
