@@ -1,11 +1,15 @@
 // trivane-cli selfplay: whole computer-against-computer games through the game thread, one
 // result line per game.
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <unistd.h>
 
+#include "app/atomicfile.h"
 #include "board/position.h"
 #include "cli/command.h"
 #include "cli/gameoptions.h"
+#include "cli/recordfile.h"
 #include "game/flags.h"
 #include "game/gamethread.h"
 #include "game/outlets.h"
@@ -24,6 +28,17 @@ bool gameHasEnded() {
     return threadFinished || (waitingForHuman && (gameOver || drawCode != 0));
 }
 
+// The first part of the record names of one run: its start time and process, so that neither
+// the games of a run nor two runs into one directory overwrite each other's records.
+std::string recordNameStart(const std::string& directory) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return directory + "/selfplay-" + stamp + "-" + std::to_string(getpid()) + "-";
+}
+
 int runSelfplay(CommandArgs& args) {
     GameOptions options;
     if (auto error = takeGameOptions(args, options)) return badInput(*error);
@@ -32,6 +47,11 @@ int runSelfplay(CommandArgs& args) {
     if (takeOption(args, "--games", value) && (!parseInteger(value, games) || games < 1))
         return badInput("--games must be a whole number above 0");
     const bool verbose = takeSwitch(args, "--verbose");
+    std::string recordDirectory;
+    if (takeOption(args, "--record", recordDirectory) &&
+        fileKindOf(recordDirectory) != FileKind::Directory)
+        return badInput("--record needs a directory: " + recordDirectory);
+    const std::string recordName = recordDirectory.empty() ? "" : recordNameStart(recordDirectory);
     if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
 
     // Games run at full speed: the pacing is for a person watching.
@@ -54,14 +74,22 @@ int runSelfplay(CommandArgs& args) {
             std::printf("%s\n", currentPositionText);
         }
         std::fflush(stdout);
+        if (!recordName.empty()) {
+            const std::string path = recordName + std::to_string(game) + ".txt";
+            if (auto error = writeRecordFile(path, recordOfCurrentGame())) {
+                std::fprintf(stderr, "trivane-cli: %s\n", error->c_str());
+                return ExitFailure;
+            }
+        }
     }
     return ExitOk;
 }
 
 CommandRegistration registration(
     {"selfplay",
-     "--level L [--games N] [--seed S] [--time S] [--verbose]: computer-against-computer games, "
-     "one line each: the result as the status line shows it and the number of half-moves",
+     "--level L [--games N] [--seed S] [--time S] [--verbose] [--record DIR]: "
+     "computer-against-computer games, one line each: the result as the status line shows it "
+     "and the number of half-moves; --record writes each game's record into DIR",
      runSelfplay});
 
 } // namespace

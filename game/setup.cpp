@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #include "board/legality.h"
@@ -117,6 +118,10 @@ int setUpGame() {
     // game before.
     restartDemonstrationPacing();
     refreshDisplaySnapshot();
+    {
+        std::lock_guard lock(displayMutex);
+        std::memcpy(startPositionText, currentPositionText, sizeof startPositionText);
+    }
 
     // 14.
     setFlag(setUpFinished, 1);

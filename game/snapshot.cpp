@@ -22,6 +22,7 @@ std::array<std::uint8_t, CapturedListCapacity> capturedList = [] {
     return empty;
 }();
 char currentPositionText[PositionTextCapacity];
+char startPositionText[PositionTextCapacity];
 std::mutex displayMutex;
 
 std::uint8_t targetList[SquareCount];

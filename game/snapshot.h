@@ -17,6 +17,8 @@ inline constexpr int CapturedListCapacity = 33;
 extern std::array<std::uint8_t, SquareCount> pictureBoard;          // picture code or NoPicture
 extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by NoPicture
 extern char currentPositionText[PositionTextCapacity];
+// The position text of the game's set-up, before its first move; kept for the game's record.
+extern char startPositionText[PositionTextCapacity];
 extern std::mutex displayMutex;
 
 // The picture code of a piece: sprite kind, the mode markers (withMode), the Black bit.
