@@ -8,6 +8,7 @@
 #include "board/history.h"
 #include "board/legality.h"
 #include "board/position.h"
+#include "dialogs/debuglog.h"
 #include "game/flags.h"
 #include "game/gamethread.h"
 #include "game/notation.h"
@@ -328,6 +329,39 @@ bool resultFits(const GameRecord& record, RecordResult claimed, RecordResult act
     return claimed == RecordResult::Cycling && actual == RecordResult::Unfinished && anyComputer;
 }
 
+std::mutex pendingMovesMutex;
+std::vector<RecordedMove> pendingMoves;
+
+// Plays moves on the one position as the turn loop does, each after the judgement the loop
+// makes before a half-move; stops at the first move that is not legal or comes after the end
+// of the game and gives its index (the count of moves when all were played), with the reason.
+std::size_t playRecordMoves(const std::vector<RecordedMove>& moves, std::string& reason) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const RecordedMove& move = moves[i];
+        const int side = sideToMove;
+        const RecordResult before = judgePosition();
+        if (before != RecordResult::Unfinished) {
+            reason = "the game is over (" + std::string(resultWords(before)) + ") before " +
+                     moveText(move);
+            return i;
+        }
+        PieceRecord* piece = move.from < SquareCount ? pieceOn(move.from) : nullptr;
+        if (piece == nullptr || piece->side != side) {
+            reason = std::string("no piece of ") + sideName(side) + " on " + squareText(move.from) +
+                     " for " + moveText(move);
+            return i;
+        }
+        if (move.to >= SquareCount || !isLegalDestination(*piece, move.to)) {
+            reason = moveText(move) + " is not a legal move for " + sideName(side);
+            return i;
+        }
+        playTurnMove(*piece, move.to);
+        refreshDerivedState();
+        sideToMove = static_cast<std::uint8_t>(side ^ 1);
+    }
+    return moves.size();
+}
+
 // Turns the demonstration pacing off for one replay: it would wait seconds per move.
 class PacingPause {
 public:
@@ -489,26 +523,23 @@ std::optional<RecordError> replayGameRecord(const GameRecord& record, ReplayOutc
     blackIsHuman = record.blackHuman ? 1 : 0;
     checkingSquare = NoSquare;
     previousCheckingSquare = NoSquare;
-    if (setUpGame() != 0) return RecordError{2, "there is not enough memory to set the game up"};
-
-    for (std::size_t i = 0; i < record.moves.size(); ++i) {
-        const RecordedMove& move = record.moves[i];
-        const int line = moveLine(firstMover, static_cast<int>(i));
-        const int side = sideToMove;
-        const RecordResult before = judgePosition();
-        if (before != RecordResult::Unfinished)
-            return RecordError{line, "the game is over (" + std::string(resultWords(before)) +
-                                         ") before " + moveText(move)};
-        PieceRecord* piece = move.from < SquareCount ? pieceOn(move.from) : nullptr;
-        if (piece == nullptr || piece->side != side)
-            return RecordError{line, std::string("no piece of ") + sideName(side) + " on " +
-                                         squareText(move.from) + " for " + moveText(move)};
-        if (move.to >= SquareCount || !isLegalDestination(*piece, move.to))
-            return RecordError{line, moveText(move) + " is not a legal move for " + sideName(side)};
-        playTurnMove(*piece, move.to);
-        refreshDerivedState();
-        sideToMove = static_cast<std::uint8_t>(side ^ 1);
+    // The moves of a game about to be opened wait for that game's set-up, not this one's.
+    std::vector<RecordedMove> aside;
+    {
+        std::lock_guard lock(pendingMovesMutex);
+        aside.swap(pendingMoves);
     }
+    const int setUp = setUpGame();
+    {
+        std::lock_guard lock(pendingMovesMutex);
+        pendingMoves.swap(aside);
+    }
+    if (setUp != 0) return RecordError{2, "there is not enough memory to set the game up"};
+
+    std::string reason;
+    const std::size_t played = playRecordMoves(record.moves, reason);
+    if (played < record.moves.size())
+        return RecordError{moveLine(firstMover, static_cast<int>(played)), reason};
 
     const RecordResult actual = judgePosition();
     if (!resultFits(record, record.result, actual)) {
@@ -540,6 +571,23 @@ std::optional<RecordError> loadGameRecord(const std::string& text, GameRecord& r
     if (auto error = replayGameRecord(read, outcome)) return error;
     record = std::move(read);
     return std::nullopt;
+}
+
+void setPendingRecordMoves(const std::vector<RecordedMove>& moves) {
+    std::lock_guard lock(pendingMovesMutex);
+    pendingMoves = moves;
+}
+
+void playPendingRecordMoves() {
+    std::vector<RecordedMove> moves;
+    {
+        std::lock_guard lock(pendingMovesMutex);
+        moves.swap(pendingMoves);
+    }
+    if (moves.empty()) return;
+    std::string reason;
+    const std::size_t played = playRecordMoves(moves, reason);
+    if (played < moves.size()) debugPrintf("%s %s \n", "record move refused:", reason.c_str());
 }
 
 GameRecord recordOfCurrentGame() {

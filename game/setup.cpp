@@ -9,6 +9,7 @@
 #include "board/makemove.h"
 #include "board/position.h"
 #include "game/flags.h"
+#include "game/gamerecord.h"
 #include "game/notation.h"
 #include "game/outlets.h"
 #include "game/pacing.h"
@@ -113,6 +114,8 @@ int setUpGame() {
     // 12.
     historyCount = 0;
     historyFirstSide = sideToMove;
+    // A game opened from a record goes on after the record's moves.
+    playPendingRecordMoves();
 
     // 13. The window waits for this set-up, so its pictures never wait for the pacing of the
     // game before.
