@@ -34,8 +34,6 @@ constexpr std::string_view NoWhiteMove = "...";
 constexpr int FirstMoveLine = 4;
 // "2b2-2b3".
 constexpr std::size_t MoveTextLength = 7;
-// An error text shows at most this many characters of what it quotes.
-constexpr std::size_t QuotedLimit = 32;
 constexpr int HighestLevel = 255;
 
 struct ResultName {
@@ -55,20 +53,6 @@ constexpr ResultName ResultNames[] = {
 
 const char* sideName(int side) {
     return side == White ? "White" : "Black";
-}
-
-// A text quoted for an error, with bytes that cannot be shown as \xNN and a long text cut.
-std::string quoted(std::string_view text) {
-    std::string shown;
-    std::size_t used = 0;
-    for (; used < text.size(); ++used) {
-        const unsigned char c = static_cast<unsigned char>(text[used]);
-        char written[5] = {static_cast<char>(c), '\0'};
-        if (c < 0x20 || c >= 0x7F) std::snprintf(written, sizeof written, "\\x%02X", c);
-        if (shown.size() + std::strlen(written) > QuotedLimit) break;
-        shown += written;
-    }
-    return "\"" + shown + (used < text.size() ? "...\"" : "\"");
 }
 
 std::string moveText(const RecordedMove& move) {
@@ -212,7 +196,7 @@ std::optional<RecordError> readHeader(std::string_view line, GameRecord& record)
                       std::to_string(GameRecordVersion));
     bool human = false;
     const auto wanted = [&](const char* what) {
-        return refuse(std::string("the header wants ") + what + " at " + quoted(rest));
+        return refuse(std::string("the header wants ") + what + " at " + quotedForError(rest));
     };
     if (!take(rest, ": White ") || !takeEither(rest, "human", "computer", human))
         return wanted("\": White human\" or \": White computer\"");
@@ -251,8 +235,8 @@ std::optional<RecordError> readPositionLine(std::string_view line, int side,
         const std::string_view token = rest.substr(0, rest.find(' '));
         rest.remove_prefix(token.size());
         if (!isRecordToken(token, side))
-            return RecordError{number, "bad token " + quoted(token) + " for " + sideName(side) +
-                                           "'s pieces"};
+            return RecordError{number, "bad token " + quotedForError(token) + " for " +
+                                           sideName(side) + "'s pieces"};
         tokens.emplace_back(token);
     }
     return std::nullopt;
@@ -270,7 +254,7 @@ std::optional<RecordError> readMoveLine(std::string_view line, int lineNumber, i
     int given = 0;
     if (!takeNumber(rest, given) || !take(rest, ". "))
         return refuse("not a move line (\"" + std::to_string(number) +
-                      ". 2b2-2b3  3b3-3b2\") or the result line: " + quoted(line));
+                      ". 2b2-2b3  3b3-3b2\") or the result line: " + quotedForError(line));
     if (given != number)
         return refuse("move number " + std::to_string(given) + " where " + std::to_string(number) +
                       " was expected");
@@ -290,10 +274,10 @@ std::optional<RecordError> readMoveLine(std::string_view line, int lineNumber, i
         if (half == 0 && blackStarts)
             return refuse("Black moves first, so the first move line starts with \"1. ...\"");
         RecordedMove move;
-        if (!readMove(text, move)) return refuse("unreadable move " + quoted(text));
+        if (!readMove(text, move)) return refuse("unreadable move " + quotedForError(text));
         moves.push_back(move);
     }
-    if (!rest.empty()) return refuse("text after Black's move: " + quoted(rest));
+    if (!rest.empty()) return refuse("text after Black's move: " + quotedForError(rest));
     if (halves == 0) return refuse("a move line without a move");
     if (halves == 1 && blackStarts) return refuse("Black's move is missing after \"1. ...\"");
     return std::nullopt;
@@ -501,7 +485,7 @@ std::optional<RecordError> readGameRecord(const std::string& text, GameRecord& r
                            "the result line must be \"Result: \" and one of \"unfinished\", "
                            "\"White wins by checkmate\", \"Black wins by checkmate\" or "
                            "a draw; not " +
-                               quoted(lines[number - 1])};
+                               quotedForError(lines[number - 1])};
     if (number < lineCount) return RecordError{number + 1, "text after the result line"};
     record = std::move(read);
     return std::nullopt;
