@@ -126,7 +126,8 @@ void printMove(int from, int to) {
 }
 
 // Writes the record of the game so far; the game thread waits for a move or has ended.
-void saveGameRecord(const std::string& path) {
+void saveGameRecord(std::string path) {
+    path.erase(0, path.find_first_not_of(' '));
     if (path.empty()) {
         printLine("error: ", "save needs a file name");
         return;
