@@ -2,6 +2,7 @@
 
 #include "game/translatable.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -297,6 +298,7 @@ std::optional<FileError> readRegularFile(const std::string& path, std::size_t by
     const int fd = openRegular(path, status, error);
     if (fd < 0) return error;
     // One byte more than the limit tells an oversized file from one of the limit's size.
+    byteLimit = std::min(byteLimit, bytes.max_size() - 1);
     char buffer[CopyChunkBytes];
     for (;;) {
         const std::size_t room = byteLimit + 1 - bytes.size();

@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
 namespace trivane {
 
 namespace {
@@ -122,11 +127,67 @@ DataDirectoryLock::DataDirectoryLock(const QString& directory)
     lock_->setStaleLockTime(0);
 }
 
+namespace {
+
+// Why no lock file can be made in `directory`, and what the player can do about it; empty when
+// a file can be written there after all.
+QString lockFailureReason(const QString& directory) {
+    const QString path = QDir::cleanPath(directory);
+    const QFileInfo info(path);
+    const QString elsewhere =
+        tr("or start Trivane with --data-dir and a directory you may write in.");
+    if (!info.exists())
+        return tr("it does not exist and could not be created. Create it, %1").arg(elsewhere);
+    if (!info.isDir())
+        return tr("it is not a directory. Rename or remove the file %1, %2").arg(path, elsewhere);
+    const QFileInfo lockFile(directory + LockFileName);
+    if (lockFile.exists() && !lockFile.isFile())
+        return tr("%1 is in the place of its lock file. Rename or remove it, %2")
+            .arg(lockFile.filePath(), elsewhere);
+    // A probe file meets what the lock file met.
+    QByteArray probe = QFile::encodeName(directory + QStringLiteral(".trivane-probe-XXXXXX"));
+    int error = 0;
+    const int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0) {
+        error = errno;
+    } else {
+        if (::write(descriptor, "x", 1) != 1 || ::fsync(descriptor) != 0) error = errno;
+        ::close(descriptor);
+        ::unlink(probe.constData());
+    }
+    switch (error) {
+    case 0:
+        return {};
+    case EROFS:
+        return tr("it is on a read-only file system. Start Trivane with --data-dir and a "
+                  "directory you may write in.");
+    case EACCES:
+    case EPERM:
+        return tr("you may not write in it. Give yourself write permission on it (chmod u+w "
+                  "%1), %2")
+            .arg(path, elsewhere);
+    case ENOSPC:
+    case EDQUOT:
+        return tr("its disk is full. Free some space on it and start Trivane again, %1")
+            .arg(elsewhere);
+    default:
+        return tr("a file cannot be written in it (%1). Start Trivane with --data-dir and "
+                  "another directory.")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+} // namespace
+
 std::optional<QString> DataDirectoryLock::acquire() {
     if (lock_->isLocked() || lock_->tryLock(0)) return std::nullopt;
-    if (lock_->error() == QLockFile::LockFailedError)
+    // QLockFile takes anything in the lock file's place for the lock of another copy.
+    const QFileInfo lockFile(directory_ + LockFileName);
+    if (lock_->error() == QLockFile::LockFailedError && (!lockFile.exists() || lockFile.isFile()))
         return tr("Trivane is already running on the data directory %1.").arg(directory_);
-    return tr("Trivane cannot lock its data directory %1.").arg(directory_);
+    const QString reason = lockFailureReason(directory_);
+    if (reason.isEmpty()) return tr("Trivane cannot lock its data directory %1.").arg(directory_);
+    return tr("Trivane cannot lock its data directory %1: %2").arg(directory_, reason);
 }
 
 bool DataDirectoryLock::isLocked() const {

@@ -139,9 +139,7 @@ bool CTrivaneApp::InitInstance() {
     }
     setDataDirectory(directories.dataDirectory);
     setEngineDataDirectory(directories.dataDirectory.toStdString());
-    loadSettings(directories.settingsFile);
-    const QString settingsProblem =
-        settingsFileRefusal(directories.settingsFile).value_or(QString());
+    const QString settingsMessage = loadSettings(directories.settingsFile);
     const GameFileLoad games = readGameFile();
     const QString puzzleProblem = providePuzzleFile();
 
@@ -149,7 +147,7 @@ bool CTrivaneApp::InitInstance() {
     if (!document_->OnNewDocument()) return false;
     frame_ = std::make_unique<CMainFrame>(document_.get());
     frame_->show();
-    const QString startMessage = joinedMessages({settingsProblem, games.message, puzzleProblem});
+    const QString startMessage = joinedMessages({settingsMessage, games.message, puzzleProblem});
     if (!startMessage.isEmpty()) showStartMessage(startMessage);
     if (!commandLine.screenshot.isEmpty()) takeScreenshot(commandLine.screenshot);
     return true;

@@ -19,6 +19,8 @@ extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by 
 extern char currentPositionText[PositionTextCapacity];
 // The position text of the game's set-up, before its first move; kept for the game's record.
 extern char startPositionText[PositionTextCapacity];
+extern int shownHalfMoveCount; // half-moves played since the game was set up
+extern int shownSideToMove;    // the side to move in the shown position
 extern std::mutex displayMutex;
 
 // The picture code of a piece: sprite kind, the mode markers (withMode), the Black bit.

@@ -298,7 +298,7 @@ private slots:
     }
 
     // OK in an options dialog stores the settings and writes them to trivane.ini; a file that
-    // cannot be written says so.
+    // cannot be written says so, and one that could not be read is simply replaced.
     void optionsAreWrittenToTheSettingsFile() {
         const GameSettingsTexts before = gameSettings();
         answerDialog<CGameOptionsDialog>([](CGameOptionsDialog& dialog) {
@@ -323,6 +323,22 @@ private slots:
             QVERIFY(message().contains(QStringLiteral("The options were not saved")));
             QVERIFY(message().contains(dataFile(SettingsFileName)));
         }
+        // A file that could not be read is replaced by the next OK, which says nothing wrong.
+        {
+            QFile garbled(dataFile(SettingsFileName));
+            QVERIFY(garbled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            garbled.write(QByteArray("\0\xff[options\nlevel=\"5 \n\x01\x02", 22));
+        }
+        view()->showMessage(QString());
+        answerDialog<CGameOptionsDialog>([](CGameOptionsDialog& dialog) {
+            clickLine(list(dialog, "levelList"), 2);
+            clickOk(dialog);
+        });
+        trigger(CommandId::SetGameOptions);
+        QVERIFY2(!message().contains(QStringLiteral("not saved")), qPrintable(message()));
+        QStringList problems;
+        QCOMPARE(readSettingsFile(dataFile(SettingsFileName), &problems).level, std::string("3 "));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         setGameSettings(before);
     }
 };

@@ -102,6 +102,50 @@ private slots:
                 QVERIFY(QFileInfo(directory.filePath(name + ".device")).size() == 0 &&
                         !QFileInfo(directory.filePath(name + ".device")).isFile());
     }
+
+    // Every file the program replaces (the puzzle set it provides, the game at exit) is synced,
+    // renamed into place, and then its directory is synced, so that the new name survives a
+    // power loss.
+    void savesSyncTheDirectoryAfterEveryRename() {
+#ifndef SYNC_RECORDER
+        QSKIP("no sync recorder in this build");
+#else
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        const QString record = directory.filePath(QStringLiteral("record"));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("TRIVANE_SYNC_RECORD"), record);
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SYNC_RECORDER));
+        // The sanitizer runtimes want to come first.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           QStringLiteral("verify_asan_link_order=0"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TRIVANE_PROGRAM),
+                      {QStringLiteral("--data-dir"), directory.filePath(QStringLiteral("data")),
+                       QStringLiteral("--screenshot"),
+                       directory.filePath(QStringLiteral("window.png"))});
+        QVERIFY(program.waitForFinished(ProgramPatienceMs));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(directory.filePath(QStringLiteral("data/trivane.gam"))));
+        QVERIFY(QFileInfo::exists(directory.filePath(QStringLiteral("data/trivane.puz"))));
+
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList calls =
+            QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        const qsizetype renames = calls.count(QStringLiteral("rename"));
+        QVERIFY2(renames >= 2, qPrintable(calls.join(", ")));
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            if (calls[i] != QLatin1String("rename")) continue;
+            QVERIFY2(i > 0 && calls[i - 1].endsWith(QLatin1String(" file")),
+                     qPrintable(calls.join(", ")));
+            QVERIFY2(i + 1 < calls.size() && calls[i + 1].endsWith(QLatin1String(" directory")),
+                     qPrintable(calls.join(", ")));
+        }
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(OddFilesTest)

@@ -44,9 +44,14 @@ struct OddFile {
     bool isFifo;
 };
 
-// Makes `path` into `odd.what`: a FIFO, a symlink to a FIFO or to a character device beside
-// it, or a directory. False when this user cannot make it (a device needs root).
+// Makes `path` into `odd.what`, in place of what it was: a FIFO, a symlink to a FIFO or to a
+// character device beside it, or a directory. False when this user cannot make it (a device
+// needs root).
 bool makeOdd(const QString& path, const OddFile& odd) {
+    // What an earlier case made there goes first.
+    QDir(path).removeRecursively();
+    QFile::remove(path);
+    QFile::remove(path + ".target");
     const QByteArray name = QFile::encodeName(path);
     const std::string what = odd.what;
     if (what == "a FIFO") return mkfifo(name.constData(), 0644) == 0;
@@ -109,9 +114,6 @@ TEST_F(HostileFiles, AGameFileThatIsNoRegularFileIsNeitherReadNorKeptNorReplaced
     const QString gam = path(GameFileName);
     for (const OddFile& odd : oddFiles) {
         SCOPED_TRACE(odd.what);
-        QDir(gam).removeRecursively();
-        QFile::remove(gam);
-        QFile::remove(gam + ".target");
         if (!makeOdd(gam, odd)) {
             ASSERT_EQ(std::string(odd.what), "a symlink to a device") << "only a device needs root";
             continue;
@@ -194,21 +196,17 @@ TEST_F(HostileFiles, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
     const QString ini = path(SettingsFileName);
     for (const OddFile& odd : oddFiles) {
         SCOPED_TRACE(odd.what);
-        QDir(ini).removeRecursively();
-        QFile::remove(ini);
-        QFile::remove(ini + ".target");
         if (!makeOdd(ini, odd)) continue;
         const Status before = statusOf(ini);
         resetGameSettings();
         const GameSettingsTexts defaults = gameSettings();
+        QStringList problems;
         {
             const FifoHangGuard guard(odd.isFifo ? fifoOf(ini, odd) : std::string());
-            EXPECT_EQ(readSettingsFile(ini).level, defaults.level);
+            EXPECT_EQ(readSettingsFile(ini, &problems).level, defaults.level);
             EXPECT_FALSE(guard.fired()) << "the start waited on the FIFO";
         }
-        EXPECT_EQ(settingsFileRefusal(ini).value_or("none"), "The options were not read: " + ini +
-                                                                 " " + odd.said +
-                                                                 "; the defaults are used.");
+        EXPECT_EQ(problems.join('|'), ini + " " + odd.said + "; the default options are used");
         GameSettingsTexts changed = defaults;
         changed.level = "7 ";
         setGameSettings(changed);
@@ -217,7 +215,9 @@ TEST_F(HostileFiles, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
         EXPECT_EQ(statusOf(ini), before);
     }
     resetGameSettings();
-    EXPECT_FALSE(settingsFileRefusal(path("missing.ini")));
+    QStringList problems;
+    readSettingsFile(path("missing.ini"), &problems);
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 TEST_F(HostileFiles, ASettingsSaveWritesThroughASymlinkAndKeepsTheKeysItDoesNotKnow) {

@@ -1,6 +1,7 @@
 // Preloaded into a writer to record, in order, the renames and syncs it makes: each call
 // appends "rename", "fsync file" or "fsync directory" (fdatasync likewise) as a line to the
-// file that TRIVANE_SYNC_RECORD names.
+// file that TRIVANE_SYNC_RECORD names. Every call that puts a file under a new name (rename,
+// renameat, renameat2, linkat) counts as a rename.
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -48,6 +49,29 @@ extern "C" int fdatasync(int fd) {
 
 extern "C" int rename(const char* from, const char* to) {
     const int result = next<int (*)(const char*, const char*)>("rename")(from, to);
+    if (result == 0) record("rename\n");
+    return result;
+}
+
+extern "C" int renameat(int fromDirectory, const char* from, int toDirectory, const char* to) {
+    const int result = next<int (*)(int, const char*, int, const char*)>("renameat")(
+        fromDirectory, from, toDirectory, to);
+    if (result == 0) record("rename\n");
+    return result;
+}
+
+extern "C" int renameat2(int fromDirectory, const char* from, int toDirectory, const char* to,
+                         unsigned flags) {
+    const int result = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(
+        fromDirectory, from, toDirectory, to, flags);
+    if (result == 0) record("rename\n");
+    return result;
+}
+
+extern "C" int linkat(int fromDirectory, const char* from, int toDirectory, const char* to,
+                      int flags) {
+    const int result = next<int (*)(int, const char*, int, const char*, int)>("linkat")(
+        fromDirectory, from, toDirectory, to, flags);
     if (result == 0) record("rename\n");
     return result;
 }

@@ -9,6 +9,7 @@
 #include "game/pacing.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "search/limits.h"
 
 namespace trivane::testing {
 
@@ -35,6 +36,7 @@ void resetEngineState() {
     demonstrationPacing = false;
     setPacingClock(wallPacingClock());
     restartDemonstrationPacing();
+    readSearchClock = SearchClock::now;
 }
 
 void writeSetting(char* setting, const std::string& text) {
