@@ -114,17 +114,18 @@ int setUpGame() {
     // 12.
     historyCount = 0;
     historyFirstSide = sideToMove;
-    // A game opened from a record goes on after the record's moves.
+    // The position before the first move, for the game's record; a game opened from a record
+    // then goes on after the record's moves.
+    {
+        std::lock_guard lock(displayMutex);
+        std::memcpy(startPositionText, formatPositionText(), sizeof startPositionText);
+    }
     playPendingRecordMoves();
 
     // 13. The window waits for this set-up, so its pictures never wait for the pacing of the
     // game before.
     restartDemonstrationPacing();
     refreshDisplaySnapshot();
-    {
-        std::lock_guard lock(displayMutex);
-        std::memcpy(startPositionText, currentPositionText, sizeof startPositionText);
-    }
 
     // 14.
     setFlag(setUpFinished, 1);

@@ -48,6 +48,7 @@ TEST_F(GameRecordGameTest, AnOpenedRecordGoesOnAfterItsMovesAndTakesThemBack) {
     record.moves = moves;
     ReplayOutcome outcome, oneBack;
     ASSERT_FALSE(replayGameRecord(record, &outcome));
+    const std::string written = writeGameRecord(record);
     record.moves.pop_back();
     ASSERT_FALSE(replayGameRecord(record, &oneBack));
 
@@ -57,6 +58,8 @@ TEST_F(GameRecordGameTest, AnOpenedRecordGoesOnAfterItsMovesAndTakesThemBack) {
     EXPECT_EQ(historyCount, 3);
     EXPECT_EQ(sideToMove, Black);
     EXPECT_EQ(positionText(), outcome.positionText);
+    // Its record starts where the opened record starts.
+    EXPECT_EQ(writeGameRecord(recordOfCurrentGame()), written);
     requestWhileWaiting(takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(positionText(), oneBack.positionText);
