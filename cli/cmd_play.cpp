@@ -2,6 +2,7 @@
 // Move menu. Commands come from standard input, one per line; everything the game shows comes
 // back as "status:", "message:" and "move:" lines. A reader thread takes the lines in while the
 // computer thinks, so that stop, now and quit act at once, as the window's menu does.
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "cli/command.h"
 #include "cli/gameoptions.h"
+#include "cli/recordfile.h"
 #include "game/frontend.h"
 
 namespace trivane::cli {
@@ -131,6 +133,19 @@ void printMove(int from, int to) {
 
 bool sideIsHuman(int side) {
     return (side == White ? whiteIsHuman : blackIsHuman) != 0;
+}
+
+// Writes the record of the game so far; the game thread waits for a move or has ended.
+void saveGameRecord(std::string path) {
+    path.erase(0, path.find_first_not_of(' '));
+    if (path.empty()) {
+        printLine("error: ", "save needs a file name");
+        return;
+    }
+    if (auto error = writeRecordFile(path, recordOfCurrentGame()))
+        printLine("error: ", error->c_str());
+    else
+        printLine("saved: ", path.c_str());
 }
 
 // Waits until `done` holds or the game thread has ended; a command that interrupts the
@@ -260,6 +275,8 @@ int runPlay(CommandArgs& args) {
         awaitEntryWait();
         if (line == "show") {
             showGame();
+        } else if (line == "save" || line.starts_with("save ")) {
+            saveGameRecord(line.substr(std::min<std::size_t>(line.size(), 5)));
         } else if (line != "back" && line != "continue" && line != "do") {
             enterMove(line);
         } else if (threadFinished) {
@@ -289,7 +306,7 @@ CommandRegistration registration({"play",
                                   "[--level L] [--white human|computer] [--black human|computer] "
                                   "[--time S] [--no-pacing]: a game on the terminal; commands on "
                                   "standard input: FROM-TO, back, stop, continue, now, do, show, "
-                                  "quit",
+                                  "save FILE (the game record), quit",
                                   runPlay});
 
 } // namespace

@@ -23,6 +23,7 @@ std::array<std::uint8_t, CapturedListCapacity> capturedList = [] {
     return empty;
 }();
 char currentPositionText[PositionTextCapacity];
+char startPositionText[PositionTextCapacity];
 int shownHalfMoveCount = 0;
 int shownSideToMove = White;
 Square shownCheckingSquare = NoSquare;

@@ -17,6 +17,8 @@ inline constexpr int CapturedListCapacity = 33;
 extern std::array<std::uint8_t, SquareCount> pictureBoard;          // picture code or NoPicture
 extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by NoPicture
 extern char currentPositionText[PositionTextCapacity];
+// The position text of the game's set-up, before its first move; kept for the game's record.
+extern char startPositionText[PositionTextCapacity];
 extern int shownHalfMoveCount;     // half-moves played since the game was set up
 extern int shownSideToMove;        // the side to move in the shown position
 extern Square shownCheckingSquare; // the piece giving check to the side to move, or NoSquare
