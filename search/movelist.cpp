@@ -245,6 +245,12 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
 
     const bool testLegality = ply == 0 || (ply == 1 && gamePhase > LegalityTestPhase);
     const MoveListContext context{node, side, ply, m, threatScan};
+    // From the play depth limit on, a selective list with no check and no threat to answer
+    // keeps a quiet move only when a pawn promotes (scoreQuietMove finds nothing else), so the
+    // other pieces' quiet moves are not looked at. The legality trial must still make them all.
+    const bool quietPawnMovesOnly = m != 0 && !threatScan && !testLegality &&
+                                    node.checkSquare == 0 && node.threatCount == 0 &&
+                                    ply >= searchLimits.depthLimit;
 
     // 3. Every move of every piece, judged as an answer to check, a capture or a quiet move.
     for (int index = 0; index < PiecesPerSide && !full; ++index) {
@@ -253,7 +259,9 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
         if (piece.offBoard) continue;
         // The threat scan keeps captures only: a quiet move of the opponent is neither a
         // capture nor an answer to a check of ours.
-        for (std::uint64_t bits = moveTargetBits(piece, threatScan); bits != 0; bits &= bits - 1) {
+        const bool capturesOnly = threatScan || (quietPawnMovesOnly && piece.letter != 'P');
+        for (std::uint64_t bits = moveTargetBits(piece, capturesOnly); bits != 0;
+             bits &= bits - 1) {
             const int k = std::countr_zero(bits);
             const std::int8_t status = piece.statuses[k];
             const int to = piece.targets[k];
@@ -261,7 +269,7 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
             // list as it is now.
             if (testLegality) {
                 const bool safe = moveLeavesKingSafe(piece, to);
-                bits = (moveTargetBits(piece, threatScan) & ~((2ull << k) - 1)) | (1ull << k);
+                bits = (moveTargetBits(piece, capturesOnly) & ~((2ull << k) - 1)) | (1ull << k);
                 if (!safe) continue;
             }
             // The record is built in its place at the end of the list; when it is not kept,
