@@ -106,6 +106,7 @@ struct MoveListContext {
     int ply;
     int m; // the threat value: 0 builds the full list, otherwise the selective one
     bool threatScan;
+    CheckPaths checkPaths{}; // the checker's paths to the king, once a block is looked for
 };
 
 // The ordering memories a quiet move of the full mode is looked up in.
@@ -119,7 +120,7 @@ struct OrderingHints {
 
 // An answer to a check: taking the king, taking the checker (a king only onto a safe square)
 // or a move that EvasionTest accepts. False when the move is none of them.
-bool scoreCheckAnswer(const MoveListContext& c, CandidateKey& key, PieceRecord& piece, int to,
+bool scoreCheckAnswer(MoveListContext& c, CandidateKey& key, PieceRecord& piece, int to,
                       std::int8_t status) {
     if (status == StatusCapture && squareTable[to].occupantIndex < PiecesPerSide &&
         pieceTable[c.side ^ 1][squareTable[to].occupantIndex].value == KingValue) {
@@ -131,7 +132,7 @@ bool scoreCheckAnswer(const MoveListContext& c, CandidateKey& key, PieceRecord& 
         key.sortScore = ExchangeGain(c.side, to, piece, c.ply, nullptr, nullptr, c.threatScan);
         return true;
     }
-    if (EvasionTest(piece, to, c.node)) {
+    if (EvasionTest(piece, to, c.node, c.checkPaths)) {
         key.sortScore = EvasionKey;
         return true;
     }
@@ -251,7 +252,7 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     GoodPathBegin(ply);
 
     const bool testLegality = ply == 0 || (ply == 1 && gamePhase > LegalityTestPhase);
-    const MoveListContext context{node, side, ply, m, threatScan};
+    MoveListContext context{node, side, ply, m, threatScan};
     // From the play depth limit on, a selective list with no check and no threat to answer
     // keeps a quiet move only when a pawn promotes (scoreQuietMove finds nothing else), so the
     // other pieces' quiet moves are not looked at. The legality trial must still make them all.
