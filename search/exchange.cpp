@@ -6,6 +6,7 @@
 
 #include "board/legality.h"
 #include "search/records.h"
+#include "search/targetbits.h"
 
 namespace trivane {
 namespace {
@@ -172,12 +173,7 @@ int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full, bool
     const PieceRecord* hit = pieceOfSideAt(P.side, to);
     if (!hit) return 0;
     // 3. In the threat scan the reply's square must still be one of P's moves.
-    if (threatScan) {
-        bool listed = false;
-        for (int k = 0; k < TargetCapacity && P.targets[k] != EndOfList && !listed; ++k)
-            listed = P.targets[k] == to && isMoveStatus(P.statuses[k]);
-        if (!listed) return 0;
-    }
+    if (threatScan && !hasMoveTo(P, to)) return 0;
     // 4. The piece hit, less the replier when it can be taken back.
     int w = hit->value;
     full = 1;

@@ -1,4 +1,5 @@
-// The move-target bits the list scans visit, against a plain walk over the target list.
+// The move-target bits the list scans visit and the move-to-a-square test, against a plain
+// walk over the target list.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -57,6 +58,18 @@ TEST(MoveTargetBits, AgreeWithAWalkOverTheList) {
         const PieceRecord piece = pieceWith(c.statuses, c.ended);
         EXPECT_EQ(moveTargetBits(piece, false), walkedBits(piece, false));
         EXPECT_EQ(moveTargetBits(piece, true), walkedBits(piece, true));
+        // A move to a square: some entry before the end names it with a move status. The
+        // entries' targets are their numbers, so the second half repeats the first's squares.
+        PieceRecord twice = piece;
+        for (int k = 0; k < TargetCapacity; ++k)
+            if (twice.targets[k] != EndOfList) twice.targets[k] = static_cast<std::uint8_t>(k % 32);
+        const std::uint64_t moves = walkedBits(twice, false);
+        for (int square = 0; square < SquareCount; ++square) {
+            bool listed = false;
+            for (int k = 0; k < TargetCapacity; ++k)
+                listed = listed || ((moves >> k & 1) && twice.targets[k] == square);
+            EXPECT_EQ(hasMoveTo(twice, square), listed) << "square " << square;
+        }
     }
 }
 
