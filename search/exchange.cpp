@@ -43,6 +43,8 @@ void sortOrderTwo(AttackerEntry* entries, int n) {
 }
 
 void sortByOrder(int order, AttackerEntry* entries, int n) {
+    // Most lists hold one entry or none, and they are in order already.
+    if (n < 2) return;
     if (order == 1)
         sortOrderOne(entries, n);
     else
