@@ -255,21 +255,25 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     MoveListContext context{node, side, ply, m, threatScan};
     // From the play depth limit on, a selective list with no check and no threat to answer
     // keeps a quiet move only when a pawn promotes (scoreQuietMove finds nothing else), so the
-    // other pieces' quiet moves are not looked at. The legality trial must still make them all.
-    const bool quietPawnMovesOnly = m != 0 && !threatScan && !testLegality &&
-                                    node.checkSquare == 0 && node.threatCount == 0 &&
-                                    ply >= searchLimits.depthLimit;
+    // other quiet moves are not looked at. The legality trial must still make them all.
+    const bool promotionsOnly = m != 0 && !threatScan && !testLegality && node.checkSquare == 0 &&
+                                node.threatCount == 0 && ply >= searchLimits.depthLimit;
+    // The entries of a piece's list that the list looks at.
+    const auto candidateBits = [threatScan, promotionsOnly](const PieceRecord& piece) {
+        // The threat scan keeps captures only: a quiet move of the opponent is neither a
+        // capture nor an answer to a check of ours.
+        if (threatScan) return moveTargetBits(piece, true);
+        if (!promotionsOnly) return moveTargetBits(piece, false);
+        if (piece.letter != 'P') return moveTargetBits(piece, true);
+        return moveTargetBits(piece, true) | promotionMoveBits(piece);
+    };
 
     // 3. Every move of every piece, judged as an answer to check, a capture or a quiet move.
     for (int index = 0; index < PiecesPerSide && !full; ++index) {
         PieceRecord& piece = pieceTable[side][index];
         if (piece.value == 0) break;
         if (piece.offBoard) continue;
-        // The threat scan keeps captures only: a quiet move of the opponent is neither a
-        // capture nor an answer to a check of ours.
-        const bool capturesOnly = threatScan || (quietPawnMovesOnly && piece.letter != 'P');
-        for (std::uint64_t bits = moveTargetBits(piece, capturesOnly); bits != 0;
-             bits &= bits - 1) {
+        for (std::uint64_t bits = candidateBits(piece); bits != 0; bits &= bits - 1) {
             const int k = std::countr_zero(bits);
             const std::int8_t status = piece.statuses[k];
             const int to = piece.targets[k];
@@ -277,7 +281,7 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
             // list as it is now.
             if (testLegality) {
                 const bool safe = moveLeavesKingSafe(piece, to);
-                bits = (moveTargetBits(piece, capturesOnly) & ~((2ull << k) - 1)) | (1ull << k);
+                bits = (candidateBits(piece) & ~((2ull << k) - 1)) | (1ull << k);
                 if (!safe) continue;
             }
             CandidateKey key;

@@ -104,6 +104,32 @@ inline std::uint64_t moveTargetBits(const PieceRecord& piece, bool capturesOnly)
 #endif
 }
 
+// Bit k is set for each entry k before the end of the piece's target list whose status is a
+// move and whose target lies on the promotion row of the piece's side: level 4 row 4 for
+// White, level 1 row 1 for Black (the bits 0x33 of the square all set, or all clear).
+inline std::uint64_t promotionMoveBits(const PieceRecord& piece) {
+    using namespace targetbits;
+    constexpr std::uint8_t LevelAndRow = 0x33;
+    const std::uint8_t row = piece.side == White ? LevelAndRow : 0;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi8(static_cast<char>(LevelAndRow));
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(row));
+    return entryBits(piece, [mask, wanted](__m128i targets, __m128i statuses) {
+        const __m128i move = _mm_or_si128(_mm_cmpeq_epi8(statuses, _mm_set1_epi8(StatusCapture)),
+                                          _mm_cmpeq_epi8(statuses, _mm_set1_epi8(StatusEmpty)));
+        return _mm_and_si128(move, _mm_cmpeq_epi8(_mm_and_si128(targets, mask), wanted));
+    });
+#else
+    const std::uint64_t mask = EveryByte * LevelAndRow;
+    const std::uint64_t wanted = EveryByte * row;
+    return entryBits(piece, [mask, wanted](std::uint64_t targets, std::uint64_t statuses) {
+        const std::uint64_t move = zeroBytes(statuses ^ (EveryByte * StatusCapture)) |
+                                   zeroBytes(statuses ^ (EveryByte * StatusEmpty));
+        return move & zeroBytes((targets & mask) ^ wanted);
+    });
+#endif
+}
+
 // True when one of the piece's targets before the end of its list is `square` with a move
 // status: the piece can move there.
 inline bool hasMoveTo(const PieceRecord& piece, int square) {
