@@ -87,6 +87,17 @@ bool walkRookPath(int to, int from, int mode, Visit&& visit) {
     return walkStraightPath(from, turn, visit) && visit(turn) && walkStraightPath(turn, to, visit);
 }
 
+// The squares a path walk visits: walk(visit) runs the walk with the given visit.
+template <typename Walk>
+SquareSet walkedSquares(Walk walk) {
+    SquareSet squares;
+    walk([&squares](int square) {
+        squares.add(square);
+        return true;
+    });
+    return squares;
+}
+
 bool isEmptySquare(int square) {
     return occupancy[square] == 0;
 }
@@ -229,21 +240,11 @@ bool rookPathClear(int to, int from, int mode) {
 }
 
 SquareSet diagonalPathSquares(int to, int from, bool exact) {
-    SquareSet squares;
-    walkDiagonalPath(to, from, exact, [&squares](int square) {
-        squares.add(square);
-        return true;
-    });
-    return squares;
+    return walkedSquares([=](auto visit) { walkDiagonalPath(to, from, exact, visit); });
 }
 
 SquareSet rookPathSquares(int to, int from, int mode) {
-    SquareSet squares;
-    walkRookPath(to, from, mode, [&squares](int square) {
-        squares.add(square);
-        return true;
-    });
-    return squares;
+    return walkedSquares([=](auto visit) { walkRookPath(to, from, mode, visit); });
 }
 
 int firstAttacker(SquareSet candidates, SquareSet reach, char letter, int from, int mode) {
