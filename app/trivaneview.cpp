@@ -1,5 +1,7 @@
 #include "app/trivaneview.h"
 
+#include <QCheckBox>
+#include <QDate>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <mutex>
@@ -140,6 +143,7 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
     theView = this;
 
     loadBuiltInPuzzles();
+    printWhiteBackground_ = readWhiteBackground(dataDirectories().settingsFile);
     boardImage_ = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
     BuildSquareMap(*boardImage_);
     capturedImage_ = std::make_unique<CDib>(CapturedImageWidth, CapturedImageHeight, 24);
@@ -171,6 +175,7 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         std::lock_guard lock(pictureMutex);
         boardScene.capturedList.fill(NoPicture);
         boardScene.selectedSquare = OffBoardShown;
+        boardScene.checkingSquare = OffBoardShown;
         ClearHighlights(*view->boardImage_, boardScene);
         PaintBoard(*view->boardImage_);
         DrawCapturedPanel(*view->capturedImage_, boardScene);
@@ -180,6 +185,8 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         if (!view) return;
         std::lock_guard lock(pictureMutex);
         DrawAllPieces(*view->boardImage_, boardScene);
+        // The set-up's redraw may have come first: its stripes of a check are drawn again.
+        StripeThreats(*view->boardImage_, boardScene);
     };
     steps.endWait = endWait;
     setGameStartSteps(steps);
@@ -271,14 +278,11 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
 
     // 4, 5.
     if (printing) {
-        const QRect page = area.boundingRect();
         const ViewLayout printed = printLayout(layout_);
         QSizeF size(printed.boardWidth, printed.boardHeight);
         // Four times the screen size in the printer's own resolution.
         size *= static_cast<double>(painter.device()->logicalDpiX()) / logicalDpiX();
-        if (size.width() > page.width() || size.height() > page.height())
-            size.scale(page.size(), Qt::KeepAspectRatio);
-        drawPicture(painter, *boardImage_, QRect(page.topLeft(), size.toSize()));
+        drawPrintedPage(painter, area.boundingRect(), boardPicture(), size, printedPage());
         return;
     }
     drawPicture(painter, *boardImage_, QRect(0, 0, layout_.boardWidth, layout_.boardHeight));
@@ -296,17 +300,18 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
     messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
     // The size rule counts characters, not the width of the face: a text the face wraps onto
     // more lines than the area holds is drawn smaller until it fits, so none of it is cut off.
+    const QRect textRect = messageTextRect();
     while (messageFontTenths_ > MessageFontMinimum &&
            QFontMetrics(messageFont, painter.device())
-                   .boundingRect(messageRect_, MessageFlags, text)
-                   .height() > messageRect_.height()) {
+                   .boundingRect(textRect, MessageFlags, text)
+                   .height() > textRect.height()) {
         messageFontTenths_ = std::max(messageFontTenths_ - MessageFontStep, MessageFontMinimum);
         messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
     }
     painter.setFont(messageFont);
     painter.fillRect(messageRect_, MessageBrushColour);
     painter.setPen(Qt::black);
-    painter.drawText(messageRect_, MessageFlags, text);
+    painter.drawText(textRect, MessageFlags, text);
 
     // 10. Only a paint that covers the whole area counts against the illustration.
     const QRect lowerRight(layout_.boardWidth, layout_.halfHeight, layout_.sideWidth,
@@ -362,12 +367,14 @@ void CTrivaneView::redrawBoardImages() {
         std::lock_guard lock(displayMutex);
         std::copy(pictureBoard.begin(), pictureBoard.end(), snapshot.pictureBoard.begin());
         std::copy(capturedList.begin(), capturedList.end(), snapshot.capturedList.begin());
+        snapshot.checkingSquare = shownCheckingSquare;
     }
     {
         std::lock_guard lock(pictureMutex);
         if (!boardImage_) return;
         boardScene.pictureBoard = snapshot.pictureBoard;
         boardScene.capturedList = snapshot.capturedList;
+        boardScene.checkingSquare = snapshot.checkingSquare;
         boardScene.enteredFrom = enteredFrom;
         boardScene.enteredTo = enteredTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
@@ -383,7 +390,21 @@ void CTrivaneView::redrawBoardImages() {
 
 void CTrivaneView::showInstructions() {
     using namespace entrytexts;
-    showMessage(entryText(demonstrationGame ? Demonstration : Instructions));
+    if (demonstrationGame)
+        showMessage(entryText(Demonstration));
+    else if (puzzleGame && !puzzleDescription_.isEmpty())
+        showMessage(puzzleDescription_);
+    else
+        showMessage(entryText(Instructions));
+}
+
+void CTrivaneView::showRestingMessage() {
+    if (checkmated)
+        showMessage(translated(MatedMessage));
+    else if (gameOver || drawCode != DrawNone)
+        showMessage(translated(DrawMessage));
+    else
+        showInstructions();
 }
 
 QImage CTrivaneView::boardPicture() const {
@@ -400,6 +421,7 @@ void CTrivaneView::startNewGame(std::uint8_t demonstration) {
     stopGameThread();
     demonstrationGame = demonstration;
     puzzleGame = 0;
+    puzzleDescription_.clear();
     dragging_ = false;
     selectedPieceCode_ = 0;
     startGameThread(true);
@@ -423,7 +445,8 @@ void CTrivaneView::OnStopComputer() {
 }
 
 void CTrivaneView::OnContinueComputer() {
-    setFlag(computerMoveRequest, 1);
+    // The computer goes on at its turn; a human to move keeps the turn.
+    setFlag(stopRequest, 0);
 }
 
 void CTrivaneView::OnComputerMoveNow() {
@@ -449,6 +472,9 @@ void CTrivaneView::startFromTable(const SlotTable& table, int index, bool isPuzz
                              : tr("The saved game could not be restored: %1").arg(reason));
         return;
     }
+    // A puzzle's goal is the message of each of its turns.
+    puzzleDescription_ = isPuzzle ? translated(table[index].description.c_str()) : QString();
+    if (isPuzzle) showInstructions();
     dragging_ = false;
     selectedPieceCode_ = 0;
 }
@@ -509,9 +535,40 @@ void CTrivaneView::printBoard(QPrinter& printer) {
     OnDraw(painter, true, QRegion(0, 0, printer.width(), printer.height()));
 }
 
+PrintedPage CTrivaneView::printedPage() const {
+    int side = White, halfMoves = 0;
+    {
+        std::lock_guard lock(displayMutex);
+        side = shownSideToMove;
+        halfMoves = shownHalfMoveCount;
+    }
+    return {printCaption(side, halfMoves, QDate::currentDate()), printWhiteBackground_};
+}
+
+std::unique_ptr<QPrintDialog> CTrivaneView::createPrintDialog() {
+    auto dialog = std::make_unique<QPrintDialog>(&printer_, this);
+    auto* options = new QWidget;
+    options->setWindowTitle(tr("Board"));
+    auto* white = new QCheckBox(tr("White background"), options);
+    white->setObjectName(QStringLiteral("whiteBackground"));
+    white->setChecked(printWhiteBackground_);
+    auto* layout = new QVBoxLayout(options);
+    layout->addWidget(white);
+    layout->addStretch(1);
+    dialog->setOptionTabs({options});
+    connect(dialog.get(), &QDialog::accepted, this, [this, white] {
+        if (white->isChecked() == printWhiteBackground_) return;
+        printWhiteBackground_ = white->isChecked();
+        if (auto failure =
+                writeWhiteBackground(dataDirectories().settingsFile, printWhiteBackground_))
+            showMessage(*failure);
+    });
+    return dialog;
+}
+
 void CTrivaneView::OnPrint() {
-    QPrintDialog dialog(&printer_, this);
-    if (dialog.exec() == QDialog::Accepted) printBoard(printer_);
+    const std::unique_ptr<QPrintDialog> dialog = createPrintDialog();
+    if (dialog->exec() == QDialog::Accepted) printBoard(printer_);
 }
 
 std::unique_ptr<QPrintPreviewDialog> CTrivaneView::createPrintPreview() {

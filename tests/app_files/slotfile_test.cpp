@@ -62,6 +62,57 @@ TEST(SlotFile, CarriageReturnsAndTrailingBlankLinesReadTheSame) {
     EXPECT_EQ(back, written);
 }
 
+TEST(SlotFile, ByteOrderMarkAndBlanksAfterTheHeaderAreAccepted) {
+    const SlotTable written = sampleTable();
+    const std::string body =
+        formatSlotFile(written, SlotFileKind::Puzzle).substr(std::string(PuzzleFileHeader).size());
+    for (const char* header : {"\xEF\xBB\xBFOrbalon puzzle file", "Orbalon puzzle file ",
+                               "Orbalon puzzle file \t ", "\xEF\xBB\xBFOrbalon puzzle file \r"}) {
+        SCOPED_TRACE(header);
+        SlotTable back = initialSlots(SlotFileKind::Puzzle);
+        const SlotFileReport report = read(header + body, SlotFileKind::Puzzle, back);
+        EXPECT_FALSE(report.anythingRefused()) << report.problems.front();
+        EXPECT_EQ(back, written);
+    }
+}
+
+// The writer ends every line with a line feed: a game file whose last line has none was cut,
+// maybe at a blank between two tokens, and the slot of that line is refused.
+TEST(SlotFile, GameFileCutInItsLastLineRefusesThatSlot) {
+    SlotTable written = sampleTable();
+    fixSlotDescriptions(written);
+    // Each cut below still leaves a position that could be played.
+    written[8].position = "R1a1 K1c1 \nk4b4 q4d4  f";
+    const std::string whole = formatSlotFile(written, SlotFileKind::Game);
+    // Slot 8 takes lines 26 to 28; its Black line is the last one.
+    const std::size_t blackLine = whole.rfind("k4b4");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"only the last line feed lost", whole.substr(0, whole.size() - 1)},
+        {"the marker f lost", whole.substr(0, whole.rfind(" f"))},
+        {"the queen lost", whole.substr(0, blackLine + std::string("k4b4 ").size())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotTable table = initialSlots(SlotFileKind::Game);
+        const SlotFileReport report = read(c.bytes, SlotFileKind::Game, table);
+        EXPECT_FALSE(report.refusedWhole);
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(report.problems[0], "trivane.gam, line 28: slot 8: the line ends without a line "
+                                      "feed: the file was cut");
+        EXPECT_EQ(table[8], initialSlots(SlotFileKind::Game)[8]);
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(table[k], written[k]) << k;
+    }
+    // A puzzle file is often written by hand, and its last line feed may be missing.
+    const std::string puzzles = formatSlotFile(written, SlotFileKind::Puzzle);
+    SlotTable table = initialSlots(SlotFileKind::Puzzle);
+    EXPECT_FALSE(
+        read(puzzles.substr(0, puzzles.size() - 1), SlotFileKind::Puzzle, table).anythingRefused());
+    EXPECT_EQ(table[8], written[8]);
+}
+
 TEST(SlotFile, FileWithoutItsHeaderIsRefusedWholeAndKeepsTheSlots) {
     const SlotTable before = sampleTable();
     const std::string body = formatSlotFile(initialSlots(SlotFileKind::Game), SlotFileKind::Game)
@@ -94,7 +145,7 @@ TEST(SlotFile, FileWithoutItsHeaderIsRefusedWholeAndKeepsTheSlots) {
 TEST(SlotFile, BadSlotAloneKeepsItsContentWhileTheOthersLoad) {
     const SlotTable written = sampleTable();
     const std::string good = formatSlotFile(written, SlotFileKind::Puzzle);
-    // Slot 3 takes lines 11 to 13: description, White's line, Black's line.
+    // Slot 3 (listed as 04) takes lines 11 to 13: description, White's line, Black's line.
     const auto replaceLine = [&](int line, const std::string& text) {
         std::size_t start = 0;
         for (int k = 1; k < line; ++k) start = good.find('\n', start) + 1;
@@ -106,19 +157,19 @@ TEST(SlotFile, BadSlotAloneKeepsItsContentWhileTheOthersLoad) {
         const char* problem;
     } cases[] = {
         {"bad token", replaceLine(12, "Position : B1d2 B1a2 K1z9"),
-         "line 12: puzzle 3: position refused: bad token"},
+         "line 12: puzzle 04: position refused: bad token"},
         {"no king", replaceLine(12, "Position : B1d2 B1a2"),
-         "line 12: puzzle 3: position refused: no king on White's line"},
+         "line 12: puzzle 04: position refused: no king on White's line"},
         {"two pieces on a square", replaceLine(13, " k1c1"),
-         "line 12: puzzle 3: position refused: two pieces on the square"},
+         "line 12: puzzle 04: position refused: two pieces on the square"},
         {"description record missing", replaceLine(11, "Descr : x"),
-         "line 11: puzzle 3: \"Description : \" expected"},
+         "line 11: puzzle 04: \"Description : \" expected"},
         {"position record missing", replaceLine(12, "B1d2 B1a2 K1c1"),
-         "line 12: puzzle 3: \"Position : \" expected"},
+         "line 12: puzzle 04: \"Position : \" expected"},
         {"control character", replaceLine(12, "Position : B1d2\tB1a2 K1c1"),
-         "line 12: puzzle 3: control character in the position"},
+         "line 12: puzzle 04: control character in the position"},
         {"too long", replaceLine(13, " k4b4" + std::string(200, ' ')),
-         "line 12: puzzle 3: position longer than 199 characters"},
+         "line 12: puzzle 04: position longer than 199 characters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "game/flags.h"
+#include "game/gamerecord.h"
 #include "game/notation.h"
 #include "game/pacing.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "search/limits.h"
 
 namespace trivane::testing {
 
@@ -29,10 +31,12 @@ void resetEngineState() {
     threadFinished = 1;
 
     pendingPositionText[0] = '\0';
+    setPendingRecordMoves({});
     gameNoiseSeed = 0;
     demonstrationPacing = false;
     setPacingClock(wallPacingClock());
     restartDemonstrationPacing();
+    readSearchClock = SearchClock::now;
 }
 
 void writeSetting(char* setting, const std::string& text) {
