@@ -238,9 +238,10 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     bool full = false;
     node.specialMovesKept = 0;
 
-    // 1. The opposing king's box, for the checks of the selective mode.
+    // 1. The opposing king's box, for the checks of the selective mode; from the play depth
+    // limit on no check is looked for (scoreQuietMove).
     KingBoxResult box;
-    if (m != 0 && !threatScan) box = KingBox(side);
+    if (m != 0 && !threatScan && ply < searchLimits.depthLimit) box = KingBox(side);
 
     // 2. The ordering memories: the reply to the last move, the good path and the last line.
     OrderingHints hints;
