@@ -243,13 +243,16 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     KingBoxResult box;
     if (m != 0 && !threatScan && ply < searchLimits.depthLimit) box = KingBox(side);
 
-    // 2. The ordering memories: the reply to the last move, the good path and the last line.
+    // 2. The ordering memories: the reply to the last move, the good path and the last line;
+    // only the full mode keys its quiet moves by them.
     OrderingHints hints;
-    hints.reply = ReplyLookup(side, ply);
-    hints.path = GoodPathLookup(ply);
-    hints.lastUsable = lastLine.lastIndex >= ply;
-    hints.lastTo = hints.lastUsable ? lastLine.moves[ply].to : EndOfList;
-    hints.lastFrom = hints.lastUsable ? lastLine.moves[ply].from : EndOfList;
+    if (m == 0) {
+        hints.reply = ReplyLookup(side, ply);
+        hints.path = GoodPathLookup(ply);
+        hints.lastUsable = lastLine.lastIndex >= ply;
+        hints.lastTo = hints.lastUsable ? lastLine.moves[ply].to : EndOfList;
+        hints.lastFrom = hints.lastUsable ? lastLine.moves[ply].from : EndOfList;
+    }
     GoodPathBegin(ply);
 
     const bool testLegality = ply == 0 || (ply == 1 && gamePhase > LegalityTestPhase);
