@@ -60,6 +60,7 @@ void CTrivaneView::showReview(int index) {
         std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
         scene.enteredFrom = shown.from;
         scene.enteredTo = shown.to;
+        scene.checkingSquare = shown.checking < SquareCount ? shown.checking : OffBoardShown;
         move = {QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks};
         firstSide = shownFirstSide;
     }

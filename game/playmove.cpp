@@ -35,13 +35,22 @@ std::uint8_t marksBefore(PieceRecord& piece, int to) {
 } // namespace
 
 void playTurnMove(PieceRecord& piece, int to, bool byComputer) {
-    if (historyCount >= 0 && historyCount < HistoryCapacity) {
-        std::uint8_t marks = marksBefore(piece, to);
-        if (byComputer) marks |= ShownByComputer;
-        playedNotes[historyCount] = {piece.square, static_cast<Square>(to), marks};
-    }
+    const int index = historyCount;
+    const Square from = piece.square;
+    const int side = piece.side;
+    std::uint8_t marks = marksBefore(piece, to);
+    if (byComputer) marks |= ShownByComputer;
     recordHistory(piece, piece.square, to);
     makeRuledMove(piece, to, RecordPlayed);
+    if (index < 0 || index >= HistoryCapacity) return;
+    PlayedMoveNote& note = playedNotes[index];
+    const PieceRecord* king = kings[side ^ 1];
+    if (king != nullptr && !king->offBoard && !isSquareSafe(side ^ 1, king->square))
+        marks |= ShownCheck;
+    note.from = from;
+    note.to = static_cast<Square>(to);
+    note.marks = marks;
+    buildPictureCodes(note.pictureBoard, note.capturedList);
 }
 
 const PlayedMoveNote& playedMoveNote(int index) {

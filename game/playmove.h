@@ -2,7 +2,10 @@
 // piece's rules) and the take-back of the last one.
 #pragma once
 
+#include <array>
+
 #include "board/position.h"
+#include "game/snapshot.h"
 
 namespace trivane {
 
@@ -11,12 +14,15 @@ namespace trivane {
 // moves in the move list.
 void playTurnMove(PieceRecord& piece, int to, bool byComputer = false);
 
-// What the move list needs of a played half-move that the position no longer tells once it is
-// made: its squares and the ShownMoveMark bits known before it (not check or checkmate).
+// What the move list needs of a played half-move: its squares, its ShownMoveMark bits but
+// checkmate, and the picture codes of the position after it (record moves replayed at a set-up
+// are shown all at once).
 struct PlayedMoveNote {
     Square from = NoSquare;
     Square to = NoSquare;
     std::uint8_t marks = 0;
+    std::array<std::uint8_t, SquareCount> pictureBoard{};
+    std::array<std::uint8_t, CapturedListCapacity> capturedList{};
 };
 
 // The note of history entry `index` (below historyCount). Game thread.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "board/legality.h"
+#include "board/makemove.h"
 #include "game/flags.h"
 #include "game/notation.h"
 #include "game/outlets.h"
@@ -25,8 +26,15 @@ std::array<std::uint8_t, CapturedListCapacity> capturedList = [] {
     return empty;
 }();
 char currentPositionText[PositionTextCapacity];
+char startPositionText[PositionTextCapacity];
 int shownHalfMoveCount = 0;
 int shownSideToMove = White;
+Square shownCheckingSquare = NoSquare;
+std::array<Square, SquareCount> pinningSquares = [] {
+    std::array<Square, SquareCount> none;
+    none.fill(NoSquare);
+    return none;
+}();
 std::mutex displayMutex;
 ShownMove shownMoves[HistoryCapacity];
 int shownFirstSide = White;
@@ -53,10 +61,9 @@ char displayLetterOf(char letter, std::uint8_t mode, int side) {
                          : shown;
 }
 
-// Publishes the half-moves played since the last refresh, with the position they led to; the
-// check marks are those of the position now shown. displayMutex is held.
-void publishNewMoves(const std::array<std::uint8_t, SquareCount>& board,
-                     const std::uint8_t* captured) {
+// Publishes the half-moves played since the last refresh, each with the position it led to;
+// the newest gets the check of the position now shown. displayMutex is held.
+void publishNewMoves(Square checking) {
     const int count = std::clamp<int>(historyCount, 0, HistoryCapacity);
     for (int index = std::min(shownHalfMoveCount, count); index < count; ++index) {
         const PlayedMoveNote& note = playedMoveNote(index);
@@ -67,12 +74,47 @@ void publishNewMoves(const std::array<std::uint8_t, SquareCount>& board,
         shown.from = note.from;
         shown.to = note.to;
         shown.marks = note.marks;
-        if (index + 1 == count && checkingSquare < SquareCount)
-            shown.marks |= checkmated ? ShownCheckmate : ShownCheck;
-        shown.pictureBoard = board;
-        std::copy(captured, captured + CapturedListCapacity, shown.capturedList.begin());
+        shown.checking = NoSquare;
+        if (index + 1 == count) {
+            shown.checking = checking;
+            if (checking < SquareCount && checkmated)
+                shown.marks =
+                    static_cast<std::uint8_t>((shown.marks & ~ShownCheck) | ShownCheckmate);
+            else if (checking < SquareCount)
+                shown.marks |= ShownCheck;
+        }
+        shown.pictureBoard = note.pictureBoard;
+        shown.capturedList = note.capturedList;
     }
     shownFirstSide = historyFirstSide;
+}
+
+bool isListed(const std::uint8_t* list, int square) {
+    for (int k = 0; k < TargetCapacity && list[k] < LegalCodeFirst; ++k)
+        if (list[k] == square) return true;
+    return false;
+}
+
+// The square of the piece that pins `piece` to its king: a move the piece may not make, tried,
+// exposes the king to it. NoSquare when the piece is not pinned or its king is in check.
+Square pinnerOf(PieceRecord& piece, const std::uint8_t* legal) {
+    const PieceRecord* king = kings[piece.side];
+    if (piece.letter == 'K' || piece.offBoard || king == nullptr || king->offBoard ||
+        !isSquareSafe(piece.side, king->square))
+        return NoSquare;
+    for (int k = 0; piece.targets[k] != EndOfList; ++k) {
+        const int target = piece.targets[k];
+        if (piece.statuses[k] <= StatusNone || isListed(legal, target)) continue;
+        const std::uint8_t mode = piece.mode;
+        makeMove(piece, target, RecordOnLine, piece.square, NotPromoted);
+        Square pinner = NoSquare;
+        const std::uint8_t* marks = squareTable[king->square].marks[piece.side ^ 1];
+        for (int i = 0; i < PiecesPerSide && pinner == NoSquare; ++i)
+            if (marks[i] & AttackBits) pinner = pieceTable[piece.side ^ 1][i].square;
+        undoLineMove(piece, mode, false);
+        if (pinner != NoSquare) return pinner;
+    }
+    return NoSquare;
 }
 
 } // namespace
@@ -93,8 +135,18 @@ void buildLegalTargets() {
     // first and only then copied in for the user interface, all at once.
     static LegalTargetTables tables;
     computeLegalTargets(tables);
+    std::array<Square, SquareCount> pins;
+    pins.fill(NoSquare);
+    for (int side = 0; side < SideCount; ++side) {
+        for (int index = 0; index < PiecesPerSide && tables.pieces[side][index].inUse; ++index) {
+            PieceRecord& piece = pieceTable[side][index];
+            const Square pinner = pinnerOf(piece, tables.lists[side][index]);
+            if (pinner != NoSquare && piece.square < SquareCount) pins[piece.square] = pinner;
+        }
+    }
 
     std::lock_guard lock(displayMutex);
+    pinningSquares = pins;
     for (int side = 0; side < SideCount; ++side) {
         for (int index = 0; index < PiecesPerSide; ++index) {
             shownPieces[side][index] = tables.pieces[side][index];
@@ -106,10 +158,8 @@ void buildLegalTargets() {
     }
 }
 
-void refreshDisplaySnapshot() {
-    paceDemonstration();
-
-    std::array<std::uint8_t, SquareCount> board;
+void buildPictureCodes(std::array<std::uint8_t, SquareCount>& board,
+                       std::array<std::uint8_t, CapturedListCapacity>& capturedCodes) {
     board.fill(NoPicture);
     CapturedEntry captured[SideCount * PiecesPerSide];
     int capturedCount = 0;
@@ -127,14 +177,25 @@ void refreshDisplaySnapshot() {
     // Most valuable first; a knight goes before a bishop of the same value.
     std::stable_sort(captured, captured + capturedCount,
                      [](const CapturedEntry& a, const CapturedEntry& b) { return a.key > b.key; });
+    for (int i = 0; i < capturedCount; ++i) capturedCodes[i] = captured[i].code;
+    capturedCodes[capturedCount] = NoPicture;
+}
+
+void refreshDisplaySnapshot() {
+    paceDemonstration();
+
+    std::array<std::uint8_t, SquareCount> board;
+    std::array<std::uint8_t, CapturedListCapacity> captured;
+    buildPictureCodes(board, captured);
+    const Square checking = static_cast<Square>(findCheckingPiece());
 
     {
         std::lock_guard lock(displayMutex);
         pictureBoard = board;
-        for (int i = 0; i < capturedCount; ++i) capturedList[i] = captured[i].code;
-        capturedList[capturedCount] = NoPicture;
+        capturedList = captured;
+        shownCheckingSquare = checking;
         formatPositionText();
-        publishNewMoves(board, capturedList.data());
+        publishNewMoves(checking);
         shownHalfMoveCount = historyCount;
         shownSideToMove = sideToMove;
     }

@@ -17,8 +17,14 @@ inline constexpr int CapturedListCapacity = 33;
 extern std::array<std::uint8_t, SquareCount> pictureBoard;          // picture code or NoPicture
 extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by NoPicture
 extern char currentPositionText[PositionTextCapacity];
-extern int shownHalfMoveCount; // half-moves played since the game was set up
-extern int shownSideToMove;    // the side to move in the shown position
+// The position text of the game's set-up, before its first move; kept for the game's record.
+extern char startPositionText[PositionTextCapacity];
+extern int shownHalfMoveCount;     // half-moves played since the game was set up
+extern int shownSideToMove;        // the side to move in the shown position
+extern Square shownCheckingSquare; // the piece giving check to the side to move, or NoSquare
+// For the square of a pinned piece, the square of the piece that pins it to its king (the side
+// not in check only); NoSquare for every other square.
+extern std::array<Square, SquareCount> pinningSquares;
 extern std::mutex displayMutex;
 
 // Marks of a shown half-move, as a move list shows them.
@@ -40,7 +46,8 @@ struct ShownMove {
     char text[ShownMoveTextCapacity]; // "2b2-2b3", as the last-move pane writes it
     Square from;
     Square to;
-    std::uint8_t marks;                                          // ShownMoveMark bits
+    std::uint8_t marks; // ShownMoveMark bits
+    Square checking;    // the piece that gives check after it, or NoSquare
     std::array<std::uint8_t, SquareCount> pictureBoard;          // the position after it
     std::array<std::uint8_t, CapturedListCapacity> capturedList; // captured after it
 };
@@ -52,6 +59,11 @@ extern int shownFirstSide;
 
 // The picture code of a piece: sprite kind, the mode markers (withMode), the Black bit.
 std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode);
+
+// The picture codes of the position now: every square's piece and the captured pieces, most
+// valuable first, ended by NoPicture.
+void buildPictureCodes(std::array<std::uint8_t, SquareCount>& board,
+                       std::array<std::uint8_t, CapturedListCapacity>& captured);
 
 // Rebuilds every piece's legal targets and publishes them, with the shown squares, letters and
 // modes, for the user interface under displayMutex.

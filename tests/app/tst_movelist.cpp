@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -65,10 +66,12 @@ bool waitForListedMoves(int count) {
         PatienceMs);
 }
 
-// Redo follows the game's state: enabled once the next taken-back move can be played.
-bool redoEnabled() {
-    QTest::qWait(300);
-    return mainFrame()->action(CommandId::RedoMove)->isEnabled();
+// Redo follows the game's state: it becomes enabled once the next taken-back move can be
+// played, and greyed once there is none.
+bool redoBecomes(bool enabled) {
+    return QTest::qWaitFor(
+        [enabled] { return mainFrame()->action(CommandId::RedoMove)->isEnabled() == enabled; },
+        PatienceMs);
 }
 
 // The board picture as the view draws a stored position after a move: the same display
@@ -82,6 +85,7 @@ QImage renderedAfterMove(int index) {
         std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
         scene.enteredFrom = shown.from;
         scene.enteredTo = shown.to;
+        scene.checkingSquare = shown.checking < SquareCount ? shown.checking : OffBoardShown;
     }
     CDib board(BoardImageWidth, BoardImageHeight, 24);
     CDib captured(CapturedImageWidth, CapturedImageHeight, 24);
@@ -139,7 +143,7 @@ private slots:
         startGame("", 1, HumanAgainstHuman);
         QVERIFY(waitForHumanTurn());
         QCOMPARE(rows(), QStringList());
-        QVERIFY(!redoEnabled());
+        QVERIFY(redoBecomes(false));
         typeMove("2b2-2b3");
         QVERIFY(waitForListedMoves(1));
         typeMove("3a4 2a4");
@@ -154,28 +158,27 @@ private slots:
         trigger(CommandId::BackupMove);
         QVERIFY(waitForListedMoves(1));
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3"}));
-        QVERIFY(redoEnabled());
+        QVERIFY(redoBecomes(true));
         QTest::keyClick(mainFrame(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(waitForListedMoves(2));
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s"}));
-        QVERIFY(redoEnabled());
+        QVERIFY(redoBecomes(true));
         trigger(CommandId::RedoMove);
         QVERIFY(waitForListedMoves(3));
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s", "2. 2c2-2c3"}));
-        QVERIFY(!redoEnabled());
+        QVERIFY(redoBecomes(false));
 
         trigger(CommandId::BackupMove);
         QVERIFY(waitForListedMoves(2));
-        QVERIFY(redoEnabled());
+        QVERIFY(redoBecomes(true));
         typeMove("2d2-2d3");
         QVERIFY(waitForListedMoves(3));
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s", "2. 2d2-2d3"}));
-        QVERIFY(!redoEnabled());
+        QVERIFY(redoBecomes(false));
 
         // "Take back to here" on the first move.
         panel()->takeBackTo(0);
         QVERIFY(waitForListedMoves(1));
-        QTest::qWait(300);
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3"}));
     }
 
@@ -205,7 +208,7 @@ private slots:
         QVERIFY(waitForListedMoves(2));
         trigger(CommandId::BackupMove);
         QVERIFY(waitForListedMoves(0));
-        QVERIFY(redoEnabled());
+        QVERIFY(redoBecomes(true));
         typeMove("2b2-2b3");
         QVERIFY(waitForListedMoves(2));
         QCOMPARE(rows().size(), 1);
@@ -213,7 +216,7 @@ private slots:
         trigger(CommandId::QuickRestoreGame);
         QVERIFY(waitForListedMoves(0));
         QCOMPARE(rows(), QStringList());
-        QVERIFY(!redoEnabled());
+        QVERIFY(redoBecomes(false));
 
         typeMove("2b2-2b3");
         QVERIFY(waitForListedMoves(2));
@@ -222,14 +225,18 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return puzzleGame == 1; }, PatienceMs));
         QVERIFY(waitForListedMoves(0));
         QCOMPARE(rows(), QStringList());
-        QVERIFY(!redoEnabled());
+        QVERIFY(redoBecomes(false));
     }
 
     // While a level-11 search runs, a click on an earlier move shows the position stored after
     // it, its move marked, and says so; Right steps on, End returns to the game's own picture.
     void reviewShowsTheStoredPositionWhileTheComputerThinks() {
-        startGame("");
+        // Two players type the first moves; then the computer takes Black at level 11.
+        startGame("", 1, HumanAgainstHuman);
+        QVERIFY(waitForHumanTurn());
         typeMove("2b2-2b3");
+        QVERIFY(waitForListedMoves(1));
+        typeMove("3a4-2a4");
         QVERIFY(waitForListedMoves(2));
         std::array<std::uint8_t, SquareCount> afterFirst;
         {
@@ -238,6 +245,7 @@ private slots:
         }
         GameSettingsTexts settings = gameSettings();
         settings.level = "11";
+        settings.players = HumanAgainstComputer;
         setGameSettings(settings);
         typeMove("2c2-2c3");
         QVERIFY(QTest::qWaitFor([] { return searchProgress().thinking; }, PatienceMs));
@@ -337,15 +345,16 @@ private slots:
     // The question comes only when something would be lost: not for a fresh game, nor right
     // after a save; Cancel keeps the game, Discard throws it away, "Don't ask again" is kept.
     void discardQuestionOnlyWhenSomethingWouldBeLost() {
-        startGame("");
+        startGame("", 1, HumanAgainstHuman);
         askBeforeDiscard(true);
-        auto answered = answerMessageBoxes({});
+        QVERIFY(!view()->gameIsUnsaved());
         trigger(CommandId::NewGame); // nothing played: no question
         QVERIFY(waitForHumanTurn());
         typeMove("2b2-2b3");
-        QVERIFY(waitForListedMoves(2));
+        QVERIFY(waitForListedMoves(1));
+        QVERIFY(view()->gameIsUnsaved());
 
-        answered = answerMessageBoxes({[](QMessageBox& box) {
+        auto answered = answerMessageBoxes({[](QMessageBox& box) {
             QCOMPARE(box.text(), QStringLiteral("Discard the game in progress?"));
             QStringList texts;
             for (QAbstractButton* button : box.buttons()) texts << button->text();
@@ -356,15 +365,22 @@ private slots:
         }});
         trigger(CommandId::NewGame);
         QCOMPARE(*answered, 1);
-        QCOMPARE(panel()->moves().size(), std::size_t(2));
+        QCOMPARE(panel()->moves().size(), std::size_t(1));
 
-        trigger(CommandId::QuickSaveGame); // kept: no question
-        answered = answerMessageBoxes({});
+        // Saved, the game is kept: restoring asks nothing.
+        trigger(CommandId::QuickSaveGame);
+        QVERIFY(!view()->gameIsUnsaved());
         trigger(CommandId::QuickRestoreGame);
         QVERIFY(waitForListedMoves(0));
+        // A move taken back again loses nothing either.
+        typeMove("3a4-2a4");
+        QVERIFY(waitForListedMoves(1));
+        trigger(CommandId::BackupMove);
+        QVERIFY(waitForListedMoves(0));
+        QVERIFY(!view()->gameIsUnsaved());
 
-        typeMove("2c2-2c3");
-        QVERIFY(waitForListedMoves(2));
+        typeMove("3a4-2a4");
+        QVERIFY(waitForListedMoves(1));
         answered = answerMessageBoxes({[](QMessageBox& box) {
             box.checkBox()->setChecked(true);
             clickButton(box, "Discard");
@@ -374,7 +390,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return demonstrationGame == 1; }, PatienceMs));
         // Not asked again, also in a later run: the choice is in trivane.ini.
         QVERIFY(QTest::qWaitFor([] { return panel()->moves().size() >= 1; }, PatienceMs));
-        answered = answerMessageBoxes({});
+        QVERIFY(view()->gameIsUnsaved());
         startGame("");
         QCOMPARE(panel()->moves().size(), std::size_t(0));
         QFile ini(QDir(testDataDirectory()).filePath("trivane.ini"));
@@ -393,7 +409,10 @@ private slots:
                 mainFrame()->showMaximized();
             else
                 mainFrame()->resize(InitialWindowPlacement.size());
-            QTest::qWait(100);
+            if (maximized)
+                QVERIFY(QTest::qWaitFor([] { return mainFrame()->isMaximized(); }, PatienceMs));
+            QCoreApplication::processEvents();
+            mainFrame()->layout()->activate();
             view()->repaint();
             const ViewLayout& layout = view()->layout();
             QVERIFY(std::abs(layout.boardWidth * 4 - layout.boardHeight * 3) < 4);

@@ -23,8 +23,10 @@ inline constexpr int PatienceMs = 20000;
 
 // Starts the application with a temporary --data-dir (the Fusion style and no icon themes, so
 // that pictures of the window do not depend on the desktop) and runs the tests of `tests` in
-// it.
-int runWindowTests(int argc, char** argv, QObject& tests);
+// it. `beforeStart` runs once the application and the data directory exist, before the
+// program reads its files and builds its window.
+int runWindowTests(int argc, char** argv, QObject& tests,
+                   const std::function<void()>& beforeStart = {});
 
 // Whether New Game, the restores, a puzzle and a demonstration ask before they discard a game
 // in progress (kept in the test's trivane.ini; off unless a test turns it on).
@@ -53,6 +55,12 @@ bool waitForHumanTurn();
 QPoint pointOfSquare(int square);
 // A click of the button on the square.
 void clickSquare(int square, Qt::MouseButton button = Qt::LeftButton);
+
+// Compares a grab of the whole window with the picture at goldenPath (written there instead
+// when TRIVANE_UPDATE_GOLDEN is set). Text is drawn in the menu bar, the message area and the
+// status bar, where a quarter of the pixels may differ; everything else (toolbar, board,
+// captured pieces) must match to the pixel.
+void expectWindowLooksLike(const QString& goldenPath);
 
 // The position text of the display snapshot.
 std::string positionText();
