@@ -33,6 +33,8 @@ enum class CommandId : int {
     PlayPuzzle = 32796,
     AdvancedOptions = 32798,
     RedoMove = 32800,
+    SaveGameRecord = 32801,
+    OpenGameRecord = 32802,
 };
 
 // What the resources say about one command.

@@ -275,6 +275,8 @@ void CMainFrame::connectCommands() {
     bind(DemonstrationGame, &CTrivaneView::OnDemonstrationGame);
     bind(BackupMove, &CTrivaneView::OnBackupMove);
     bind(RedoMove, &CTrivaneView::OnRedoMove);
+    bind(SaveGameRecord, &CTrivaneView::OnSaveGameRecord);
+    bind(OpenGameRecord, &CTrivaneView::OnOpenGameRecord);
     bind(StopComputer, &CTrivaneView::OnStopComputer);
     bind(ContinueComputer, &CTrivaneView::OnContinueComputer);
     bind(ComputerMoveNow, &CTrivaneView::OnComputerMoveNow);
@@ -318,6 +320,8 @@ void CMainFrame::updateGameStateCommands() {
         QMutexLocker lock(&movesMutex_);
         movesShown = !playedMoves_.empty() || unshownMove_ >= 0;
     }
+    // A game opened from a record shows moves that the set-up played.
+    if (moveList_ && !moveList_->moves().empty()) movesShown = true;
     GameStateForCommands state = currentGameState(movesShown);
     state.movesToRedo = moveList_ && moveList_->nextRedo().has_value();
     state.humanToMove = waitingForHuman && entryStage == 0;

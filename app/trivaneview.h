@@ -116,6 +116,13 @@ public:
     void OnQuickRestoreGame();
     void OnRestoreLastExitedGame();
     void OnRestoreDescribedGame();
+    void OnSaveGameRecord();
+    void OnOpenGameRecord();
+    // Writes the game's record to `path`; the reason when it could not.
+    std::optional<QString> saveGameRecordTo(const QString& path);
+    // Opens the record at `path` and goes on from its last move; the reason when it was
+    // refused (the game in progress then goes on). Asks first when the game would be lost.
+    std::optional<QString> openGameRecordFrom(const QString& path);
     void OnPlayPuzzle();
     void OnGameOptions();
     void OnAdvancedOptions();

@@ -114,6 +114,26 @@ Take back move</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>Save Game Re&amp;cord…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write the whole game, every move, to a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open Game Record…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play a game record&apos;s moves and go on from its last position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Redo Move	Ctrl+Shift+B</source>
         <translation type="unfinished"></translation>
     </message>
@@ -197,7 +217,7 @@ Computer move now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>&amp;Move</source>
         <translation type="unfinished"></translation>
     </message>
@@ -257,7 +277,7 @@ Computer move now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-84"/>
         <source>&amp;Help Topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,7 +320,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>&amp;Puzzles (good practice)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -826,7 +846,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/playmove.cpp" line="+54"/>
+        <location filename="../game/playmove.cpp" line="+63"/>
         <source>Cannot take any more moves back.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1657,7 +1677,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1915,6 +1935,39 @@ The file is replaced when you next choose OK in an options dialog.</source>
     <message>
         <location line="+4"/>
         <source>Don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/viewrecords.cpp" line="+25"/>
+        <source>Game records (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The game record could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+5"/>
+        <location line="+11"/>
+        <location line="+8"/>
+        <source>The game record could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Game Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved the game record in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open Game Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -399,6 +399,51 @@ private slots:
         askBeforeDiscard(false);
     }
 
+    // Save Game Record writes the game; Open Game Record replays it and goes on from its last
+    // move with its move list, into which a take-back reaches; a tampered record is refused
+    // with its line, and the game in progress goes on.
+    void gameRecordsRoundTripThroughTheWindow() {
+        startGame("", 1, HumanAgainstHuman);
+        QVERIFY(waitForHumanTurn());
+        for (const char* move : {"2b2-2b3", "3a4-2a4", "2c2-2c3"}) {
+            typeMove(move);
+            QVERIFY(waitForListedMoves(static_cast<int>(panel()->moves().size()) + 1));
+        }
+        const std::string position = positionText();
+        const QStringList listed = rows();
+        const QString path = QDir(testDataDirectory()).filePath("game.txt");
+        QVERIFY(!view()->saveGameRecordTo(path).has_value());
+        QVERIFY(!view()->gameIsUnsaved());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.startsWith("Trivane game record 1: White human, Black human"));
+
+        startGame("", 1, HumanAgainstHuman);
+        QVERIFY(waitForListedMoves(0));
+        QVERIFY(!view()->openGameRecordFrom(path).has_value());
+        QVERIFY(waitForListedMoves(3));
+        QCOMPARE(rows(), listed);
+        QCOMPARE(positionText(), position);
+        QVERIFY(!view()->gameIsUnsaved());
+
+        const QString tamperedPath = QDir(testDataDirectory()).filePath("tampered.txt");
+        QFile tampered(tamperedPath);
+        QVERIFY(tampered.open(QIODevice::WriteOnly));
+        tampered.write(QByteArray(written).replace("2c2-2c3", "2c2-2c4"));
+        tampered.close();
+        const std::optional<QString> refusal = view()->openGameRecordFrom(tamperedPath);
+        QVERIFY(refusal.has_value());
+        QVERIFY2(refusal->contains("line 5") && refusal->contains("2c2-2c4"), qPrintable(*refusal));
+        QVERIFY(waitForListedMoves(3));
+        QCOMPARE(rows(), listed);
+        QCOMPARE(positionText(), position);
+
+        trigger(CommandId::BackupMove);
+        QVERIFY(waitForListedMoves(2));
+        QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s"}));
+    }
+
     // At the start size and maximized, with the panel open, the board keeps its 3:4 shape and
     // no part of it lies under the panel.
     void boardKeepsItsShapeBesidePanel() {

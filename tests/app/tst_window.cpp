@@ -200,9 +200,10 @@ private slots:
         QCOMPARE(entryTexts(mainFrame()->menuBar()->actions()),
                  QStringList({"&Game", "&Options", "&Move", "&View", "&Help"}));
         QCOMPARE(entryTexts(menuTitled("&Game")->actions()),
-                 QStringList({"Quick &Save Game\tCtrl+S", "S&ave Game and Describe it", "-",
-                              "&New Game\tCtrl+N", "Restore &Last Exited Game",
-                              "Quick &Restore Game", "R&estore Described Game", "P&lay a Puzzle",
+                 QStringList({"Quick &Save Game\tCtrl+S", "S&ave Game and Describe it",
+                              "Save Game Re&cord…", "-", "&New Game\tCtrl+N",
+                              "Restore &Last Exited Game", "Quick &Restore Game",
+                              "R&estore Described Game", "&Open Game Record…", "P&lay a Puzzle",
                               "&Demonstration Game", "-", "&Print...", "Print Pre&view",
                               "Pr&int Setup...", "-", "-", "E&xit", "-"}));
         QCOMPARE(entryTexts(menuTitled("&Move")->actions()),

@@ -1,0 +1,136 @@
+// The view's game record commands: Save Game Record… writes the whole game as text, Open Game
+// Record… replays one through the rules and goes on from its last move with its move list.
+#include <QFileDialog>
+
+#include <charconv>
+#include <mutex>
+#include <string>
+
+#include "app/atomicfile.h"
+#include "app/datafiles.h"
+#include "app/mainframe.h"
+#include "app/trivaneview.h"
+#include "dialogs/optionlists.h"
+#include "game/frontend.h"
+
+namespace trivane {
+namespace {
+
+// Far more than the longest game the move limit allows; a larger file is not a record.
+constexpr std::size_t RecordByteLimit = 256 * 1024;
+// The special pawn limits in the order of specialPawnEntries.
+constexpr int SpecialPawnLimits[] = {9, 3, 2, 1, 0};
+
+QString recordFilter() {
+    return CTrivaneView::tr("Game records (*.txt);;All files (*)");
+}
+
+int leadingNumber(const std::string& text, int fallback) {
+    int value = fallback;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The game as the board shows it: its set-up position, the shown half-moves, the players and
+// the settings it plays with. It reads only the display snapshot, so any time will do.
+GameRecord shownGameRecord() {
+    GameRecord record;
+    const GameSettingsTexts settings = gameSettings();
+    record.whiteHuman = whiteIsHuman != 0;
+    record.blackHuman = blackIsHuman != 0;
+    record.level = leadingNumber(settings.level, record.level);
+    record.specialPawnLimit = leadingNumber(settings.specialPawn, record.specialPawnLimit);
+    {
+        std::lock_guard lock(displayMutex);
+        record.firstMover = shownFirstSide;
+        record.position = startPositionText;
+        for (int i = 0; i < shownHalfMoveCount; ++i)
+            record.moves.push_back({shownMoves[i].from, shownMoves[i].to});
+    }
+    record.result = resultOfStatusText(currentStatusText());
+    return record;
+}
+
+// The settings a record's game plays with.
+void applyRecordSettings(const GameRecord& record) {
+    GameSettingsTexts settings = gameSettings();
+    const int players =
+        record.whiteHuman ? (record.blackHuman ? 2 : 0) : (record.blackHuman ? 1 : 3);
+    settings.players = playersEntries[static_cast<std::size_t>(players)];
+    settings.level = std::to_string(record.level) + " ";
+    for (std::size_t i = 0; i < std::size(SpecialPawnLimits); ++i)
+        if (SpecialPawnLimits[i] == record.specialPawnLimit)
+            settings.specialPawn = specialPawnEntries[i];
+    settings.firstMover = firstMoverEntries[record.firstMover == Black ? 1 : 0];
+    setGameSettings(settings);
+}
+
+// Starts the game of a record from its position, with its moves played by the set-up.
+std::optional<std::string> startRecordedGame(const GameRecord& record) {
+    applyRecordSettings(record);
+    if (auto refusal = setPendingPosition(record.position, record.firstMover)) return refusal;
+    setPendingRecordMoves(record.moves);
+    demonstrationGame = 0;
+    puzzleGame = 0;
+    startGameThread(true);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> CTrivaneView::saveGameRecordTo(const QString& path) {
+    if (auto error = writeFileAtomically(path.toStdString(), writeGameRecord(shownGameRecord())))
+        return tr("The game record could not be saved: %1")
+            .arg(QString::fromStdString(error->reason));
+    noteGameKept();
+    return std::nullopt;
+}
+
+std::optional<QString> CTrivaneView::openGameRecordFrom(const QString& path) {
+    std::string text;
+    if (auto error = readRegularFile(path.toStdString(), RecordByteLimit, text))
+        return tr("The game record could not be opened: %1")
+            .arg(QString::fromStdString(error->reason));
+    GameRecord record;
+    // Its form first, while the game in progress still runs.
+    if (auto error = readGameRecord(text, record))
+        return tr("The game record could not be opened: %1")
+            .arg(QString::fromStdString(error->text()));
+    if (!confirmDiscard()) return std::nullopt;
+
+    // The replay plays on the one position: the game thread ends first. A record the rules
+    // refuse gives the game in progress back, moves and all.
+    const GameRecord inProgress = shownGameRecord();
+    stopGameThread();
+    ReplayOutcome outcome;
+    std::optional<QString> failure;
+    if (auto error = loadGameRecord(text, record, &outcome)) {
+        failure = tr("The game record could not be opened: %1")
+                      .arg(QString::fromStdString(error->text()));
+        record = inProgress;
+    }
+    dragging_ = false;
+    selectedPieceCode_ = 0;
+    if (auto refusal = startRecordedGame(record))
+        failure =
+            tr("The game record could not be opened: %1").arg(QString::fromStdString(*refusal));
+    gameStarted();
+    return failure;
+}
+
+void CTrivaneView::OnSaveGameRecord() {
+    const QString path = QFileDialog::getSaveFileName(frame_, tr("Save Game Record"),
+                                                      dataDirectory(), recordFilter());
+    if (path.isEmpty() || shutDown_) return;
+    const std::optional<QString> failure = saveGameRecordTo(path);
+    showMessage(failure ? *failure : tr("Saved the game record in %1").arg(path));
+}
+
+void CTrivaneView::OnOpenGameRecord() {
+    const QString path = QFileDialog::getOpenFileName(frame_, tr("Open Game Record"),
+                                                      dataDirectory(), recordFilter());
+    if (path.isEmpty() || shutDown_) return;
+    if (const std::optional<QString> failure = openGameRecordFrom(path)) showMessage(*failure);
+}
+
+} // namespace trivane
