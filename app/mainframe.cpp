@@ -525,9 +525,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // The player closed the window (Exit, the close box): a game that could not be saved is
     // told before the window goes, and saved again for as long as the player asks. The other
     // ways out have saved before they close it, and an ending session waits for no answer.
-    if (!view_->isShutDown())
-        if (auto failure = storeWindowState())
-            std::fprintf(stderr, "trivane: %s\n", qPrintable(*failure));
     std::optional<QString> failure = view_->shutDown();
     while (failure && !sessionEnds() && askToRetrySave(*failure)) failure = writeGameFile();
     if (failure) std::fprintf(stderr, "trivane: %s\n", qPrintable(*failure));

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 
 #include "app/datafiles.h"
@@ -202,7 +203,8 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
 }
 
 CTrivaneView::~CTrivaneView() {
-    shutDown();
+    // The main window is going already: only the game is ended and saved.
+    shutDownGame();
     {
         std::lock_guard lock(pictureMutex);
         illustrationImage = nullptr;
@@ -220,6 +222,14 @@ CTrivaneView::~CTrivaneView() {
 }
 
 std::optional<QString> CTrivaneView::shutDown() {
+    if (shutDown_) return std::nullopt;
+    // The window's place and panels are kept while the window is whole.
+    if (auto failure = frame_->storeWindowState())
+        std::fprintf(stderr, "trivane: %s\n", qPrintable(*failure));
+    return shutDownGame();
+}
+
+std::optional<QString> CTrivaneView::shutDownGame() {
     if (shutDown_) return std::nullopt;
     shutDown_ = true;
     // A paint after this (a window closed before it was ever shown) starts no game.

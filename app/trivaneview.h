@@ -42,8 +42,9 @@ public:
     // Ends the game thread if shutDown has not, then frees the pictures and the engine tables.
     ~CTrivaneView() override;
 
-    // Exit order before the pictures go: help window, game thread, outlets, then trivane.gam
-    // with the game at exit in slot 0. Runs once; the reason when the game could not be saved.
+    // Exit order before the pictures go: the window's place and panels, help window, game
+    // thread, outlets, then trivane.gam with the game at exit in slot 0. Runs once; the reason
+    // when the game could not be saved.
     std::optional<QString> shutDown();
     // True once shutDown has run.
     bool isShutDown() const { return shutDown_; }
@@ -171,6 +172,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // shutDown without the window's place and panels, for the destructor.
+    std::optional<QString> shutDownGame();
     // The first paint: the status re-show, the first game, the window's place.
     void firstPaintSteps();
     // The main window's client size: toolbar, view and status bar, without the menu bar.
