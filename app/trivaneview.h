@@ -91,8 +91,9 @@ public:
     // Shows the position after half-move `index` of the move list, read-only, or the game
     // again for -1; the game goes on underneath.
     void showReview(int index);
-    // The half-move shown instead of the game, or -1.
+    // The half-move shown instead of the game, or -1, and what the message area says of it.
     int reviewedMove() const { return reviewIndex_; }
+    QString reviewText() const { return reviewIndex_ >= 0 ? reviewText_ : QString(); }
 
     // Asks before a command throws away a game that differs from the one last written to a
     // slot; true when the command may go on.

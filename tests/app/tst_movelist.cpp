@@ -66,6 +66,17 @@ bool waitForListedMoves(int count) {
         PatienceMs);
 }
 
+// Starts a game of two human players and types its first moves.
+void startTwoPlayerGame(std::initializer_list<const char*> moves) {
+    startGame("", 1, HumanAgainstHuman);
+    QVERIFY(waitForHumanTurn());
+    int count = 0;
+    for (const char* move : moves) {
+        typeMove(move);
+        QVERIFY2(waitForListedMoves(++count), move);
+    }
+}
+
 // Redo follows the game's state: it becomes enabled once the next taken-back move can be
 // played, and greyed once there is none.
 bool redoBecomes(bool enabled) {
@@ -232,12 +243,7 @@ private slots:
     // it, its move marked, and says so; Right steps on, End returns to the game's own picture.
     void reviewShowsTheStoredPositionWhileTheComputerThinks() {
         // Two players type the first moves; then the computer takes Black at level 11.
-        startGame("", 1, HumanAgainstHuman);
-        QVERIFY(waitForHumanTurn());
-        typeMove("2b2-2b3");
-        QVERIFY(waitForListedMoves(1));
-        typeMove("3a4-2a4");
-        QVERIFY(waitForListedMoves(2));
+        startTwoPlayerGame({"2b2-2b3", "3a4-2a4"});
         std::array<std::uint8_t, SquareCount> afterFirst;
         {
             std::lock_guard lock(displayMutex);
@@ -288,24 +294,23 @@ private slots:
         QVERIFY(waitForListedMoves(4));
     }
 
-    // The review's message names the move it shows.
+    // The review's message names the move it shows, and the area shows it in place of the
+    // game's message.
     void reviewSaysWhatItShows() {
-        startGame("", 1, HumanAgainstHuman);
-        QVERIFY(waitForHumanTurn());
-        typeMove("2b2-2b3");
-        QVERIFY(waitForListedMoves(1));
-        typeMove("3a4-2a4");
-        QVERIFY(waitForListedMoves(2));
+        startTwoPlayerGame({"2b2-2b3", "3a4-2a4", "2c2-2c3"});
+        const QImage game = view()->grab(view()->messageRect()).toImage();
         panel()->review(0);
+        QCOMPARE(view()->reviewText(),
+                 QStringLiteral("Showing the position after 1. 2b2-2b3 — End returns to the game"));
         view()->repaint();
-        QCOMPARE(view()->reviewedMove(), 0);
-        // The painted text is the review's; the game's message waits underneath.
-        const QImage shown = view()->grab(view()->messageRect()).toImage();
-        panel()->review(-1);
-        view()->repaint();
-        QVERIFY(view()->grab(view()->messageRect()).toImage() != shown);
-        panel()->review(1); // the newest move is the game itself
+        QVERIFY(view()->grab(view()->messageRect()).toImage() != game);
+        panel()->review(1);
+        QCOMPARE(view()->reviewText(), QStringLiteral("Showing the position after 1. … 3a4-2a4s — "
+                                                      "End returns to the game"));
+        panel()->review(2); // the newest move is the game itself
         QCOMPARE(view()->reviewedMove(), -1);
+        view()->repaint();
+        QCOMPARE(view()->grab(view()->messageRect()).toImage(), game);
     }
 
     // A typed move explains and refuses as the two clicks do: a square that is not a
@@ -403,12 +408,7 @@ private slots:
     // move with its move list, into which a take-back reaches; a tampered record is refused
     // with its line, and the game in progress goes on.
     void gameRecordsRoundTripThroughTheWindow() {
-        startGame("", 1, HumanAgainstHuman);
-        QVERIFY(waitForHumanTurn());
-        for (const char* move : {"2b2-2b3", "3a4-2a4", "2c2-2c3"}) {
-            typeMove(move);
-            QVERIFY(waitForListedMoves(static_cast<int>(panel()->moves().size()) + 1));
-        }
+        startTwoPlayerGame({"2b2-2b3", "3a4-2a4", "2c2-2c3"});
         const std::string position = positionText();
         const QStringList listed = rows();
         const QString path = QDir(testDataDirectory()).filePath("game.txt");
