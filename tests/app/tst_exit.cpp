@@ -1,6 +1,7 @@
 // Leaving the program: the real trivane program, started on a data directory of its own,
-// saves the game at exit in slot 0 when it is sent SIGTERM or SIGINT; a second copy on the
-// same directory is refused; and Restore Last Exited Game resumes what the program saved.
+// saves the game at exit in slot 0 when it is sent SIGTERM, SIGINT, SIGHUP or SIGQUIT; a second
+// copy on the same directory is refused; and Restore Last Exited Game resumes what the program
+// saved.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,8 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process_.setProcessEnvironment(environment);
+        // A SIGHUP ignored by whatever started the tests (nohup) would stay ignored.
+        process_.setChildProcessModifier([] { ::signal(SIGHUP, SIG_DFL); });
         process_.start(QStringLiteral(TRIVANE_PROGRAM), {QStringLiteral("--data-dir"), directory});
     }
     ~Program() {
@@ -107,12 +110,15 @@ private slots:
         QVERIFY(bishopsInside != initialSlots(SlotFileKind::Game)[ExitSlot].position);
     }
 
-    // SIGTERM and SIGINT end the program as Exit does: trivane.gam holds the game at exit in
-    // slot 0, the lock is given back and the exit status is 0.
+    // SIGTERM, SIGINT, SIGHUP (the terminal closed) and SIGQUIT end the program as Exit does:
+    // trivane.gam holds the game at exit in slot 0, the lock is given back and the exit
+    // status is 0.
     void signalSavesTheGameAtExit_data() {
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGQUIT") << SIGQUIT;
     }
     void signalSavesTheGameAtExit() {
         QFETCH(int, signalNumber);
