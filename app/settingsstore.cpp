@@ -1,6 +1,8 @@
 #include "app/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <string>
 
@@ -70,6 +72,11 @@ void loadSettings(const QString& iniPath) {
 
 std::optional<QString> saveSettings(const QString& iniPath) {
     const GameSettingsTexts settings = gameSettings();
+    // A copy killed between creating QSettings' lock file and writing its owner into it left
+    // it empty, and QSettings would wait half a minute for it to age; the data directory's lock
+    // keeps every other copy out, so it is removed.
+    const QFileInfo settingsLock(iniPath + QStringLiteral(".lock"));
+    if (settingsLock.isFile() && settingsLock.size() == 0) QFile::remove(settingsLock.filePath());
     // QSettings replaces the file through a temporary file, so a crash leaves the old one.
     QSettings file(iniPath, QSettings::IniFormat);
     file.beginGroup(SettingsGroup);
