@@ -31,7 +31,7 @@ void resetEngineState() {
     pendingPositionText[0] = '\0';
     gameNoiseSeed = 0;
     demonstrationPacing = false;
-    setPacingClock(wallPacingClock());
+    setPacingClock(realPacingClock());
     restartDemonstrationPacing();
 }
 
