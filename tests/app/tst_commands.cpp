@@ -21,15 +21,19 @@ constexpr const char* BusyMiddleGame =
 // take: it tells an ended search from one that was waited for. No speed goal.
 constexpr qint64 AbandonedSearchBoundMs = 1500;
 
-// How long a paused game is watched for a move it must not make.
-constexpr int PauseWatchMs = 300;
-
 void trigger(CommandId id) {
     mainFrame()->action(id)->trigger();
 }
 
 std::string whiteLine(const std::string& position) {
     return position.substr(0, position.find('\n'));
+}
+
+// True when the game thread waits for a move entry with no request pending: by construction it
+// leaves that wait only when the user interface asks, so nothing more happens by itself.
+bool waitsWithNothingPending() {
+    return waitingForHuman && entryStage == 0 && !takeBackRequest && !computerMoveRequest &&
+           !quitRequest;
 }
 
 bool waitForPosition(const std::function<bool(const std::string&)>& holds) {
@@ -81,8 +85,9 @@ private slots:
         startGame("");
         const std::string start = positionText();
         trigger(CommandId::BackupMove);
-        QVERIFY(waitForHumanTurn());
-        QTest::qWait(PauseWatchMs);
+        // The game thread takes the request up and waits for the human again.
+        QVERIFY(QTest::qWaitFor(waitsWithNothingPending, PatienceMs));
+        QCoreApplication::processEvents();
         QCOMPARE(positionText(), start);
     }
 
@@ -95,9 +100,10 @@ private slots:
         trigger(CommandId::StopComputer);
         // The game waits at the next computer turn. (Its status says "Stopped" unless the
         // stop came between that turn's status line and its look at the request.)
-        QVERIFY(QTest::qWaitFor([] { return waitingForHuman != 0; }, PatienceMs));
+        QVERIFY(QTest::qWaitFor(waitsWithNothingPending, PatienceMs));
         const std::string paused = positionText();
-        QTest::qWait(PauseWatchMs);
+        QCoreApplication::processEvents();
+        QVERIFY(waitsWithNothingPending());
         QCOMPARE(positionText(), paused);
 
         trigger(CommandId::ContinueComputer);
