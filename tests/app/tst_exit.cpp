@@ -40,8 +40,6 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process_.setProcessEnvironment(environment);
-        // A SIGHUP ignored by whatever started the tests (nohup) would stay ignored.
-        process_.setChildProcessModifier([] { ::signal(SIGHUP, SIG_DFL); });
         process_.start(QStringLiteral(TRIVANE_PROGRAM), {QStringLiteral("--data-dir"), directory});
     }
     ~Program() {
@@ -99,6 +97,9 @@ private slots:
     // The program's games start from the "Bishops inside" position of its trivane.ini, which
     // the initial slots never hold: a slot 0 with it was written by the program at exit.
     void initTestCase() {
+        // A SIGHUP ignored by whatever started the tests (nohup) would stay ignored in the
+        // program.
+        ::signal(SIGHUP, SIG_DFL);
         const GameSettingsTexts settings = gameSettings();
         GameSettingsTexts bishops = settings;
         bishops.initialPosition = "Bishops inside";
