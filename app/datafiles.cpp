@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace trivane {
 
@@ -83,46 +87,37 @@ QString dataFilePath(const QString& name) {
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 byteLimit, QString& reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = tr("could not read %1: %2").arg(path, file.errorString());
+    std::string bytes;
+    if (auto error = readRegularFile(QFile::encodeName(path).toStdString(),
+                                     static_cast<std::size_t>(byteLimit), bytes)) {
+        reason = describeFileError(*error);
         return std::nullopt;
     }
-    // One byte more than the limit tells an oversized file from one of the limit's size.
-    QByteArray bytes = file.read(byteLimit + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reason = tr("could not read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    if (bytes.size() > byteLimit) {
-        reason = tr("%1 is larger than %2 bytes").arg(path).arg(byteLimit);
-        return std::nullopt;
-    }
-    return bytes;
+    return QByteArray::fromStdString(bytes);
 }
 
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Never write in place: a kill during the write must leave the old file.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return tr("could not write %1: %2").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = tr("could not write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return tr("could not write %1: %2").arg(path, file.errorString());
+    // Not QSaveFile: its buffered writes fail only at commit, and Qt 6.4 renames even then.
+    if (auto error = writeFileAtomically(QFile::encodeName(path).toStdString(),
+                                         std::string_view(bytes.constData(), bytes.size())))
+        return describeFileError(*error);
     return std::nullopt;
 }
 
 std::optional<QString> keepRefusedFile(const QString& path) {
-    const QString kept = path + RefusedFileSuffix;
-    if (QFile::exists(kept) && !QFile::remove(kept)) return tr("could not replace %1").arg(kept);
-    QFile original(path);
-    if (!original.copy(kept))
-        return tr("could not copy %1 to %2: %3").arg(path, kept, original.errorString());
+    // The copy gets the mode of a new file: the original may be a device's 0666 or private.
+    if (auto error = copyRegularFile(QFile::encodeName(path).toStdString(),
+                                     QFile::encodeName(path + RefusedFileSuffix).toStdString()))
+        return describeFileError(*error);
     return std::nullopt;
+}
+
+QString describeFileError(const FileError& error) {
+    if (!*error.form) return QString::fromStdString(error.reason);
+    const QString form = QCoreApplication::translate(FileTextContext, error.form);
+    const QString file = QFile::decodeName(QByteArray::fromStdString(error.file));
+    if (!form.contains(QLatin1String("%2"))) return form.arg(file);
+    return form.arg(file, QCoreApplication::translate(FileTextContext, error.detail.c_str()));
 }
 
 DataDirectoryLock::DataDirectoryLock(const QString& directory)
@@ -132,11 +127,67 @@ DataDirectoryLock::DataDirectoryLock(const QString& directory)
     lock_->setStaleLockTime(0);
 }
 
+namespace {
+
+// Why no lock file can be made in `directory`, and what the player can do about it; empty when
+// a file can be written there after all.
+QString lockFailureReason(const QString& directory) {
+    const QString path = QDir::cleanPath(directory);
+    const QFileInfo info(path);
+    const QString elsewhere =
+        tr("or start Trivane with --data-dir and a directory you may write in.");
+    if (!info.exists())
+        return tr("it does not exist and could not be created. Create it, %1").arg(elsewhere);
+    if (!info.isDir())
+        return tr("it is not a directory. Rename or remove the file %1, %2").arg(path, elsewhere);
+    const QFileInfo lockFile(directory + LockFileName);
+    if (lockFile.exists() && !lockFile.isFile())
+        return tr("%1 is in the place of its lock file. Rename or remove it, %2")
+            .arg(lockFile.filePath(), elsewhere);
+    // A probe file meets what the lock file met.
+    QByteArray probe = QFile::encodeName(directory + QStringLiteral(".trivane-probe-XXXXXX"));
+    int error = 0;
+    const int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0) {
+        error = errno;
+    } else {
+        if (::write(descriptor, "x", 1) != 1 || ::fsync(descriptor) != 0) error = errno;
+        ::close(descriptor);
+        ::unlink(probe.constData());
+    }
+    switch (error) {
+    case 0:
+        return {};
+    case EROFS:
+        return tr("it is on a read-only file system. Start Trivane with --data-dir and a "
+                  "directory you may write in.");
+    case EACCES:
+    case EPERM:
+        return tr("you may not write in it. Give yourself write permission on it (chmod u+w "
+                  "%1), %2")
+            .arg(path, elsewhere);
+    case ENOSPC:
+    case EDQUOT:
+        return tr("its disk is full. Free some space on it and start Trivane again, %1")
+            .arg(elsewhere);
+    default:
+        return tr("a file cannot be written in it (%1). Start Trivane with --data-dir and "
+                  "another directory.")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+} // namespace
+
 std::optional<QString> DataDirectoryLock::acquire() {
     if (lock_->isLocked() || lock_->tryLock(0)) return std::nullopt;
-    if (lock_->error() == QLockFile::LockFailedError)
+    // QLockFile takes anything in the lock file's place for the lock of another copy.
+    const QFileInfo lockFile(directory_ + LockFileName);
+    if (lock_->error() == QLockFile::LockFailedError && (!lockFile.exists() || lockFile.isFile()))
         return tr("Trivane is already running on the data directory %1.").arg(directory_);
-    return tr("Trivane cannot lock its data directory %1.").arg(directory_);
+    const QString reason = lockFailureReason(directory_);
+    if (reason.isEmpty()) return tr("Trivane cannot lock its data directory %1.").arg(directory_);
+    return tr("Trivane cannot lock its data directory %1: %2").arg(directory_, reason);
 }
 
 bool DataDirectoryLock::isLocked() const {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/atomicfile.h"
+
 namespace trivane {
 
 // The file names in the data directory.
@@ -46,16 +48,22 @@ QString dataDirectory();
 // The path of a file in the data directory.
 QString dataFilePath(const QString& name);
 
-// Reads a whole file of at most `byteLimit` bytes; the reason when it cannot, naming the file.
+// Reads a whole regular file (through symlinks) of at most `byteLimit` bytes; the reason when it
+// cannot, naming the file. A FIFO or device is refused without being waited on.
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 byteLimit, QString& reason);
 
-// Replaces a file with `bytes` through a temporary file renamed into place, so that a crash
-// leaves the old or the new file; the reason when it fails, naming the file.
+// Replaces a file with `bytes` through a temporary file renamed into place and synced, so that
+// a crash leaves the old or the new file and a failed write leaves the old one; the reason
+// when it fails ("the disk is full (P kept as it was)"), naming the file. Only a regular file
+// (or a symlink to one, which stays) is replaced.
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
 
-// Copies a refused file to the same name with ".bad" appended, replacing an older copy; the
-// reason when it fails.
+// Copies a refused regular file to the same name with ".bad" appended, replacing an older copy,
+// with the mode of a new file; the reason when it fails or the file is no regular file.
 std::optional<QString> keepRefusedFile(const QString& path);
+
+// The reason of a file error in the player's language.
+QString describeFileError(const FileError& error);
 
 // The lock of a data directory: held while the program runs, taken over when the copy that
 // left it is gone.

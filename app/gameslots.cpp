@@ -88,8 +88,19 @@ std::optional<QString> saveToSlot(int slot, const std::optional<std::string>& de
 GameFileLoad readGameFile() {
     GameFileLoad load;
     const QString path = dataFilePath(GameFileName);
-    if (!QFile::exists(path)) return load;
+    const FileKind kind = fileKindOf(QFile::encodeName(path).toStdString());
+    if (kind == FileKind::Missing) return load;
     load.found = true;
+    if (kind != FileKind::Regular) {
+        // Nothing to read or keep; every save says that it cannot replace it.
+        QString reason;
+        readWholeFile(path, SlotFileByteLimit, reason);
+        load.report = {true, {reason.toStdString() + "; nothing was read"}};
+        load.message = tr("The saved games could not be read: %1. The games are not saved "
+                          "until it is a file.")
+                           .arg(reason);
+        return load;
+    }
 
     QString reason;
     const auto bytes = readWholeFile(path, SlotFileByteLimit, reason);

@@ -1,11 +1,16 @@
 #include "app/settingsstore.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/datafiles.h"
 #include "dialogs/optionlists.h"
 
 namespace trivane {
@@ -20,78 +25,403 @@ constexpr const char* TimeLimitKey = "timeLimit";
 constexpr const char* SpecialPawnKey = "specialPawn";
 constexpr const char* InitialPositionKey = "initialPosition";
 
-GameSettingsTexts defaultSettings() {
-    return {DefaultLevelSetting,     DefaultPlayersSetting,         DefaultFirstMoverSetting,
-            DefaultTimeLimitSetting, DefaultInitialPositionSetting, DefaultSpecialPawnSetting};
+// A value longer than this is cut where a message shows it.
+constexpr qsizetype ShownValueLength = 40;
+// The message at start-up lists at most this many problems.
+constexpr qsizetype ListedProblems = 10;
+
+QString tr(const char* text, int count = -1) {
+    return QCoreApplication::translate("SettingsStore", text, nullptr, count);
 }
 
-// The stored value when it is one of `entries`, else `fallback`.
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A text for comparing what a person wrote: blanks collapsed, trimmed, in lower case.
+std::string normalized(std::string_view text) {
+    std::string result;
+    for (char c : trimmed(text)) {
+        if (c == ' ' || c == '\t') {
+            if (result.back() != ' ') result += ' ';
+        } else {
+            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return result;
+}
+
+bool sameKey(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A value as the INI format stores it: in double quotes when it has blanks at its ends or one
+// of ;,= and with backslash escapes; the quotes and escapes are taken away. A value with a
+// comma outside quotes is taken as written (QSettings would make it a list).
+std::string unquoted(std::string_view value) {
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    if (quoted) value = value.substr(1, value.size() - 2);
+    // A text that starts with '@' is written with a second one.
+    if (value.starts_with("@@")) value.remove_prefix(1);
+    std::string text;
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        const char c = value[k];
+        if (c != '\\' || k + 1 == value.size()) {
+            text += c;
+            continue;
+        }
+        switch (const char next = value[++k]) {
+        case 't':
+            text += '\t';
+            break;
+        case 'n':
+            text += '\n';
+            break;
+        case 'r':
+            text += '\r';
+            break;
+        case '"':
+        case '\\':
+            text += next;
+            break;
+        default:
+            text += '\\';
+            text += next;
+        }
+    }
+    return text;
+}
+
+// The key-value lines of the settings group, in file order, and what was not understood.
+struct IniContent {
+    std::vector<std::pair<std::string, std::string>> options; // key, value
+    std::vector<int> notSettings;                             // numbers of lines not understood
+};
+
+IniContent parseIni(std::string_view bytes) {
+    IniContent content;
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+    bool inOptions = false;
+    int number = 0;
+    while (!bytes.empty()) {
+        ++number;
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        line = trimmed(line);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            inOptions = sameKey(trimmed(line.substr(1, line.size() - 2)), SettingsGroup);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            content.notSettings.push_back(number);
+            continue;
+        }
+        // Other groups belong to no setting of the game.
+        if (inOptions)
+            content.options.emplace_back(trimmed(line.substr(0, equals)),
+                                         unquoted(trimmed(line.substr(equals + 1))));
+    }
+    return content;
+}
+
+// A value as a message shows it: control characters as '?', a long one cut.
+QString shown(const std::string& value) {
+    std::string printable = value;
+    for (char& c : printable)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    QString text = QString::fromUtf8(printable);
+    if (text.size() > ShownValueLength) text = text.left(ShownValueLength) + QChar(0x2026);
+    return text;
+}
+
+// A whole number written in decimal digits only (leading zeros allowed), or none.
+std::optional<long long> wholeNumber(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The entry that `value` names: the same words in any case and spacing, or the start of
+// exactly one entry.
 template <std::size_t N>
-std::string entryOrDefault(const QSettings& file, const char* key,
-                           const std::array<const char*, N>& entries, const char* fallback) {
-    const std::string value = file.value(key).toString().toStdString();
-    for (const char* entry : entries)
-        if (value == entry) return value;
-    return fallback;
+std::optional<std::string> namedEntry(const std::string& value,
+                                      const std::array<const char*, N>& entries) {
+    const std::string wanted = normalized(value);
+    if (wanted.empty()) return std::nullopt;
+    std::optional<std::string> found;
+    int starts = 0;
+    for (const char* entry : entries) {
+        const std::string words = normalized(entry);
+        if (words == wanted) return entry;
+        if (words.starts_with(wanted)) {
+            ++starts;
+            found = entry;
+        }
+    }
+    return starts == 1 ? found : std::nullopt;
 }
 
-// Whole seconds in the spin control's range, written without sign or leading zeros.
-std::string timeLimitOrDefault(const QSettings& file) {
-    const QString value = file.value(TimeLimitKey).toString();
-    bool digits = !value.isEmpty();
-    for (QChar c : value) digits = digits && c >= '0' && c <= '9';
-    bool converted = false;
-    const int seconds = value.toInt(&converted);
-    if (!digits || !converted || seconds < TimeLimitMinimum || seconds > TimeLimitMaximum)
-        return DefaultTimeLimitSetting;
-    return std::to_string(seconds);
+std::optional<std::string> levelEntry(const std::string& value) {
+    const std::optional<long long> level = wholeNumber(value);
+    if (!level || *level < 1 || *level > static_cast<long long>(levelEntries.size()))
+        return std::nullopt;
+    return levelEntries[static_cast<std::size_t>(*level - 1)];
+}
+
+// The entry of the limit a value starts with ("1", "2 (approximately ...)"), or that it names.
+std::optional<std::string> specialPawnEntry(const std::string& value) {
+    if (const char* mended = mendedSpecialPawnEntry(trimmed(value))) return mended;
+    if (auto entry = namedEntry(value, specialPawnEntries)) return entry;
+    const std::string_view text = trimmed(value);
+    const std::size_t digits = text.find_first_not_of("0123456789");
+    const std::optional<long long> limit = wholeNumber(text.substr(0, digits));
+    if (!limit || (digits != std::string_view::npos && text[digits] != ' ' && text[digits] != '('))
+        return std::nullopt;
+    for (const char* entry : specialPawnEntries)
+        if (std::strtol(entry, nullptr, 10) == *limit) return entry;
+    return std::nullopt;
+}
+
+std::optional<std::string> timeLimitText(const std::string& value) {
+    const std::optional<long long> seconds = wholeNumber(value);
+    if (!seconds || *seconds < TimeLimitMinimum || *seconds > TimeLimitMaximum) return std::nullopt;
+    return std::to_string(*seconds);
+}
+
+// One setting of the file: its key, how a value is read, what a wrong one is told, the default.
+struct SettingRule {
+    const char* key;
+    std::string GameSettingsTexts::*text;
+    std::optional<std::string> (*read)(const std::string&);
+    const char* expected;
+    const char* fallback;
+};
+
+const SettingRule settingRules[] = {
+    {LevelKey, &GameSettingsTexts::level, levelEntry,
+     QT_TRANSLATE_NOOP("SettingsStore", "the play level is a number from 1 to 11"),
+     DefaultLevelSetting},
+    {PlayersKey, &GameSettingsTexts::players,
+     [](const std::string& value) { return namedEntry(value, playersEntries); },
+     QT_TRANSLATE_NOOP("SettingsStore", "the players are one of the four choices of the options"),
+     DefaultPlayersSetting},
+    {FirstMoverKey, &GameSettingsTexts::firstMover,
+     [](const std::string& value) { return namedEntry(value, firstMoverEntries); },
+     QT_TRANSLATE_NOOP("SettingsStore", "White or Black moves first"), DefaultFirstMoverSetting},
+    {TimeLimitKey, &GameSettingsTexts::timeLimit, timeLimitText,
+     QT_TRANSLATE_NOOP("SettingsStore",
+                       "the time limit is a whole number of seconds from 0 to 3600"),
+     DefaultTimeLimitSetting},
+    {SpecialPawnKey, &GameSettingsTexts::specialPawn, specialPawnEntry,
+     QT_TRANSLATE_NOOP("SettingsStore", "the special pawn movement limit is 0, 1, 2, 3 or 9"),
+     DefaultSpecialPawnSetting},
+    {InitialPositionKey, &GameSettingsTexts::initialPosition,
+     [](const std::string& value) { return namedEntry(value, initialPositionEntries); },
+     QT_TRANSLATE_NOOP("SettingsStore", "the initial position is Knights inside or Bishops inside"),
+     DefaultInitialPositionSetting},
+};
+
+GameSettingsTexts defaultSettings() {
+    GameSettingsTexts settings;
+    for (const SettingRule& rule : settingRules) settings.*rule.text = rule.fallback;
+    return settings;
+}
+
+// A value as the INI format of QSettings writes it (see unquoted).
+std::string iniValue(std::string_view text) {
+    std::string value = text.starts_with('@') ? "@" : "";
+    bool quotes = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    for (char c : text) {
+        if (c == ';' || c == ',' || c == '=') quotes = true;
+        if (c == '"' || c == '\\') value += '\\';
+        if (c == '\t')
+            value += "\\t";
+        else if (c == '\n')
+            value += "\\n";
+        else if (c == '\r')
+            value += "\\r";
+        else
+            value += c;
+    }
+    return quotes ? '"' + value + '"' : value;
 }
 
 } // namespace
 
-GameSettingsTexts readSettingsFile(const QString& iniPath) {
-    QSettings file(iniPath, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) return defaultSettings();
-    file.beginGroup(SettingsGroup);
-    GameSettingsTexts settings;
-    settings.level = entryOrDefault(file, LevelKey, levelEntries, DefaultLevelSetting);
-    settings.players = entryOrDefault(file, PlayersKey, playersEntries, DefaultPlayersSetting);
-    settings.firstMover =
-        entryOrDefault(file, FirstMoverKey, firstMoverEntries, DefaultFirstMoverSetting);
-    settings.timeLimit = timeLimitOrDefault(file);
-    settings.initialPosition = entryOrDefault(file, InitialPositionKey, initialPositionEntries,
-                                              DefaultInitialPositionSetting);
-    settings.specialPawn =
-        entryOrDefault(file, SpecialPawnKey, specialPawnEntries, DefaultSpecialPawnSetting);
+GameSettingsTexts readSettingsFile(const QString& iniPath, QStringList* problems) {
+    QStringList told;
+    GameSettingsTexts settings = defaultSettings();
+    if (!QFileInfo(iniPath).exists()) return settings;
+    QString reason;
+    const std::optional<QByteArray> bytes = readWholeFile(iniPath, SettingsFileByteLimit, reason);
+    if (!bytes) {
+        if (problems) *problems << tr("%1; the default options are used").arg(reason);
+        return settings;
+    }
+    const IniContent content = parseIni(std::string_view(bytes->constData(), bytes->size()));
+    if (content.notSettings.size() == 1)
+        told << tr("line %1 is not a setting and was ignored").arg(content.notSettings.front());
+    else if (!content.notSettings.empty())
+        told << tr("%n lines are not settings and were ignored (the first is line %1)",
+                   static_cast<int>(content.notSettings.size()))
+                    .arg(content.notSettings.front());
+    for (const auto& [key, value] : content.options) {
+        const auto rule = std::find_if(std::begin(settingRules), std::end(settingRules),
+                                       [&](const SettingRule& r) { return sameKey(key, r.key); });
+        if (rule == std::end(settingRules)) {
+            told << tr("%1 is not an option of Trivane and was ignored").arg(shown(key));
+            continue;
+        }
+        // A key given twice: the last one counts, as QSettings reads it.
+        if (std::optional<std::string> entry = rule->read(value)) {
+            settings.*rule->text = *entry;
+        } else {
+            settings.*rule->text = rule->fallback;
+            told << tr("%1=%2: %3; %4 is used instead")
+                        .arg(QString::fromLatin1(rule->key), shown(value), tr(rule->expected),
+                             QString::fromUtf8(std::string(trimmed(rule->fallback))));
+        }
+    }
+    if (problems) *problems << told;
     return settings;
 }
 
-void loadSettings(const QString& iniPath) {
-    setGameSettings(readSettingsFile(iniPath));
+namespace {
+
+// The groups of an INI text other than the settings group: each group's header line and the
+// lines under it, as written, in file order. Lines before any header belong to no group.
+struct IniGroup {
+    std::string name;               // as written between the brackets, trimmed
+    std::vector<std::string> lines; // the lines after the header, without line ends
+};
+
+std::vector<IniGroup> iniGroups(std::string_view bytes) {
+    std::vector<IniGroup> groups;
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view bare = trimmed(line);
+        if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']')
+            groups.push_back({std::string(trimmed(bare.substr(1, bare.size() - 2))), {}});
+        else if (!groups.empty() && !bare.empty())
+            groups.back().lines.emplace_back(line);
+    }
+    return groups;
+}
+
+// The groups of the file at `iniPath` besides the settings group; none when it cannot be read.
+std::vector<IniGroup> otherGroupsOf(const QString& iniPath) {
+    if (!QFileInfo::exists(iniPath)) return {};
+    QString reason;
+    const std::optional<QByteArray> bytes = readWholeFile(iniPath, SettingsFileByteLimit, reason);
+    if (!bytes) return {};
+    std::vector<IniGroup> groups = iniGroups(std::string_view(bytes->constData(), bytes->size()));
+    std::erase_if(groups, [](const IniGroup& group) { return sameKey(group.name, SettingsGroup); });
+    return groups;
+}
+
+// The settings group followed by the other groups, each after a blank line as QSettings
+// separates them.
+QByteArray withGroups(QByteArray settings, const std::vector<IniGroup>& groups) {
+    for (const IniGroup& group : groups) {
+        settings += "\n[" + QByteArray::fromStdString(group.name) + "]\n";
+        for (const std::string& line : group.lines)
+            settings += QByteArray::fromStdString(line) + '\n';
+    }
+    return settings;
+}
+
+// The key of an INI line `key=value`, trimmed; empty for another line.
+std::string_view lineKey(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view{} : trimmed(line.substr(0, equals));
+}
+
+} // namespace
+
+QString readWindowSetting(const QString& iniPath, const char* group, const char* key) {
+    for (const IniGroup& found : otherGroupsOf(iniPath)) {
+        if (!sameKey(found.name, group)) continue;
+        for (const std::string& line : found.lines)
+            if (sameKey(lineKey(line), key))
+                return QString::fromStdString(unquoted(trimmed(line.substr(line.find('=') + 1))));
+    }
+    return {};
+}
+
+std::optional<QString> storeWindowSetting(const QString& iniPath, const char* group,
+                                          const char* key, const QString& value) {
+    std::vector<IniGroup> groups = otherGroupsOf(iniPath);
+    auto place = std::find_if(groups.begin(), groups.end(),
+                              [group](const IniGroup& g) { return sameKey(g.name, group); });
+    if (place == groups.end()) place = groups.insert(groups.end(), IniGroup{group, {}});
+    const std::string line = key + ('=' + iniValue(value.toStdString()));
+    auto old = std::find_if(place->lines.begin(), place->lines.end(),
+                            [key](const std::string& l) { return sameKey(lineKey(l), key); });
+    if (old != place->lines.end())
+        *old = line;
+    else
+        place->lines.push_back(line);
+    // The game settings are written as the game has them, so the file stays whole.
+    if (auto reason =
+            writeWholeFile(iniPath, withGroups(formatSettingsFile(gameSettings()), groups)))
+        return tr("The choice was not saved: %1").arg(*reason);
+    return std::nullopt;
+}
+
+QString loadSettings(const QString& iniPath) {
+    QStringList problems;
+    setGameSettings(readSettingsFile(iniPath, &problems));
+    if (problems.isEmpty()) return {};
+    const qsizetype more = problems.size() - ListedProblems;
+    if (more > 0) {
+        problems.resize(ListedProblems);
+        problems << tr("and %n more", static_cast<int>(more));
+    }
+    for (QString& problem : problems) problem.prepend(QStringLiteral("\u2022 "));
+    return tr("Trivane could not use everything in %1:\n%2\nThe file is replaced when you "
+              "next choose OK in an options dialog.")
+        .arg(iniPath, problems.join('\n'));
+}
+
+QByteArray formatSettingsFile(const GameSettingsTexts& settings) {
+    // The keys in the order QSettings sorts them.
+    const std::pair<const char*, const std::string*> values[] = {
+        {FirstMoverKey, &settings.firstMover},
+        {InitialPositionKey, &settings.initialPosition},
+        {LevelKey, &settings.level},
+        {PlayersKey, &settings.players},
+        {SpecialPawnKey, &settings.specialPawn},
+        {TimeLimitKey, &settings.timeLimit}};
+    std::string text = std::string("[") + SettingsGroup + "]\n";
+    for (const auto& [key, value] : values) text += key + ('=' + iniValue(*value)) + '\n';
+    return QByteArray::fromStdString(text);
 }
 
 std::optional<QString> saveSettings(const QString& iniPath) {
-    const GameSettingsTexts settings = gameSettings();
-    // A copy killed between creating QSettings' lock file and writing its owner into it left
-    // it empty, and QSettings would wait half a minute for it to age; the data directory's lock
-    // keeps every other copy out, so it is removed.
-    const QFileInfo settingsLock(iniPath + QStringLiteral(".lock"));
-    if (settingsLock.isFile() && settingsLock.size() == 0) QFile::remove(settingsLock.filePath());
-    // QSettings replaces the file through a temporary file, so a crash leaves the old one.
-    QSettings file(iniPath, QSettings::IniFormat);
-    file.beginGroup(SettingsGroup);
-    file.setValue(LevelKey, QString::fromStdString(settings.level));
-    file.setValue(PlayersKey, QString::fromStdString(settings.players));
-    file.setValue(FirstMoverKey, QString::fromStdString(settings.firstMover));
-    file.setValue(TimeLimitKey, QString::fromStdString(settings.timeLimit));
-    file.setValue(SpecialPawnKey, QString::fromStdString(settings.specialPawn));
-    file.setValue(InitialPositionKey, QString::fromStdString(settings.initialPosition));
-    file.endGroup();
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        return QCoreApplication::translate("SettingsStore", "The options were not saved: could "
-                                                            "not write %1")
-            .arg(iniPath);
+    // Through a temporary file renamed into place, so that a crash leaves the old one; the
+    // file is replaced whole, also when what it held could not be read.
+    const QByteArray bytes = withGroups(formatSettingsFile(gameSettings()), otherGroupsOf(iniPath));
+    if (auto reason = writeWholeFile(iniPath, bytes))
+        return tr("The options were not saved: %1").arg(*reason);
     return std::nullopt;
 }
 

@@ -32,6 +32,14 @@ std::vector<std::string_view> splitLines(std::string_view bytes) {
     return lines;
 }
 
+// The header line as read: a byte-order mark before it and blanks after it are not part of it.
+std::string_view headerText(std::string_view line) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (line.starts_with(ByteOrderMark)) line.remove_prefix(ByteOrderMark.size());
+    const std::size_t end = line.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
+}
+
 bool isBlankLine(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -165,8 +173,13 @@ SlotFileReport parseSlotFile(std::string_view bytes, SlotFileKind kind, const st
                                   " bytes");
     const std::vector<std::string_view> lines = splitLines(bytes);
     const char* header = slotFileHeader(kind);
-    if (lines.empty() || lines[0] != header)
+    if (lines.empty() || headerText(lines[0]) != header)
         return refuseWhole(1, std::string("the header line \"") + header + "\" is missing");
+
+    // The program ends its game file with a line feed: a last line without one was cut short,
+    // and may lack pieces or the marker f. Puzzle files are often written by hand.
+    std::size_t cutLine = lines.size();
+    if (kind == SlotFileKind::Game && bytes.back() != '\n') cutLine = lines.size() - 1;
 
     // Blank lines after the last slot are not a fault.
     std::size_t lineCount = lines.size();
@@ -184,7 +197,12 @@ SlotFileReport parseSlotFile(std::string_view bytes, SlotFileKind kind, const st
         }
         GameSlot slot;
         std::size_t badLine = 0;
-        if (auto error = readSlot(lines, first, slot, badLine))
+        std::optional<std::string> error = readSlot(lines, first, slot, badLine);
+        if (!error && cutLine >= first && cutLine < first + LinesPerSlot) {
+            badLine = cutLine + 1;
+            error = "the line ends without a line feed: the file was cut";
+        }
+        if (error)
             report.problems.push_back(
                 problemAt(fileName, badLine, slotName(kind, index) + ": " + *error));
         else

@@ -91,10 +91,12 @@ struct SlotFileReport {
     bool anythingRefused() const { return refusedWhole || !problems.empty(); }
 };
 
-// Reads a file's bytes into `table`. A missing header or an oversized file refuses the file
-// whole and leaves `table` as they were; a bad slot alone keeps its content in `table` while
-// the others load. A game file holds nine slots; a puzzle file up to nine, and the entries it
-// lacks are left as they are. `fileName` names the file in the problems.
+// Reads a file's bytes into `table`. A missing header (a byte-order mark before it and blanks
+// after it are allowed) or an oversized file refuses the file whole and leaves `table` as they
+// were; a bad slot alone keeps its content in `table` while the others load. A game file holds
+// nine slots and ends with a line feed (the slot of a last line without one is refused); a
+// puzzle file up to nine, and the entries it lacks are left as they are. `fileName` names the
+// file in the problems.
 SlotFileReport parseSlotFile(std::string_view bytes, SlotFileKind kind, const std::string& fileName,
                              SlotTable& table);
 

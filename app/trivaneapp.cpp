@@ -38,13 +38,27 @@ void printProblem(const QString& text) {
 }
 
 // Gives a data directory without a puzzle file the one that comes with the program, so that
-// "Load another puzzle set" finds it also where nothing was installed (a build tree).
-void providePuzzleFile() {
+// "Load another puzzle set" finds it also where nothing was installed (a build tree); why it
+// could not, for the start-up message.
+QString providePuzzleFile() {
     const QString path = dataFilePath(PuzzleFileName);
-    if (QFile::exists(path)) return;
+    if (fileKindOf(QFile::encodeName(path).toStdString()) == FileKind::Regular) return {};
     QFile shipped(QString::fromLatin1(ShippedPuzzles));
-    if (!shipped.open(QIODevice::ReadOnly)) return;
-    if (auto reason = writeWholeFile(path, shipped.readAll())) printProblem(*reason);
+    if (!shipped.open(QIODevice::ReadOnly)) return {};
+    // Anything but a missing name (a FIFO, a device) is refused here and left alone.
+    const auto reason = writeWholeFile(path, shipped.readAll());
+    if (!reason) return {};
+    const QString problem = CTrivaneApp::tr("The puzzle set was not copied: %1").arg(*reason);
+    printProblem(problem);
+    return problem;
+}
+
+// The start-up messages that are not empty, one paragraph each.
+QString joinedMessages(const QStringList& messages) {
+    QStringList shown;
+    for (const QString& message : messages)
+        if (!message.isEmpty()) shown << message;
+    return shown.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -125,15 +139,16 @@ bool CTrivaneApp::InitInstance() {
     }
     setDataDirectory(directories.dataDirectory);
     setEngineDataDirectory(directories.dataDirectory.toStdString());
-    loadSettings(directories.settingsFile);
+    const QString settingsMessage = loadSettings(directories.settingsFile);
     const GameFileLoad games = readGameFile();
-    providePuzzleFile();
+    const QString puzzleProblem = providePuzzleFile();
 
     document_ = std::make_unique<CTrivaneDoc>();
     if (!document_->OnNewDocument()) return false;
     frame_ = std::make_unique<CMainFrame>(document_.get());
     frame_->show();
-    if (!games.message.isEmpty()) showStartMessage(games.message);
+    const QString startMessage = joinedMessages({settingsMessage, games.message, puzzleProblem});
+    if (!startMessage.isEmpty()) showStartMessage(startMessage);
     if (!commandLine.screenshot.isEmpty()) takeScreenshot(commandLine.screenshot);
     return true;
 }
@@ -173,6 +188,8 @@ void CTrivaneApp::takeScreenshot(const QString& path) {
         const bool saved = frame_->grab().save(path);
         if (!saved) std::fprintf(stderr, "trivane: cannot write %s\n", qPrintable(path));
         if (!turnShown) std::fprintf(stderr, "trivane: the first turn was not shown\n");
+        // Saved before the window closes, so that no message box waits for an answer.
+        if (auto failure = frame_->view()->shutDown()) printProblem(*failure);
         frame_->close();
         exit(saved && turnShown ? 0 : 1);
     });

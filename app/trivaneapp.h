@@ -62,7 +62,8 @@ private:
     void quitOnSignal();
     // Saves the game without ending it: the session may still be cancelled (logout).
     void saveForSession();
-    // Shows what reading trivane.gam refused, over the main window, without waiting.
+    // Shows what reading trivane.ini and trivane.gam refused, over the main window, without
+    // waiting.
     void showStartMessage(const QString& message);
     // Writes a picture of the whole window to a file once the first turn is shown, then quits;
     // the exit status is 1 when the turn was not shown in time or the file not written.

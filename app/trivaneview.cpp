@@ -1,5 +1,7 @@
 #include "app/trivaneview.h"
 
+#include <QCheckBox>
+#include <QDate>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <mutex>
@@ -140,6 +143,7 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
     theView = this;
 
     loadBuiltInPuzzles();
+    printWhiteBackground_ = readWhiteBackground(dataDirectories().settingsFile);
     boardImage_ = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
     BuildSquareMap(*boardImage_);
     capturedImage_ = std::make_unique<CDib>(CapturedImageWidth, CapturedImageHeight, 24);
@@ -271,14 +275,11 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
 
     // 4, 5.
     if (printing) {
-        const QRect page = area.boundingRect();
         const ViewLayout printed = printLayout(layout_);
         QSizeF size(printed.boardWidth, printed.boardHeight);
         // Four times the screen size in the printer's own resolution.
         size *= static_cast<double>(painter.device()->logicalDpiX()) / logicalDpiX();
-        if (size.width() > page.width() || size.height() > page.height())
-            size.scale(page.size(), Qt::KeepAspectRatio);
-        drawPicture(painter, *boardImage_, QRect(page.topLeft(), size.toSize()));
+        drawPrintedPage(painter, area.boundingRect(), boardPicture(), size, printedPage());
         return;
     }
     drawPicture(painter, *boardImage_, QRect(0, 0, layout_.boardWidth, layout_.boardHeight));
@@ -296,17 +297,18 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
     messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
     // The size rule counts characters, not the width of the face: a text the face wraps onto
     // more lines than the area holds is drawn smaller until it fits, so none of it is cut off.
+    const QRect textRect = messageTextRect();
     while (messageFontTenths_ > MessageFontMinimum &&
            QFontMetrics(messageFont, painter.device())
-                   .boundingRect(messageRect_, MessageFlags, text)
-                   .height() > messageRect_.height()) {
+                   .boundingRect(textRect, MessageFlags, text)
+                   .height() > textRect.height()) {
         messageFontTenths_ = std::max(messageFontTenths_ - MessageFontStep, MessageFontMinimum);
         messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
     }
     painter.setFont(messageFont);
     painter.fillRect(messageRect_, MessageBrushColour);
     painter.setPen(Qt::black);
-    painter.drawText(messageRect_, MessageFlags, text);
+    painter.drawText(textRect, MessageFlags, text);
 
     // 10. Only a paint that covers the whole area counts against the illustration.
     const QRect lowerRight(layout_.boardWidth, layout_.halfHeight, layout_.sideWidth,
@@ -509,9 +511,40 @@ void CTrivaneView::printBoard(QPrinter& printer) {
     OnDraw(painter, true, QRegion(0, 0, printer.width(), printer.height()));
 }
 
+PrintedPage CTrivaneView::printedPage() const {
+    int side = White, halfMoves = 0;
+    {
+        std::lock_guard lock(displayMutex);
+        side = shownSideToMove;
+        halfMoves = shownHalfMoveCount;
+    }
+    return {printCaption(side, halfMoves, QDate::currentDate()), printWhiteBackground_};
+}
+
+std::unique_ptr<QPrintDialog> CTrivaneView::createPrintDialog() {
+    auto dialog = std::make_unique<QPrintDialog>(&printer_, this);
+    auto* options = new QWidget;
+    options->setWindowTitle(tr("Board"));
+    auto* white = new QCheckBox(tr("White background"), options);
+    white->setObjectName(QStringLiteral("whiteBackground"));
+    white->setChecked(printWhiteBackground_);
+    auto* layout = new QVBoxLayout(options);
+    layout->addWidget(white);
+    layout->addStretch(1);
+    dialog->setOptionTabs({options});
+    connect(dialog.get(), &QDialog::accepted, this, [this, white] {
+        if (white->isChecked() == printWhiteBackground_) return;
+        printWhiteBackground_ = white->isChecked();
+        if (auto failure =
+                writeWhiteBackground(dataDirectories().settingsFile, printWhiteBackground_))
+            showMessage(*failure);
+    });
+    return dialog;
+}
+
 void CTrivaneView::OnPrint() {
-    QPrintDialog dialog(&printer_, this);
-    if (dialog.exec() == QDialog::Accepted) printBoard(printer_);
+    const std::unique_ptr<QPrintDialog> dialog = createPrintDialog();
+    if (dialog->exec() == QDialog::Accepted) printBoard(printer_);
 }
 
 std::unique_ptr<QPrintPreviewDialog> CTrivaneView::createPrintPreview() {

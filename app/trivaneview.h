@@ -15,10 +15,12 @@
 #include <memory>
 #include <optional>
 
+#include "app/printpage.h"
 #include "app/slotformat.h"
 #include "app/viewlayout.h"
 #include "display/dib.h"
 
+class QPrintDialog;
 class QPrintPreviewDialog;
 
 namespace trivane {
@@ -43,8 +45,8 @@ public:
     // True once shutDown has run.
     bool isShutDown() const { return shutDown_; }
 
-    // Paints the view where `area` needs it, or on a printer only the board picture at four
-    // times its size, fitted into the page `area` when it would not fit.
+    // Paints the view where `area` needs it, or on a printer the board picture at four times
+    // its size below a caption, centred on the page `area` and fitted into it.
     void OnDraw(QPainter& painter, bool printing, const QRegion& area);
 
     // Shows a text in the message area (at most 1999 characters). Any thread.
@@ -93,6 +95,11 @@ public:
 
     // Draws the board picture onto a printer's pages.
     void printBoard(QPrinter& printer);
+    // The print dialog with the "White background" choice, not yet shown; accepting it keeps
+    // the choice in the settings.
+    std::unique_ptr<QPrintDialog> createPrintDialog();
+    // What a printed page shows besides the board: its caption and background.
+    PrintedPage printedPage() const;
     // The print preview dialog of the board picture, not yet shown.
     std::unique_ptr<QPrintPreviewDialog> createPrintPreview();
     // The printer the print commands share with Print Setup.
@@ -104,6 +111,10 @@ public:
     // What the view last computed and shows.
     const ViewLayout& layout() const { return layout_; }
     QRect messageRect() const { return messageRect_; }
+    // Where the message text goes: the message area inside its margin.
+    QRect messageTextRect() const {
+        return messageRect_.adjusted(MessageMargin, MessageMargin, -MessageMargin, -MessageMargin);
+    }
     QString messageText() const;
     int lastMessageFontTenths() const { return messageFontTenths_; }
     bool firstPaintDone() const { return !firstPaint_; }
@@ -155,6 +166,7 @@ private:
     bool dragging_ = false;
     int dragFrom_ = -1;
     QPrinter printer_;
+    bool printWhiteBackground_ = false; // the print dialog's "White background"
 };
 
 // The one view; the outlets reach it through this pointer (null when there is none).

@@ -1,14 +1,8 @@
 // trivane-cli render: the board picture of a position as the program shows it, after a move
 // or with a piece selected, written as a PNG file; optionally the captured-pieces panel too.
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QSaveFile>
-#include <QString>
-
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,6 +11,8 @@
 #include "board/geometry.h"
 #include "cli/command.h"
 #include "cli/illustrationrender.h"
+#include "cli/outputfiles.h"
+#include "cli/pngfile.h"
 #include "display/boardpicture.h"
 #include "display/dib.h"
 #include "display/squaregeometry.h"
@@ -33,43 +29,6 @@ void collectFromRules(BoardScene& scene, int square) {
     collectPieceTargets(square, true, false, nullptr);
     scene.targetCount = std::min<int>(targetCount, SquareCount);
     std::copy(targetList, targetList + scene.targetCount, scene.targetList);
-}
-
-// A picture the right way up, encoded as PNG.
-QByteArray pngBytes(const CDib& picture) {
-    const QImage wrapped(picture.pixels, picture.width, picture.height, picture.RowBytes(),
-                         QImage::Format_BGR888);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    wrapped.mirrored().save(&buffer, "PNG");
-    return bytes;
-}
-
-// One file to write: its path and its bytes.
-struct OutputFile {
-    std::string path;
-    QByteArray bytes;
-};
-
-// Writes every file or, when one of them cannot be written, none: each is written beside its
-// target and put in place only once all are written. Gives the path that failed.
-std::optional<std::string> writeAllOrNone(const std::vector<OutputFile>& files) {
-    std::vector<std::unique_ptr<QSaveFile>> saved;
-    for (const OutputFile& file : files) {
-        auto out = std::make_unique<QSaveFile>(QString::fromStdString(file.path));
-        if (!out->open(QIODevice::WriteOnly) || out->write(file.bytes) != file.bytes.size())
-            return file.path;
-        saved.push_back(std::move(out));
-    }
-    for (std::size_t k = 0; k < saved.size(); ++k)
-        if (!saved[k]->commit()) return files[k].path;
-    return std::nullopt;
-}
-
-// True when a path names a PNG file, the only format render writes.
-bool hasPngSuffix(const std::string& path) {
-    return QString::fromStdString(path).endsWith(".png", Qt::CaseInsensitive);
 }
 
 // Reads "FROM-TO" such as 2b2-2b3.
@@ -137,9 +96,14 @@ int runRender(CommandArgs& args) {
         ShowSelection(board, scene, true);
     }
 
-    std::vector<OutputFile> files = {{output, pngBytes(board)}};
-    if (hasCaptured) files.push_back({capturedOutput, pngBytes(panel)});
-    if (auto failed = writeAllOrNone(files)) return badInput("cannot write " + *failed);
+    std::vector<OutputFile> files = {{output, pngBytes(board).value_or("")}};
+    if (hasCaptured) files.push_back({capturedOutput, pngBytes(panel).value_or("")});
+    for (const OutputFile& file : files) {
+        if (!file.bytes.empty()) continue;
+        std::fprintf(stderr, "trivane-cli: cannot encode %s\n", file.path.c_str());
+        return ExitFailure;
+    }
+    if (auto failed = writeAllOrNone(files)) return badInput(*failed);
     return ExitOk;
 }
 

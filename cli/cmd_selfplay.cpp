@@ -1,8 +1,10 @@
 // trivane-cli selfplay: whole computer-against-computer games through the game thread, one
-// result line per game.
+// result line per game, with --times one line per half-move before it.
+#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "board/geometry.h"
 #include "board/position.h"
 #include "cli/command.h"
 #include "cli/gameoptions.h"
@@ -12,6 +14,8 @@
 #include "game/pacing.h"
 #include "game/setup.h"
 #include "game/snapshot.h"
+#include "search/limits.h"
+#include "search/progress.h"
 
 namespace trivane::cli {
 namespace {
@@ -24,6 +28,18 @@ bool gameHasEnded() {
     return threadFinished || (waitingForHuman && (gameOver || drawCode != 0));
 }
 
+// --times: the move just played with the nodes and the think time of the search that chose
+// it, counted from the move's start as its time limit is. Game thread.
+void printMoveCost(int from, int to) {
+    const double seconds = std::chrono::duration<double>(SearchClock::now() - searchStart).count();
+    std::string move = squareText(from); // one text buffer: copied before the next call
+    move += '-';
+    move += squareText(to);
+    std::printf("half-move %d %s nodes %llu time %.3f s\n", static_cast<int>(historyCount),
+                move.c_str(), static_cast<unsigned long long>(searchProgressAtoms.nodes.load()),
+                seconds);
+}
+
 int runSelfplay(CommandArgs& args) {
     GameOptions options;
     if (auto error = takeGameOptions(args, options)) return badInput(*error);
@@ -32,11 +48,14 @@ int runSelfplay(CommandArgs& args) {
     if (takeOption(args, "--games", value) && (!parseInteger(value, games) || games < 1))
         return badInput("--games must be a whole number above 0");
     const bool verbose = takeSwitch(args, "--verbose");
+    const bool times = takeSwitch(args, "--times");
     if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
 
     // Games run at full speed: the pacing is for a person watching.
     demonstrationPacing = false;
-    setOutlets(Outlets{});
+    Outlets outlets;
+    if (times) outlets.movePlayed = printMoveCost;
+    setOutlets(outlets);
     showStatusText(""); // the first status request after start-up is ignored, as in the window
 
     for (long game = 1; game <= games; ++game) {
@@ -60,8 +79,9 @@ int runSelfplay(CommandArgs& args) {
 
 CommandRegistration registration(
     {"selfplay",
-     "--level L [--games N] [--seed S] [--time S] [--verbose]: computer-against-computer games, "
-     "one line each: the result as the status line shows it and the number of half-moves",
+     "--level L [--games N] [--seed S] [--time S] [--verbose] [--times]: "
+     "computer-against-computer games, one line each: the result as the status line shows it and "
+     "the number of half-moves; --times first gives each half-move's move, nodes and think time",
      runSelfplay});
 
 } // namespace

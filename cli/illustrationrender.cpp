@@ -1,11 +1,11 @@
 #include "cli/illustrationrender.h"
 
-#include <QImage>
-#include <QString>
-
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
+#include "cli/outputfiles.h"
+#include "cli/pngfile.h"
 #include "dialogs/illustration.h"
 #include "dialogs/illustrationtable.h"
 #include "display/dib.h"
@@ -42,10 +42,13 @@ int renderIllustration(CommandArgs& args, const std::string& numberText) {
     const auto picture = MakeIllustrationPicture();
     RenderIllustration(*picture);
 
-    const QImage wrapped(picture->pixels, picture->width, picture->height, picture->RowBytes(),
-                         QImage::Format_BGR888);
-    if (!wrapped.mirrored().save(QString::fromStdString(output), "PNG")) {
-        std::fprintf(stderr, "trivane-cli: cannot write %s\n", output.c_str());
+    auto bytes = pngBytes(*picture);
+    if (!bytes) {
+        std::fprintf(stderr, "trivane-cli: cannot encode %s\n", output.c_str());
+        return ExitFailure;
+    }
+    if (auto failed = writeAllOrNone({{output, std::move(*bytes)}})) {
+        std::fprintf(stderr, "trivane-cli: %s\n", failed->c_str());
         return ExitFailure;
     }
     return ExitOk;

@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRIVANE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Library dependencies come from dpkg-shlibdeps. Qt loads its platform plugins at run time,
-# where dpkg-shlibdeps cannot see them: the window cannot start without one.
+# Library dependencies (Qt for the window, libpng for trivane-cli) come from dpkg-shlibdeps.
+# Qt loads its platform plugins at run time, where dpkg-shlibdeps cannot see them: the window
+# cannot start without one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET trivane)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)

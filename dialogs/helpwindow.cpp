@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -10,7 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
 
 #include <mutex>
 
@@ -26,19 +29,27 @@ int topicListWidth = 450;
 namespace {
 
 // The template's sizes, in dialog units: a quarter of the average character width across,
-// an eighth of the character height down.
-constexpr int WindowWidthUnits = 354;
-constexpr int WindowHeightUnits = 189;
-constexpr int ColumnWidthUnits = 258; // the list, the text field
+// an eighth of the character height down. The window opens taller than the template, so that
+// the list shows most topics at once.
+constexpr int WindowHeightUnits = 260;
+constexpr int ColumnWidthUnits = 258; // the list, the text field, at the opening size
 constexpr int LabelHeightUnits = 8;
-constexpr int ListHeightUnits = 28;
+constexpr int ListHeightUnits = 28; // the least height of the list: three topics
 constexpr int ListToTextUnits = 2;
-constexpr int TextHeightUnits = 136;
+constexpr int TextHeightUnits = 48; // the least height of the text field
 constexpr int TextToButtonUnits = 1;
 constexpr int ButtonWidthUnits = 50;
 constexpr int ButtonHeightUnits = 14;
 constexpr int UnitsPerCharacterWidth = 4;
 constexpr int UnitsPerCharacterHeight = 8;
+// The least width of the topic column and of the illustration, and how the column's height is
+// shared out between the list (up to the height of all the topics) and the text.
+constexpr int ColumnMinimumUnits = 160;
+constexpr int IllustrationMinimumUnits = 60;
+constexpr int ListStretch = 1;
+constexpr int TextStretch = 1;
+// The illustration is drawn from a picture twice as tall as wide; it keeps about that shape.
+constexpr int IllustrationHeightPerWidth = 2;
 
 constexpr int WindowFontPoints = 10;
 
@@ -102,8 +113,10 @@ QString fieldText(const char* text) {
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void hookShowText(const char* text) {
-    if (openWindow) openWindow->showText(text);
+void hookShowText(int topic, const char* text) {
+    if (!openWindow) return;
+    openWindow->showText(text);
+    openWindow->markTopic(topic);
 }
 
 void hookInvalidate() {
@@ -133,7 +146,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent) {
     topicList->setObjectName(QStringLiteral("topicList"));
     topicList->setSelectionMode(QAbstractItemView::SingleSelection);
     topicList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    topicList->setFixedSize(units.across(ColumnWidthUnits), units.down(ListHeightUnits));
+    topicList->setMinimumSize(units.across(ColumnMinimumUnits), units.down(ListHeightUnits));
+    topicList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* label = new QLabel(tr("Select Help topic:"), this);
     label->setFixedHeight(units.down(LabelHeightUnits));
@@ -142,33 +156,45 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent) {
     topicText->setObjectName(QStringLiteral("topicText"));
     topicText->setReadOnly(true);
     topicText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    topicText->setFixedSize(units.across(ColumnWidthUnits), units.down(TextHeightUnits));
+    topicText->setMinimumSize(units.across(ColumnMinimumUnits), units.down(TextHeightUnits));
+    topicText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     area = new IllustrationArea(this);
+    // Never squeezed away: the illustration is what the texts ask the reader to look at.
+    area->setMinimumSize(units.across(IllustrationMinimumUnits),
+                         IllustrationHeightPerWidth * units.across(IllustrationMinimumUnits));
 
-    // The controls keep their places; only the illustration grows and shrinks with the window.
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(label);
-    column->addWidget(topicList);
-    column->addSpacing(units.down(ListToTextUnits));
-    column->addWidget(topicText);
-    column->addSpacing(units.down(TextToButtonUnits));
-    column->addWidget(okButton, 0, Qt::AlignLeft);
-    column->addStretch(1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(column);
-    layout->addWidget(area, 1);
+    // List and text grow with the window's height, the button stays at the bottom; the
+    // column and the illustration are placed side by side by placeControls.
+    column = new QWidget(this);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(0);
+    for (QWidget* child : std::initializer_list<QWidget*>{label, topicList, topicText, okButton})
+        child->setParent(column);
+    columnLayout->addWidget(label);
+    columnLayout->addWidget(topicList, ListStretch);
+    columnLayout->addSpacing(units.down(ListToTextUnits));
+    columnLayout->addWidget(topicText, TextStretch);
+    columnLayout->addSpacing(units.down(TextToButtonUnits));
+    columnLayout->addWidget(okButton, 0, Qt::AlignLeft);
+    const QSize columnLeast = column->minimumSizeHint();
+    setMinimumSize(columnLeast.width() + area->minimumWidth(),
+                   std::max(columnLeast.height(), area->minimumHeight()));
 
     for (const char* entry : topicListTexts)
         topicList->addItem(QCoreApplication::translate(HelpTextContext, entry));
+    // Never taller than all the topics: the text takes what is left.
+    topicList->setMaximumHeight(topicList->sizeHintForRow(0) * topicList->count() +
+                                2 * topicList->frameWidth());
+    // A fresh window shows the empty board, not the pieces of the view's last click.
+    SelectIllustration(NoIllustration, false, 0);
     showText(openingHelpText);
+    // The column opens at the template's width, beside an illustration of its own shape.
+    const int height = units.down(WindowHeightUnits);
+    resize(units.across(ColumnWidthUnits) + height / IllustrationHeightPerWidth, height);
+    placeControls();
     topicListWidth = topicList->width();
-    resize(units.across(WindowWidthUnits), units.down(WindowHeightUnits));
 
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(topicList, &QListWidget::itemSelectionChanged, this, &CHelpWindow::onSelectionChanged);
@@ -182,8 +208,33 @@ CHelpWindow::~CHelpWindow() {
     }
 }
 
+void CHelpWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeControls();
+}
+
+void CHelpWindow::placeControls() {
+    // The illustration as wide as its shape asks, the column at least its least width.
+    const int columnLeast = column->minimumSizeHint().width();
+    const int wanted = height() / IllustrationHeightPerWidth;
+    const int areaWidth = std::max(area->minimumWidth(), std::min(wanted, width() - columnLeast));
+    column->setGeometry(0, 0, width() - areaWidth, height());
+    column->layout()->activate();
+    area->setGeometry(width() - areaWidth, 0, areaWidth, height());
+}
+
 void CHelpWindow::showText(const char* text) {
     topicText->setPlainText(fieldText(text));
+}
+
+void CHelpWindow::markTopic(int topic) {
+    // The text is already shown: selecting the row must not choose the topic's illustration.
+    const QSignalBlocker quiet(topicList);
+    if (topic >= 0 && topic < topicList->count())
+        topicList->setCurrentRow(topic);
+    else
+        topicList->clearSelection();
+    topicList->viewport()->update();
 }
 
 CDib& CHelpWindow::picture() {

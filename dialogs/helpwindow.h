@@ -1,5 +1,5 @@
-// The help window: a modeless window with the list of help topics, the chosen topic's text and
-// its illustration, stretched over the rest of the window. At most one is open.
+// The help window: a modeless window with the list of help topics and the chosen topic's text
+// in a column that grows with the window, and its illustration beside them. At most one is open.
 #pragma once
 
 #include <QDialog>
@@ -34,7 +34,17 @@ public:
     // Where the illustration is painted: right of the topic list, to the window's edges.
     QWidget* illustrationArea() const { return area; }
 
+    // Selects `topic` in the list without choosing it again (-1 clears the selection): the view
+    // showed that topic's text for a clicked piece.
+    void markTopic(int topic);
+
+protected:
+    // Places the column and the illustration for the new size.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The topic column left, the illustration right, sharing the window's width.
+    void placeControls();
     // The list's selection changed: select the topic's illustration and show its text.
     void onSelectionChanged();
     // Closed by the close box, OK or Escape: forget the window so that it can open again.
@@ -43,6 +53,7 @@ private:
     QPushButton* okButton = nullptr;     // "OK"
     QListWidget* topicList = nullptr;    // the 21 topics
     QPlainTextEdit* topicText = nullptr; // the topic text, read-only
+    QWidget* column = nullptr;           // label, list, text and button, one above the other
     QWidget* area = nullptr;             // the illustration
     std::unique_ptr<CDib> ownPicture;    // drawn into while the view has none
 };

@@ -126,7 +126,8 @@ void ShowPieceIllustration(char letter, bool hint, int mode) {
     if (number < 0) return;
     const char* text = SelectIllustration(number, false, letter);
     const bool helpOpen = helpWindowHook.showText && helpWindowHook.invalidate;
-    if (helpOpen) helpWindowHook.showText(text);
+    const IllustrationRow* row = findIllustration(number);
+    if (helpOpen) helpWindowHook.showText(row ? row->textTopic : NoIllustration, text);
     RenderIllustration();
     illustrationPending = PaintsAfterClick;
     if (helpOpen) helpWindowHook.invalidate();

@@ -67,6 +67,9 @@ extern MarkList illustrationMarks;
 inline constexpr int FirstPieceIllustration = 30;
 inline constexpr int FirstPlaneChangeIllustration = 50;
 
+// A number without an illustration: the empty text and the empty board.
+inline constexpr int NoIllustration = -1;
+
 // Chooses illustration `number` (0..20 the topics, 30..34 and 50..52 the view's): sets the
 // slots, their colours, the marks (also as highlight flags of illustrationImage when it is set)
 // and, where the illustration has one, illustrationCaption. isRook picks the rook or the queen
@@ -92,8 +95,9 @@ std::unique_ptr<CDib> MakeIllustrationPicture();
 
 // How ShowPieceIllustration reaches the help window while it is open: both set, or both null.
 struct HelpWindowHook {
-    void (*showText)(const char* text) = nullptr; // puts a text into the topic text field
-    void (*invalidate)() = nullptr;               // repaints the window
+    // puts a text into the topic text field and selects its topic in the list (-1: none)
+    void (*showText)(int topic, const char* text) = nullptr;
+    void (*invalidate)() = nullptr; // repaints the window
 };
 
 // The help window's hook; set while it is open, cleared when it closes.

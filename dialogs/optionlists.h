@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "game/settings.h"
 
@@ -22,8 +23,16 @@ inline constexpr std::array<const char*, 2> firstMoverEntries = {DefaultFirstMov
 
 // "Special Pawn Movement Limit ...": the limits 9, 3, 2, 1 and 0.
 inline constexpr std::array<const char*, 5> specialPawnEntries = {
-    "9 (unlimitted special moves for Black)", "3", "2 (approximately 2 special moves for Black)",
+    "9 (unlimited special moves for Black)", "3", "2 (approximately 2 special moves for Black)",
     DefaultSpecialPawnSetting, "0 (no special moves for Black)"};
+
+// The entry a special-pawn text that an older trivane.ini holds stands for now that its
+// spelling is mended, or null for any other text.
+inline const char* mendedSpecialPawnEntry(std::string_view stored) {
+    if (stored == "9 (unlimitted special moves for Black)") return specialPawnEntries[0];
+    if (stored == "1 (normal, for a approximately balanced game)") return specialPawnEntries[3];
+    return nullptr;
+}
 
 // "Initial positions:".
 inline constexpr std::array<const char*, 2> initialPositionEntries = {DefaultInitialPositionSetting,

@@ -33,6 +33,29 @@ void putColour(std::uint8_t* at, const PaletteColour& colour) {
     at[2] = colour[2];
 }
 
+// The empty board without bands, painted once from the square map: the palette colour of every
+// map byte. PaintBoard copies from it instead of looking every pixel up again.
+struct EmptyBoard {
+    const std::uint8_t* map = nullptr; // the square map it was painted from
+    std::uint32_t version = 0;         // the map's SquareMapVersion then
+    std::vector<std::uint8_t> pixels;  // 3 bytes per pixel of the map
+};
+EmptyBoard emptyBoard;
+// Held while the empty board is painted or copied: the board and the illustration share it.
+std::mutex emptyBoardMutex;
+
+// The empty board of the map, painted anew when the map was made or rebuilt since.
+const std::uint8_t* emptyBoardPixels(const std::uint8_t* map, std::uint32_t version) {
+    if (emptyBoard.map != map || emptyBoard.version != version || emptyBoard.pixels.empty()) {
+        emptyBoard.pixels.resize(3 * static_cast<std::size_t>(SquareMapBytes));
+        std::uint8_t* out = emptyBoard.pixels.data();
+        for (int p = 0; p < SquareMapBytes; ++p, out += 3) putColour(out, displayPalette[map[p]]);
+        emptyBoard.map = map;
+        emptyBoard.version = version;
+    }
+    return emptyBoard.pixels.data();
+}
+
 } // namespace
 
 void SetHighlight(CDib& picture, int square, bool on) {
@@ -49,7 +72,28 @@ void PaintBoard(CDib& picture) {
     std::uint8_t* out = picture.pixels;
     if (!map || !out) return;
     const int count = std::min(picture.width * picture.height, SquareMapBytes);
-    for (int p = 0; p < count; ++p, out += 3) putColour(out, displayPalette[map[p]]);
+    const std::uint32_t version = SquareMapVersion();
+
+    std::lock_guard lock(emptyBoardMutex);
+    const std::uint8_t* empty = emptyBoardPixels(map, version);
+    if (picture.boardPainted && picture.paintedMapVersion == version) {
+        // Only what was drawn over since the last paint differs from the empty board.
+        for (int y = 0; y < picture.height; ++y) {
+            RowSpan& span = picture.drawnSpans[y];
+            const int from = std::min(y * picture.width + span.from, count);
+            const int to = std::min(y * picture.width + span.to, count);
+            if (from < to) std::memcpy(out + 3 * from, empty + 3 * from, 3 * (to - from));
+            span = {};
+        }
+    } else {
+        std::memcpy(out, empty, 3 * static_cast<std::size_t>(count));
+        if (picture.drawnSpans)
+            std::fill(picture.drawnSpans.get(), picture.drawnSpans.get() + picture.height,
+                      RowSpan{});
+    }
+    // A picture without span rows (pixels handed in from outside) is painted whole every time.
+    picture.boardPainted = picture.drawnSpans ? 1 : 0;
+    picture.paintedMapVersion = version;
 
     // The bands go straight into the pixels, so the map (and the dividing line in it) is
     // never changed and never needs restoring.
@@ -59,7 +103,11 @@ void PaintBoard(CDib& picture) {
         const SquareShape& shape = picture.squareShapes[square];
         for (std::uint32_t i = 0; i < shape.bandCount; ++i) {
             const std::uint32_t p = shape.bandPixels[i];
-            if (p < static_cast<std::uint32_t>(count)) putColour(picture.pixels + 3 * p, band);
+            if (p >= static_cast<std::uint32_t>(count)) continue;
+            putColour(picture.pixels + 3 * p, band);
+            const int x = static_cast<int>(p % static_cast<std::uint32_t>(picture.width));
+            picture.MarkDrawn(static_cast<int>(p / static_cast<std::uint32_t>(picture.width)), x,
+                              x + 1);
         }
     }
 }
@@ -150,6 +198,7 @@ bool IsTarget(const BoardScene& scene, int square) {
 
 void DrawCapturedPanel(CDib& panel, const BoardScene& scene) {
     if (!panel.pixels) return;
+    panel.MarkAllDrawn();
     const PaletteColour& brown = displayPalette[ColourBrown];
     std::uint8_t* out = panel.pixels;
     for (int p = 0; p < panel.width * panel.height; ++p, out += 3) putColour(out, brown);

@@ -56,7 +56,10 @@ void SetHighlight(CDib& picture, int square, bool on);
 // Clears all highlight flags of the picture and empties the target list.
 void ClearHighlights(CDib& picture, BoardScene& scene);
 
-// Draws the empty board from the square map, highlighted squares banded in white.
+// Draws the empty board from the square map, highlighted squares banded in white. It copies
+// the pixels from the empty board painted once per square map, and only those drawn over since
+// the picture's last PaintBoard (sprites and bands note theirs); whoever writes pixels in another
+// way calls picture.MarkAllDrawn() first.
 void PaintBoard(CDib& picture);
 
 // Draws every piece, back rows first; the square whose sprite met the pick marker, else 65.

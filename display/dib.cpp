@@ -1,6 +1,7 @@
 #include "display/dib.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "display/boardpicture.h"
@@ -34,6 +35,8 @@ namespace {
 
 // The square map every picture points to; it lives while some picture holds it.
 std::weak_ptr<std::uint8_t[]> sharedSquareMap;
+// Counts the makings and rebuilds of the shared square map.
+std::atomic<std::uint32_t> squareMapVersion{0};
 
 void putLittleEndian32(std::uint8_t* at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -61,6 +64,14 @@ int ColourCountFor(int bitsPerPixel) {
 
 bool SquareMapExists() {
     return !sharedSquareMap.expired();
+}
+
+std::uint32_t SquareMapVersion() {
+    return squareMapVersion.load(std::memory_order_relaxed);
+}
+
+void NoteSquareMapChanged() {
+    squareMapVersion.fetch_add(1, std::memory_order_relaxed);
 }
 
 CDib::CDib(int w, int h, int bitsPerPixel) {
@@ -102,6 +113,7 @@ CDib::CDib(int w, int h, int bitsPerPixel) {
     if (!squareMapHold) {
         squareMapHold = std::make_shared<std::uint8_t[]>(SquareMapBytes);
         sharedSquareMap = squareMapHold;
+        NoteSquareMapChanged();
         boardScene.pictureBoard.fill(NoPicture);
         boardScene.capturedList.fill(NoPicture);
     }
@@ -109,6 +121,7 @@ CDib::CDib(int w, int h, int bitsPerPixel) {
 
     squareShapes = trivane::squareShapes;
     std::fill(std::begin(highlightFlags), std::end(highlightFlags), 0);
+    drawnSpans = std::make_unique<RowSpan[]>(static_cast<std::size_t>(h));
 }
 
 CDib::~CDib() {
@@ -129,6 +142,8 @@ void CDib::Release() {
     colourCount = 0;
     pixelBytes = 0;
     squareMap = nullptr;
+    boardPainted = 0;
+    drawnSpans.reset();
 }
 
 } // namespace trivane

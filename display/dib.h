@@ -2,6 +2,7 @@
 // are drawn into, the display palette, and the square map the board pictures share.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,12 @@ inline constexpr int PixelSlackBytes = 1;
 // Number of colour-table entries for a bit depth: 2, 16, 256, or 0 for 16, 24 and 32 bits.
 int ColourCountFor(int bitsPerPixel);
 
+// The columns [from, to) of one pixel row that were drawn over; empty when from >= to.
+struct RowSpan {
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+};
+
 // A device-independent picture: a bitmap header block and a bottom-up pixel buffer of
 // blue-green-red bytes, rows of exactly 3 x width bytes; the pixel at (x, y) starts at byte
 // 3 x (y x width + x), with y counted from the bottom.
@@ -78,6 +85,24 @@ public:
     // Bytes of one pixel row.
     int RowBytes() const { return 3 * width; }
 
+    // Notes that the columns [from, to) of row y were drawn over, so that the next PaintBoard
+    // repaints them; clipped to the picture. Does nothing until a PaintBoard is known.
+    void MarkDrawn(int y, int from, int to) {
+        if (!boardPainted || y < 0 || y >= height) return;
+        from = std::max(from, 0);
+        to = std::min(to, static_cast<int>(width));
+        if (from >= to) return;
+        RowSpan& span = drawnSpans[y];
+        if (span.from >= span.to) {
+            span = {from, to};
+        } else {
+            span.from = std::min(span.from, from);
+            span.to = std::max(span.to, to);
+        }
+    }
+    // Notes that the pixels were written some other way: the next PaintBoard repaints them all.
+    void MarkAllDrawn() { boardPainted = 0; }
+
     std::uint8_t* colourTable =
         nullptr;                    // colour entries after the 40-byte header (none at 24 bits)
     std::uint8_t* pixels = nullptr; // the pixel buffer, bottom row first
@@ -92,6 +117,10 @@ public:
     void* paletteHandle = nullptr;        // logical palette; none for 24-bit pictures
     std::uint8_t* squareMap = nullptr;    // the shared square map (palette index per pixel)
     SquareShape* squareShapes = nullptr;  // the program-wide table of 64 square shapes
+    // 1 while the pixels show the empty board PaintBoard drew, except the drawnSpans.
+    std::int32_t boardPainted = 0;
+    std::uint32_t paintedMapVersion = 0;   // SquareMapVersion() of that PaintBoard
+    std::unique_ptr<RowSpan[]> drawnSpans; // per pixel row, what was drawn over since
 
 private:
     std::unique_ptr<std::uint8_t[]> headerBlock;   // storage behind header
@@ -104,5 +133,10 @@ inline constexpr int SquareMapBytes = BoardImageWidth * BoardImageHeight;
 
 // True while some picture holds the shared square map.
 bool SquareMapExists();
+
+// A number that changes whenever the shared square map is made anew or rebuilt.
+std::uint32_t SquareMapVersion();
+// Gives the square map a new SquareMapVersion; called after its contents change.
+void NoteSquareMapChanged();
 
 } // namespace trivane

@@ -101,6 +101,7 @@ bool BlitSprite(CDib& picture, const std::uint8_t* rows, int width, int height, 
     for (int i = 0; i < height; ++i) {
         const int py = bottom + i;
         const bool striped = style.highlight && (i & 8) != 0;
+        picture.MarkDrawn(py, left, left + width);
         int count = 0;
         while (count < width) {
             const std::uint8_t v = *in++;

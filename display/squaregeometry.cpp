@@ -104,6 +104,7 @@ void BuildSquareMap(CDib& picture) {
         shape.anchorX = (shape.minX + shape.maxX) / 2;
         shape.anchorY = (5 * shape.minY + shape.maxY) / 6;
     }
+    NoteSquareMapChanged();
 }
 
 } // namespace trivane

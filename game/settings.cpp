@@ -1,7 +1,10 @@
 #include "game/settings.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -21,7 +24,7 @@ char playersSetting[SettingCapacity] = "White human      Black Computer";
 char firstMoverSetting[SettingCapacity] = "White";
 char timeLimitSetting[SettingCapacity] = "0";
 char initialPositionSetting[SettingCapacity] = "Knights inside (normal)";
-char specialPawnSetting[SettingCapacity] = "1 (normal, for a approximately balanced game)";
+char specialPawnSetting[SettingCapacity] = "1 (normal, for an approximately balanced game)";
 
 std::mutex settingsMutex;
 
@@ -35,13 +38,15 @@ void copySetting(char* setting, const char* text) {
     std::snprintf(setting, SettingCapacity, "%s", text);
 }
 
-// A decimal number at the start of a settings text ("%d"); `fallback` when there is none.
+// A decimal number at the start of a settings text ("%d"); `fallback` when there is none. One
+// too large for "%d" is read as its limit, never as what an overflow would make of it.
 long readNumber(const char* text, long fallback) {
-    int value = 0;
     char bounded[SettingCapacity];
     copySetting(bounded, text);
-    if (std::sscanf(bounded, "%d", &value) != 1) return fallback;
-    return value;
+    char* end = nullptr;
+    const long value = std::strtol(bounded, &end, 10);
+    if (end == bounded) return fallback;
+    return std::clamp<long>(value, INT_MIN, INT_MAX);
 }
 
 bool isHumanAt(const char* players, int position) {

@@ -30,7 +30,7 @@ inline constexpr const char* DefaultTimeLimitSetting = "0";
 inline constexpr const char* DefaultInitialPositionSetting = "Knights inside (normal)";
 inline constexpr const char* BishopsInsideSetting = "Bishops inside";
 inline constexpr const char* DefaultSpecialPawnSetting =
-    "1 (normal, for a approximately balanced game)";
+    "1 (normal, for an approximately balanced game)";
 
 // Where the player words stand in a players text.
 inline constexpr int WhitePlayerPosition = 6;
@@ -72,7 +72,7 @@ inline constexpr const char* HumanStatusPiece = QT_TRANSLATE_NOOP("Game", "(your
 inline constexpr const char* ComputerStatusPiece = QT_TRANSLATE_NOOP("Game", "(computer's) ");
 inline constexpr const char* MoveStatusPiece = QT_TRANSLATE_NOOP("Game", "move ");
 inline constexpr const char* StoppedStatusPiece =
-    QT_TRANSLATE_NOOP("Game", ".  Stopped, select Moves/Continue");
+    QT_TRANSLATE_NOOP("Game", ".  Stopped, select Move/Continue");
 // The score at the end of the line; ScoreValueFormat is where the value stands in it.
 inline constexpr const char* ScoreStatusFormat = QT_TRANSLATE_NOOP("Game", "  [score %8.2f]");
 inline constexpr const char* ScoreValueFormat = "%8.2f";

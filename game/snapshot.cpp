@@ -22,6 +22,8 @@ std::array<std::uint8_t, CapturedListCapacity> capturedList = [] {
     return empty;
 }();
 char currentPositionText[PositionTextCapacity];
+int shownHalfMoveCount = 0;
+int shownSideToMove = White;
 std::mutex displayMutex;
 
 std::uint8_t targetList[SquareCount];
@@ -105,6 +107,8 @@ void refreshDisplaySnapshot() {
         for (int i = 0; i < capturedCount; ++i) capturedList[i] = captured[i].code;
         capturedList[capturedCount] = NoPicture;
         formatPositionText();
+        shownHalfMoveCount = historyCount;
+        shownSideToMove = sideToMove;
     }
 
     redrawBoardImages();

@@ -17,6 +17,8 @@ inline constexpr int CapturedListCapacity = 33;
 extern std::array<std::uint8_t, SquareCount> pictureBoard;          // picture code or NoPicture
 extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by NoPicture
 extern char currentPositionText[PositionTextCapacity];
+extern int shownHalfMoveCount; // half-moves played since the game was set up
+extern int shownSideToMove;    // the side to move in the shown position
 extern std::mutex displayMutex;
 
 // The picture code of a piece: sprite kind, the mode markers (withMode), the Black bit.

@@ -9,7 +9,6 @@ std::int32_t rootWorst = -NoMoveScore;
 std::int32_t ply1Best;
 std::uint8_t earlyIteration;
 std::uint32_t ply1Reply = InitialPly1Reply;
-std::int32_t searchDeadline;
 std::uint8_t clockCounter;
 std::int32_t rootNoise[SquareCount];
 std::uint8_t searchBuffer[SearchBufferSize];

@@ -75,7 +75,6 @@ extern std::int32_t rootWorst;      // -32000 when White is to move at the root,
 extern std::int32_t ply1Best;       // best score so far of the current node at ply 1
 extern std::uint8_t earlyIteration; // set before each search; cleared at the last root pass
 extern std::uint32_t ply1Reply;     // best reply at ply 1
-extern std::int32_t searchDeadline; // clock second after which the search must stop
 extern std::uint8_t clockCounter;   // counts BeforeChild calls to space the clock reads
 
 // Per-square noise of the root moves, refilled by RefillNoise before every computer move.

@@ -47,6 +47,9 @@ RootSearchResult runRootSearch(std::int32_t rootBound) {
     // Stopped before any root move was offered: rootBest still holds squares of an earlier
     // search, which must not be played.
     if (!terminal && !rootResultOffered && !quitRequest) playFirstRootMove();
+    // Stopped in a deeper pass before it offered a move: rootBest still names the move of the
+    // pass before, with the nothing-found score of the pass's start; that pass's result holds.
+    if (!terminal && rootResultOffered && rootBest.score == rootWorst) rootBest = EarlierPassBest();
     if (terminal)
         publishSearchEnd(NoSquare, NoSquare);
     else
@@ -55,15 +58,12 @@ RootSearchResult runRootSearch(std::int32_t rootBound) {
 }
 
 void PrepareRootSearch() {
+    searchStart = readSearchClock();
+    if (searchLimits.timeLimitSeconds > 0)
+        searchDeadline = DeadlineAfter(searchStart, searchLimits.timeLimitSeconds);
     ClearPositionTable();
     ply1Reply = InitialPly1Reply;
     earlyIteration = 1;
-    if (searchLimits.timeLimitSeconds > 0)
-        searchDeadline =
-            static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count()) +
-            searchLimits.timeLimitSeconds;
     moveNowRequest = 0;
     RefillNoise();
 }

@@ -24,9 +24,9 @@ RootSearchResult runRootSearch(std::int32_t rootBound);
 // The root bound of the side to move: Evaluate() + 3800 for White, - 3800 for Black.
 std::int32_t RootBound();
 
-// The per-move steps of the turn loop before the root call: the position table cleared,
-// ply1Reply and earlyIteration set, the deadline when a time limit is on, moveNowRequest
-// cleared and the noise refilled.
+// The per-move steps of the turn loop before the root call: the move's start taken from the
+// clock (and its deadline when a time limit is on), the position table cleared, ply1Reply and
+// earlyIteration set, moveNowRequest cleared and the noise refilled.
 void PrepareRootSearch();
 
 // State of the noise generator; set-up gives it the game's seed, 0 makes the first computer

@@ -1,6 +1,5 @@
 #include "search/searchnode.h"
 
-#include <chrono>
 #include <cstdlib>
 
 #include "board/generators.h"
@@ -97,12 +96,6 @@ void copyLineMove(LineMove& move, const GameLineEntry& entry) {
     move.to = entry.to;
     move.letter = entry.letter;
     move.score = entry.score;
-}
-
-std::int32_t clockSeconds() {
-    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                         std::chrono::system_clock::now().time_since_epoch())
-                                         .count());
 }
 
 int Margin(bool inside) {
@@ -318,8 +311,7 @@ bool BeforeChild(NodeState& n, std::int32_t a) {
     // 2. The clock is read on every 32nd call only.
     if (searchLimits.timeLimitSeconds > 0) {
         ++clockCounter;
-        if ((clockCounter & ClockReadInterval) == 0 && clockSeconds() > searchDeadline)
-            moveNowRequest = 1;
+        if ((clockCounter & ClockReadInterval) == 0 && DeadlineReached()) moveNowRequest = 1;
     }
     // 3. The bounds of the two sides follow the best scores at the root and ply 1.
     if (n.ply == 0) n.rootSideBound = rootBest.score;

@@ -9,11 +9,23 @@ namespace trivane {
 GoodPathTable goodPaths;
 std::int32_t nextReplaySlot = 1;
 
+namespace {
+
+LineRecord earlierPassBest;
+
+} // namespace
+
 void ResetRootResults() {
+    // Kept for a search stopped before the next pass offers a move: rootBest keeps its move.
+    if (rootBest.score != rootWorst) earlierPassBest = rootBest;
     rootWorst = sideToMove == White ? -NoMoveScore : NoMoveScore;
     rootBest.score = rootWorst;
     rootBest.lastIndex = -1;
     for (int k = 0; k < GoodPathPlies; ++k) rootBest.moves[k].score = rootWorst;
+}
+
+const LineRecord& EarlierPassBest() {
+    return earlierPassBest;
 }
 
 void ClearGoodPaths() {

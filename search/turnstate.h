@@ -11,6 +11,10 @@ namespace trivane {
 // rootWorst from the side to move; rootBest starts again with that score and no moves.
 void ResetRootResults();
 
+// rootBest as the last reset found it holding a result: the best of the last root pass that
+// offered a move.
+const LineRecord& EarlierPassBest();
+
 // Good-path store: per ply a free offset, the (from, to) pairs and the move searched there.
 inline constexpr int GoodPathPlies = 8;
 inline constexpr int GoodPathPairs = 1499;

@@ -9,7 +9,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Initial positions:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>CGameOptionsDialog</name>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Set Game Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -50,7 +50,7 @@
 <context>
     <name>CHelpWindow</name>
     <message>
-        <location filename="../dialogs/helpwindow.cpp" line="+119"/>
+        <location filename="../dialogs/helpwindow.cpp" line="+132"/>
         <source>Helpful Information For Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -60,7 +60,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Select Help topic:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -79,12 +79,7 @@ New game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Quick &amp;Restore Game.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Restore game from the Quick Save
 Quick restore game</source>
         <translation type="unfinished"></translation>
@@ -106,8 +101,13 @@ Quick save game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Save the agame and describe it</source>
+        <location line="-8"/>
+        <source>Quick &amp;Restore Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save the game and describe it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -246,11 +246,61 @@ Demo game</source>
     <message>
         <location line="+1"/>
         <source>Computer move now
-Cmoputer move now</source>
+Computer move now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>&amp;Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No game is running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>There is no move to take back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer plays both sides: stop it to take a move back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Humans play both sides: there is no computer to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is stopped already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is not stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is not thinking about a move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is thinking about its move already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-77"/>
         <source>&amp;Help Topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -308,62 +358,67 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainframe.cpp" line="+83"/>
+        <location filename="../app/mainframe.cpp" line="+114"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>For Help, press F1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+195"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Thinking: depth %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>, best %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>, %1 nodes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <source>Retry saves the game again. Quit anyway ends Trivane, and the game is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>About Trivane</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Trivane Version 2.1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -371,12 +426,12 @@ Puzzle</source>
 <context>
     <name>CPuzzlesDialog</name>
     <message>
-        <location filename="../app/slotdialogs.cpp" line="+119"/>
+        <location filename="../app/slotdialogs.cpp" line="+146"/>
         <source>Puzzles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+31"/>
         <source>Load another puzzle set</source>
         <translation type="unfinished"></translation>
@@ -405,12 +460,12 @@ Puzzle</source>
 <context>
     <name>CRestoreGameDialog</name>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>Restore Described Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Select Game to Restore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -418,12 +473,12 @@ Puzzle</source>
 <context>
     <name>CSaveGameDialog</name>
     <message>
-        <location line="-36"/>
+        <location line="-57"/>
         <source>Save Game and Describe it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>Select Where to Save:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -436,7 +491,12 @@ Puzzle</source>
 <context>
     <name>CTrivaneApp</name>
     <message>
-        <location filename="../app/trivaneapp.cpp" line="+64"/>
+        <location filename="../app/trivaneapp.cpp" line="+51"/>
+        <source>The puzzle set was not copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Orbalon, chess on a cube of four 4 x 4 boards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -452,7 +512,7 @@ Puzzle</source>
     </message>
     <message>
         <location line="+48"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -687,12 +747,12 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/trivaneview.cpp" line="+266"/>
+        <location filename="../app/trivaneview.cpp" line="+270"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+182"/>
+        <location filename="../app/trivaneview.cpp" line="+180"/>
         <source>The puzzle could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,17 +761,150 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <source>The saved game could not be restored: %1</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>DataDirectoryLock</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="+138"/>
-        <source>Trivane is already running on the data directory %1.</source>
+        <location line="+76"/>
+        <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>White background</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataDirectoryLock</name>
+    <message>
+        <location filename="../app/datafiles.cpp" line="+187"/>
+        <source>Trivane is already running on the data directory %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Trivane cannot lock its data directory %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trivane cannot lock its data directory %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../app/atomicfile.cpp" line="+91"/>
+        <source>%2 (%1 kept as it was)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 (%1 was not written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a directory, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a FIFO, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a character device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is a block device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file would exceed the size limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk reported an input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a part of the path is not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the symbolic links form a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too many files are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 is larger than %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -814,7 +1007,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+2"/>
-        <source>.  Stopped, select Moves/Continue</source>
+        <source>.  Stopped, select Move/Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1084,9 +1277,9 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <byte value="xd"/>
 You can select some menu items with &apos;hot keys&apos;.  For example, the H in the Help tab is underlined, which means it can be selected with Alt h.<byte value="xd"/>
 <byte value="xd"/>
-To learn more about other topics, select what what you want in the above list. To scroll the above list, select the down arrow in the vertical scroll bar to the right of the list.<byte value="xd"/>
+To learn more about other topics, select what you want in the above list. To scroll the above list, select the down arrow in the vertical scroll bar to the right of the list.<byte value="xd"/>
 <byte value="xd"/>
-To change parameters such a level of play, select Options.  To select a (checkmate) puzzle to play, select Games\Puzzles.</source>
+To change parameters such a level of play, select Options.  To select a (checkmate) puzzle to play, select Game\Play a Puzzle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1095,7 +1288,7 @@ To change parameters such a level of play, select Options.  To select a (checkma
 <byte value="xd"/>
 To save the game quickly, without giving it a name, select &apos;Game\ Quick Save Game&apos;, or the toolbar button with the floppy disc icon.<byte value="xd"/>
 <byte value="xd"/>
-To get back the game you saved that way, select &apos;Game\ Quick Restore Game.&apos;, or the toolbar button with the yellow folder icon.<byte value="xd"/>
+To get back the game you saved that way, select &apos;Game\ Quick Restore Game&apos;, or the toolbar button with the yellow folder icon.<byte value="xd"/>
 <byte value="xd"/>
 To save a game with a description of your own, select &apos;Game\ Save Game and Describe it&apos;. To get such a game back, select &apos;Game\ Restore Described Game&apos; and choose it by its description.<byte value="xd"/>
 <byte value="xd"/>
@@ -1119,7 +1312,20 @@ The Help menu: &apos;Help\ Puzzles (good practice)&apos; starts a puzzle, and &a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+313"/>
+        <source>This game is very similar to regular chess, but there are a few differences.<byte value="xd"/>
+<byte value="xd"/>
+The rooks are more important early in the game.<byte value="xd"/>
+<byte value="xd"/>
+The king is stronger late in the game, because the king can move to 14 rather than 8 squares.<byte value="xd"/>
+<byte value="xd"/>
+The central pawns are slightly more important, because only 4 (rather than 6) pawns are in the center.<byte value="xd"/>
+<byte value="xd"/>
+The bishop, the knight and the queen play the same roles as in regular chess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-267"/>
         <source>This game is essentially the same as chess, only it is played in three dimensions.<byte value="xd"/>
 <byte value="xd"/>
 The board has as many squares as a chess board, 64, but they form a cube: four levels stacked one above the other, each a board of 4 by 4 squares.<byte value="xd"/>
@@ -1334,20 +1540,7 @@ For the same reason the knight may not move up two levels and over one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>This game is very similar to regular chess, but there are are a few differences.<byte value="xd"/>
-<byte value="xd"/>
-The rooks are more important early in the game.<byte value="xd"/>
-<byte value="xd"/>
-The king is stronger late in the game, because the king can move to 14 rather than 8 squares.<byte value="xd"/>
-<byte value="xd"/>
-The central pawns are slightly more important, because only 4 (rather than 6) pawns are in the center.<byte value="xd"/>
-<byte value="xd"/>
-The bishop, the knight and the queen play the same roles as in regular chess.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Playing puzzles is a good way to learn the game.  To start a puzzle, select &apos;Game\ Play a puzzle&apos;, or select &apos;Help\ Puzzles&apos;.  Then select the puzzle you want.<byte value="xd"/>
 <byte value="xd"/>
 To get a puzzle solution, make the computer do your move by selecting &apos;Move\ Computer Do Move&apos;, or by selecting the toolbar blue C button.</source>
@@ -1355,41 +1548,96 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
     </message>
 </context>
 <context>
+    <name>PrintPage</name>
+    <message>
+        <location filename="../app/printpage.cpp" line="+27"/>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 to move, move %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+85"/>
-        <source>The options were not saved: could not write %1</source>
+        <location filename="../app/settingsstore.cpp" line="+216"/>
+        <source>the play level is a number from 1 to 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the players are one of the four choices of the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>White or Black moves first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the time limit is a whole number of seconds from 0 to 3600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the special pawn movement limit is 0, 1, 2, 3 or 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the initial position is Knights inside or Bishops inside</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>trivane</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="-51"/>
-        <location line="+6"/>
-        <source>could not read %1: %2</source>
+        <location filename="../app/datafiles.cpp" line="-52"/>
+        <source>or start Trivane with --data-dir and a directory you may write in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <source>could not write %1: %2</source>
+        <source>it does not exist and could not be created. Create it, %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>could not replace %1</source>
+        <location line="+2"/>
+        <source>it is not a directory. Rename or remove the file %1, %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>could not copy %1 to %2: %3</source>
+        <source>%1 is in the place of its lock file. Rename or remove it, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>it is on a read-only file system. Start Trivane with --data-dir and a directory you may write in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>you may not write in it. Give yourself write permission on it (chmod u+w %1), %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its disk is full. Free some space on it and start Trivane again, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a file cannot be written in it (%1). Start Trivane with --data-dir and another directory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1408,7 +1656,12 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
+        <source>The saved games could not be read: %1. The games are not saved until it is a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Some of the saved games could not be read:
 %1
 </source>
@@ -1439,6 +1692,53 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <location line="+6"/>
         <source>Some puzzles could not be read:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settingsstore.cpp" line="+38"/>
+        <source>%1; the default options are used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>line %1 is not a setting and was ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%n lines are not settings and were ignored (the first is line %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not an option of Trivane and was ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1=%2: %3; %4 is used instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>The choice was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>and %n more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trivane could not use everything in %1:
+%2
+The file is replaced when you next choose OK in an options dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The options were not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

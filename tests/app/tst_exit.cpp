@@ -2,6 +2,7 @@
 // saves the game at exit in slot 0 when it is sent SIGTERM, SIGINT, SIGHUP or SIGQUIT; a second
 // copy on the same directory is refused; and Restore Last Exited Game resumes what the program
 // saved.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -174,6 +175,21 @@ private slots:
         QVERIFY(exitSlotIn(directory));
     }
 
+    // A game that cannot be saved when a signal ends the program is told on standard error,
+    // and the program ends without waiting for an answer.
+    void signalWithAGameThatCannotBeSavedEndsAndSaysSo_data() { signalSavesTheGameAtExit_data(); }
+    void signalWithAGameThatCannotBeSavedEndsAndSaysSo() {
+        QFETCH(int, signalNumber);
+        QTemporaryDir directory;
+        QVERIFY(QDir().mkpath(directory.filePath(GameFileName)));
+        Program program(directory.path());
+        QVERIFY(program.started());
+        QVERIFY(waitForFile(directory.filePath(LockFileName)));
+        program.signal(signalNumber);
+        QVERIFY(program.endsWith(0));
+        QVERIFY(program.saysOnStandardError(QStringLiteral("trivane: The game was not saved: ")));
+    }
+
     // Started again on the directory the program left, the game file is read and Restore Last
     // Exited Game resumes the position at exit.
     void restoreLastExitedGameResumesThePositionAtExit() {
@@ -192,32 +208,46 @@ private slots:
     }
 
     // Exit closes the help window first; a game file that cannot be written is told in a box
-    // naming the file. Runs last: the window does not come back.
-    void exitClosesHelpAndTellsThePlayerWhenItCannotSave() {
+    // naming the file, with Retry and Quit anyway, and Retry saves again until it works. Runs
+    // last: the window does not come back.
+    void exitTellsThePlayerAndRetriesTheSave() {
         mainFrame()->action(CommandId::HelpTopics)->trigger();
         QVERIFY(helpWindowIsOpen());
+        // A directory in the file's place stops the rename also for root.
         const QString blocked = QDir(testDataDirectory()).filePath(GameFileName);
         QFile::remove(blocked);
         QVERIFY(QDir().mkpath(blocked));
-        QString told;
-        QTimer::singleShot(0, [&told] {
-            QMessageBox* box = nullptr;
-            if (!QTest::qWaitFor(
-                    [&] {
-                        return (box =
-                                    qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-                    },
-                    PatienceMs))
-                return;
-            told = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
+        QStringList told, buttons;
+        const auto answered = answerMessageBoxes({
+            [&](QMessageBox& box) {
+                told << box.text();
+                for (QAbstractButton* button : box.buttons()) buttons << button->text();
+                clickButton(box, QStringLiteral("Retry"));
+            },
+            [&](QMessageBox& box) {
+                told << box.text();
+                // The player makes room; the next try saves the game.
+                QDir(blocked).removeRecursively();
+                clickButton(box, QStringLiteral("Retry"));
+            },
         });
         mainFrame()->action(CommandId::Exit)->trigger();
-        QDir(blocked).removeRecursively();
         QVERIFY(!mainFrame()->isVisible());
         QVERIFY(!helpWindowIsOpen());
-        QVERIFY(told.contains(QStringLiteral("not saved")));
-        QVERIFY(told.contains(blocked));
+        QCOMPARE(*answered, 2);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("Quit anyway"), QStringLiteral("Retry")}));
+        for (const QString& text : told) {
+            QVERIFY(text.startsWith(QStringLiteral("The game was not saved")));
+            QVERIFY(text.contains(blocked));
+        }
+        QString reason;
+        const auto bytes = readWholeFile(blocked, SlotFileByteLimit, reason);
+        QVERIFY2(bytes, qPrintable(reason));
+        SlotTable table = initialSlots(SlotFileKind::Game);
+        QVERIFY(!parseSlotFile(std::string_view(bytes->constData(), bytes->size()),
+                               SlotFileKind::Game, GameFileName, table)
+                     .anythingRefused());
     }
 
 private:

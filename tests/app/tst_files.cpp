@@ -22,6 +22,7 @@
 #include "dialogs/optionsdialogs.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/smallfilesystem.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -169,6 +170,31 @@ private slots:
         QCOMPARE(message(), QStringLiteral("Saved the game"));
     }
 
+    // On a full disk Ctrl+S says so and leaves trivane.gam as it was.
+    void fullDiskSaysSoAndKeepsTheSavedGames() {
+        SmallFileSystem disk;
+        if (!disk.skipReason().empty()) QSKIP(disk.skipReason().c_str());
+        const QString usual = dataDirectory();
+        setDataDirectory(QString::fromStdString(disk.path()));
+        const QString gam = dataFilePath(GameFileName);
+        writtenPosition(BishopPosition);
+        QTest::keyClick(mainFrame(), Qt::Key_S, Qt::ControlModifier);
+        const QString firstSaid = message();
+        QString reason;
+        const auto before = readWholeFile(gam, SlotFileByteLimit, reason);
+        disk.fill();
+        writtenPosition(BlackToMovePosition);
+        QTest::keyClick(mainFrame(), Qt::Key_S, Qt::ControlModifier);
+        const QString said = message();
+        const auto after = readWholeFile(gam, SlotFileByteLimit, reason);
+        setDataDirectory(usual);
+
+        QCOMPARE(firstSaid, QStringLiteral("Saved the game"));
+        QCOMPARE(said, "The game was not saved: the disk is full (" + gam + " kept as it was)");
+        QVERIFY(before && after);
+        QCOMPARE(*after, *before);
+    }
+
     // Save Game and Describe it stores the description in the chosen line's slot; Restore
     // Described Game starts that game on a double click.
     void describedSaveThenRestoreOnADoubleClick() {
@@ -272,7 +298,7 @@ private slots:
     }
 
     // OK in an options dialog stores the settings and writes them to trivane.ini; a file that
-    // cannot be written says so.
+    // cannot be written says so, and one that could not be read is simply replaced.
     void optionsAreWrittenToTheSettingsFile() {
         const GameSettingsTexts before = gameSettings();
         answerDialog<CGameOptionsDialog>([](CGameOptionsDialog& dialog) {
@@ -297,6 +323,22 @@ private slots:
             QVERIFY(message().contains(QStringLiteral("The options were not saved")));
             QVERIFY(message().contains(dataFile(SettingsFileName)));
         }
+        // A file that could not be read is replaced by the next OK, which says nothing wrong.
+        {
+            QFile garbled(dataFile(SettingsFileName));
+            QVERIFY(garbled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            garbled.write(QByteArray("\0\xff[options\nlevel=\"5 \n\x01\x02", 22));
+        }
+        view()->showMessage(QString());
+        answerDialog<CGameOptionsDialog>([](CGameOptionsDialog& dialog) {
+            clickLine(list(dialog, "levelList"), 2);
+            clickOk(dialog);
+        });
+        trigger(CommandId::SetGameOptions);
+        QVERIFY2(!message().contains(QStringLiteral("not saved")), qPrintable(message()));
+        QStringList problems;
+        QCOMPARE(readSettingsFile(dataFile(SettingsFileName), &problems).level, std::string("3 "));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         setGameSettings(before);
     }
 };

@@ -1,11 +1,20 @@
 #include "tests/app/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
 
 #include "app/trivaneapp.h"
@@ -17,6 +26,8 @@ namespace {
 
 // How far from a square's anchor the search for a point that picks it goes.
 constexpr int SearchRadius = 40;
+// How often answerMessageBoxes looks for a new box.
+constexpr int BoxPollMs = 20;
 
 QString dataDirectoryPath;
 
@@ -99,6 +110,61 @@ std::string positionText() {
 
 int square(const char* text) {
     return parseSquareText(text);
+}
+
+std::shared_ptr<int> answerMessageBoxes(std::vector<std::function<void(QMessageBox&)>> answers) {
+    auto answered = std::make_shared<int>(0);
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answered, answers] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // A box may take the address of the one answered before it: a mark tells them apart.
+        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        const int index = (*answered)++;
+        if (static_cast<std::size_t>(*answered) == answers.size()) timer->deleteLater();
+        answers[static_cast<std::size_t>(index)](*box);
+    });
+    if (answers.empty())
+        timer->deleteLater();
+    else
+        timer->start(BoxPollMs);
+    return answered;
+}
+
+void clickButton(QMessageBox& box, const QString& text) {
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    // Closed all the same, so that the test goes on to its verdict.
+    box.done(0);
+    QFAIL(qPrintable(QStringLiteral("no button %1 in the box").arg(text)));
+}
+
+StandardErrorCapture::StandardErrorCapture()
+    : path_(QDir::temp().filePath(QStringLiteral("trivane-stderr-%1").arg(::getpid()))) {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int file =
+        ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+}
+
+StandardErrorCapture::~StandardErrorCapture() {
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    QFile::remove(path_);
+}
+
+QString StandardErrorCapture::text() const {
+    std::fflush(stderr);
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace trivane::testing

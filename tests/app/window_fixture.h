@@ -6,7 +6,12 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+class QMessageBox;
 
 #include "app/mainframe.h"
 #include "app/trivaneview.h"
@@ -49,5 +54,26 @@ void clickSquare(int square, Qt::MouseButton button = Qt::LeftButton);
 std::string positionText();
 // The square number of a square text such as "1d2".
 int square(const char* text);
+
+// Answers the message boxes that open from now on, each in turn with the next of `answers`, as
+// a player would; the number of boxes answered so far.
+std::shared_ptr<int> answerMessageBoxes(std::vector<std::function<void(QMessageBox&)>> answers);
+
+// A click on the button of `box` with `text`; fails the test and closes the box when it has
+// none.
+void clickButton(QMessageBox& box, const QString& text);
+
+// What the program writes on its standard error (the file descriptor) while it is redirected.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture();
+    ~StandardErrorCapture();
+    // What was written so far.
+    QString text() const;
+
+private:
+    int saved_ = -1;
+    QString path_;
+};
 
 } // namespace trivane::testing

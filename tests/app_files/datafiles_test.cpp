@@ -8,6 +8,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "app/datafiles.h"
 
 namespace trivane {
@@ -80,6 +86,77 @@ TEST(DataFiles, InstalledPuzzleFoldersAreTheLocationsThatHoldTheSetAndTheProgram
               QStringList({root.filePath("prefix/share/trivane")}));
     EXPECT_TRUE(installedPuzzleFolders(root.filePath("nowhere/bin")).isEmpty());
     qputenv("XDG_DATA_DIRS", oldDirs);
+}
+
+// A data directory that cannot be locked is told with the reason and what to do. Each case
+// also stops root, except a directory without write permission.
+TEST(DataFiles, LockThatCannotBeMadeSaysWhyAndWhatToDo) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString plain = root.filePath("plain");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString readOnly = root.filePath("read-only");
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QString limited = root.filePath("limited");
+    ASSERT_TRUE(QDir().mkpath(limited));
+    const QString taken = root.filePath("taken");
+    ASSERT_TRUE(QDir().mkpath(taken + "/" + LockFileName));
+    const struct {
+        const char* name;
+        QString directory;
+        QString reason;
+        bool fileSizeLimit; // no file may grow beyond 0 bytes meanwhile
+    } cases[] = {
+        {"cannot be created", plain + "/data",
+         "it does not exist and could not be created. Create it, or start Trivane with "
+         "--data-dir and a directory you may write in.",
+         false},
+        {"not a directory", plain,
+         "it is not a directory. Rename or remove the file " + plain +
+             ", or start Trivane with --data-dir and a directory you may write in.",
+         false},
+        {"read-only", readOnly,
+         "you may not write in it. Give yourself write permission on it (chmod u+w " + readOnly +
+             "), or start Trivane with --data-dir and a directory you may write in.",
+         false},
+        {"lock file name taken", taken,
+         taken + "/trivane.lock is in the place of its lock file. Rename or remove it, or start "
+                 "Trivane with --data-dir and a directory you may write in.",
+         false},
+        {"no file can grow", limited,
+         "a file cannot be written in it (" + QString::fromLocal8Bit(std::strerror(EFBIG)) +
+             "). Start Trivane with --data-dir and another directory.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.directory == readOnly && ::geteuid() == 0) continue; // root writes there anyway
+        DataDirectoryLock lock(c.directory);
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        if (c.fileSizeLimit) {
+            // The soft limit goes back up to the hard one afterwards; the signal would end us.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit none = before;
+            none.rlim_cur = 0;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        }
+        const std::optional<QString> refused = lock.acquire();
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        std::signal(SIGXFSZ, SIG_DFL);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->toStdString(),
+                  ("Trivane cannot lock its data directory " + c.directory + "/: " + c.reason)
+                      .toStdString());
+        EXPECT_FALSE(lock.isLocked());
+        // The probe file is gone again.
+        EXPECT_EQ(QDir(c.directory).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace

@@ -38,9 +38,10 @@ int main(int argc, char** argv) {
         for (int slot = 0; slot < SlotCount; ++slot)
             gameSlots[slot] = {"version " + std::to_string(version),
                                puzzles[(slot + version) % SlotCount].position};
-        // The time limit carries the version; the level follows from it.
+        // The time limit carries the version, also past the spin control's range (the test
+        // reads the text as it is); the level follows from it.
         GameSettingsTexts settings = gameSettings();
-        settings.timeLimit = std::to_string(version % (TimeLimitMaximum + 1));
+        settings.timeLimit = std::to_string(version);
         settings.level = levelEntries[version % levelEntries.size()];
         setGameSettings(settings);
         if (writeGameFile() || saveSettings(directory + "/" + SettingsFileName))

@@ -122,9 +122,10 @@ TEST_F(SavedGames, UnwritableFileChangesTheSlotInMemoryAndTellsWhy) {
     ASSERT_TRUE(awaitWaiting());
     const auto failure = saveToSlot(3, std::string("lost?"));
     ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->startsWith("The game was not saved: could not write "))
-        << failure->toStdString();
-    EXPECT_TRUE(failure->contains(path("plain") + "/trivane.gam")) << failure->toStdString();
+    EXPECT_EQ(failure->toStdString(),
+              ("The game was not saved: a part of the path is not a directory (" + path("plain") +
+               "/trivane.gam was not written)")
+                  .toStdString());
     EXPECT_EQ(gameSlots[3].description, "lost?");
     EXPECT_EQ(gameSlots[3].position, positionText());
 }

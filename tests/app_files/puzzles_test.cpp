@@ -122,8 +122,9 @@ TEST_F(Puzzles, RefusedPuzzleFileKeepsTheListAndSaysWhy) {
     } cases[] = {
         {"wrong header", path("corrupt.puz"),
          path("corrupt.puz") + ", line 1: the header line \"Orbalon puzzle file\" is missing"},
-        {"missing file", path("none.puz"), "could not read " + path("none.puz")},
-        {"a directory", path("."), "could not read " + path(".")},
+        {"missing file", path("none.puz"),
+         "could not read " + path("none.puz") + ": no such file or directory"},
+        {"a directory", path("."), path(".") + " is a directory, not a file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

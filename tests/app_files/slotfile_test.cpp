@@ -62,6 +62,57 @@ TEST(SlotFile, CarriageReturnsAndTrailingBlankLinesReadTheSame) {
     EXPECT_EQ(back, written);
 }
 
+TEST(SlotFile, ByteOrderMarkAndBlanksAfterTheHeaderAreAccepted) {
+    const SlotTable written = sampleTable();
+    const std::string body =
+        formatSlotFile(written, SlotFileKind::Puzzle).substr(std::string(PuzzleFileHeader).size());
+    for (const char* header : {"\xEF\xBB\xBFOrbalon puzzle file", "Orbalon puzzle file ",
+                               "Orbalon puzzle file \t ", "\xEF\xBB\xBFOrbalon puzzle file \r"}) {
+        SCOPED_TRACE(header);
+        SlotTable back = initialSlots(SlotFileKind::Puzzle);
+        const SlotFileReport report = read(header + body, SlotFileKind::Puzzle, back);
+        EXPECT_FALSE(report.anythingRefused()) << report.problems.front();
+        EXPECT_EQ(back, written);
+    }
+}
+
+// The writer ends every line with a line feed: a game file whose last line has none was cut,
+// maybe at a blank between two tokens, and the slot of that line is refused.
+TEST(SlotFile, GameFileCutInItsLastLineRefusesThatSlot) {
+    SlotTable written = sampleTable();
+    fixSlotDescriptions(written);
+    // Each cut below still leaves a position that could be played.
+    written[8].position = "R1a1 K1c1 \nk4b4 q4d4  f";
+    const std::string whole = formatSlotFile(written, SlotFileKind::Game);
+    // Slot 8 takes lines 26 to 28; its Black line is the last one.
+    const std::size_t blackLine = whole.rfind("k4b4");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"only the last line feed lost", whole.substr(0, whole.size() - 1)},
+        {"the marker f lost", whole.substr(0, whole.rfind(" f"))},
+        {"the queen lost", whole.substr(0, blackLine + std::string("k4b4 ").size())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotTable table = initialSlots(SlotFileKind::Game);
+        const SlotFileReport report = read(c.bytes, SlotFileKind::Game, table);
+        EXPECT_FALSE(report.refusedWhole);
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(report.problems[0], "trivane.gam, line 28: slot 8: the line ends without a line "
+                                      "feed: the file was cut");
+        EXPECT_EQ(table[8], initialSlots(SlotFileKind::Game)[8]);
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(table[k], written[k]) << k;
+    }
+    // A puzzle file is often written by hand, and its last line feed may be missing.
+    const std::string puzzles = formatSlotFile(written, SlotFileKind::Puzzle);
+    SlotTable table = initialSlots(SlotFileKind::Puzzle);
+    EXPECT_FALSE(
+        read(puzzles.substr(0, puzzles.size() - 1), SlotFileKind::Puzzle, table).anythingRefused());
+    EXPECT_EQ(table[8], written[8]);
+}
+
 TEST(SlotFile, FileWithoutItsHeaderIsRefusedWholeAndKeepsTheSlots) {
     const SlotTable before = sampleTable();
     const std::string body = formatSlotFile(initialSlots(SlotFileKind::Game), SlotFileKind::Game)

@@ -22,6 +22,7 @@ inline Square sq(const char* text) {
 // What ShowPieceIllustration told the help window.
 struct HookRecord {
     std::vector<std::string> texts; // each text shown, in order
+    std::vector<int> topics;        // the topics it was to select, -1 for none
     int invalidations = 0;          // repaints asked for
 };
 inline HookRecord hookRecord;
@@ -46,7 +47,10 @@ protected:
 
     // Lets ShowPieceIllustration believe the help window is open.
     static void openFakeHelpWindow() {
-        helpWindowHook.showText = [](const char* text) { hookRecord.texts.emplace_back(text); };
+        helpWindowHook.showText = [](int topic, const char* text) {
+            hookRecord.topics.push_back(topic);
+            hookRecord.texts.emplace_back(text);
+        };
         helpWindowHook.invalidate = [] { ++hookRecord.invalidations; };
     }
 

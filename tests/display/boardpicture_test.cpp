@@ -2,6 +2,8 @@
 // captured-pieces panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "display/boardpicture.h"
@@ -218,6 +220,58 @@ TEST_F(BoardPictureTest, LastMoveBandsTheFromSquareAndStripesTheMovedPiece) {
     scene.enteredTo = OffBoardShown;
     MarkLastMove(*board, scene, 1);
     EXPECT_EQ(board->highlightFlags[20], 0);
+}
+
+// The pieces of a position and targets for any selected piece, for the repaint test.
+void threeTargets(BoardScene& scene, int square) {
+    const std::uint8_t targets[] = {static_cast<std::uint8_t>((square + 16) % SquareCount), 26, 21};
+    scene.targetCount = 3;
+    std::copy(std::begin(targets), std::end(targets), scene.targetList);
+}
+
+// PaintBoard repaints only what was drawn since it last painted; after every step of a game's
+// drawing the picture must equal a fresh one on which the same step is drawn from scratch.
+TEST_F(BoardPictureTest, RepaintingOnlyWhatChangedMatchesAFreshPicture) {
+    CDib panel(CapturedImageWidth, CapturedImageHeight, 24);
+    scene.collectTargets = threeTargets;
+    const auto expectSameAsFresh = [&](const char* step, auto&& draw) {
+        SCOPED_TRACE(step);
+        BoardScene freshScene = scene;
+        draw(*board, scene);
+        CDib fresh(BoardImageWidth, BoardImageHeight, 24);
+        draw(fresh, freshScene);
+        EXPECT_TRUE(std::equal(board->pixels, board->pixels + board->pixelBytes, fresh.pixels));
+    };
+    const auto redrawAfterMove = [&](CDib& picture, BoardScene& s) {
+        RedrawBoardPictures(picture, panel, s);
+    };
+    const auto select = [](bool targets) {
+        return [targets](CDib& picture, BoardScene& s) { ShowSelection(picture, s, targets); };
+    };
+
+    for (int square : {0, 5, 21, 26, 42, 63}) scene.pictureBoard[square] = KindQueen;
+    scene.pictureBoard[17] = KindRook | PictureFrontalMode | PictureBlack;
+    scene.enteredFrom = 1;
+    scene.enteredTo = 5;
+    expectSameAsFresh("redraw after a move", redrawAfterMove);
+    scene.selectedSquare = 21;
+    expectSameAsFresh("a piece selected with its targets", select(true));
+    PickSquare(*board, scene, squareShapes[42].anchorX, squareShapes[42].anchorY + 20);
+    ASSERT_EQ(scene.selectedSquare, 42);
+    expectSameAsFresh("another piece selected after a pick", select(true));
+    expectSameAsFresh("the selection dropped", select(false));
+
+    // The pieces move away: where they stood the empty board comes back.
+    scene.pictureBoard.fill(NoPicture);
+    scene.pictureBoard[10] = KindKing | PictureBlack;
+    scene.enteredFrom = 63;
+    scene.enteredTo = 10;
+    expectSameAsFresh("the next position", redrawAfterMove);
+
+    // Pixels written by other means are all repainted once they are noted.
+    std::fill(board->pixels, board->pixels + board->pixelBytes, 7);
+    board->MarkAllDrawn();
+    expectSameAsFresh("pixels written directly", redrawAfterMove);
 }
 
 class CapturedPanelTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 namespace trivane::testing {
 namespace {
 
-constexpr const char* StoppedSuffix = ".  Stopped, select Moves/Continue";
+constexpr const char* StoppedSuffix = ".  Stopped, select Move/Continue";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&

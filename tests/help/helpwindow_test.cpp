@@ -19,6 +19,7 @@ namespace trivane {
 namespace {
 
 constexpr int HorizontalPlanesTopic = 4;
+constexpr int KnightTopic = 9;
 
 // The current illustration as the window should show it in an area of the given size.
 QImage expectedArea(QSize size) {
@@ -133,9 +134,61 @@ private slots:
             help->resize(size);
             QTRY_COMPARE(help->size(), size);
             QWidget* area = help->illustrationArea();
-            QTRY_COMPARE(area->size(), QSize(size.width() - topicListWidth, size.height()));
+            QTRY_COMPARE(area->size(), QSize(size.width() - list()->width(), size.height()));
             QCOMPARE(areaGrab(help), expectedArea(area->size()));
         }
+    }
+
+    void listTextAndIllustrationShareTheWindowAtEverySize() {
+        // At the opening size the list shows most of the topics, not three.
+        QVERIFY(visibleTopics() >= 8);
+        const int openListHeight = list()->height();
+        const int openTextHeight = text()->height();
+
+        // Larger: list and text grow with it, the illustration keeps about its 1:2 shape.
+        help->resize(1400, 1000);
+        QTRY_COMPARE(help->size(), QSize(1400, 1000));
+        QVERIFY(list()->height() > openListHeight);
+        QVERIFY(text()->height() > openTextHeight);
+        QCOMPARE(visibleTopics(), TopicCount);
+        QCOMPARE(help->illustrationArea()->width(), 500);
+
+        // At the least size every control is still there, the illustration too.
+        help->resize(help->minimumSize());
+        QTRY_COMPARE(help->size(), help->minimumSize());
+        const QRect window = help->rect();
+        for (QWidget* control : {static_cast<QWidget*>(list()), static_cast<QWidget*>(text()),
+                                 static_cast<QWidget*>(ok()), help->illustrationArea()}) {
+            const QRect placed(control->mapTo(help.data(), QPoint(0, 0)), control->size());
+            QVERIFY2(!placed.isEmpty() && window.contains(placed),
+                     qPrintable(control->objectName()));
+        }
+        QVERIFY(help->illustrationArea()->width() >= 50);
+        QVERIFY(help->illustrationArea()->height() >= 100);
+    }
+
+    void aClickedPieceSelectsItsTopicInTheList() {
+        clickTopic(HorizontalPlanesTopic);
+        ShowPieceIllustration('N', false, -1); // the knight's topic
+        QCOMPARE(list()->currentRow(), KnightTopic);
+        QCOMPARE(list()->selectedItems().size(), 1);
+        QCOMPARE(text()->toPlainText(), plain(topicText(KnightTopic)));
+        // The queen in horizontal mode has no topic text of its own: nothing stays selected.
+        ShowPieceIllustration('Q', false, -1);
+        QVERIFY(list()->selectedItems().isEmpty());
+    }
+
+    void opensWithTheEmptyBoardWhateverTheViewShowedLast() {
+        closeHelpWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShowPieceIllustration('N', false, -1); // the view shows the knight's example
+        openHelpWindow(mainWindow.get());
+        help = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        for (const IllustrationSlot& slot : illustrationSlots)
+            QCOMPARE(slot.square, EmptySlotSquare);
+        QCOMPARE(illustrationMarks.count, 0);
+        QCOMPARE(areaGrab(help), expectedArea(help->illustrationArea()->size()));
     }
 
     void castlingPawnEmptiesTheOpenWindowsText() {
@@ -159,6 +212,15 @@ private:
         return help->findChild<QPlainTextEdit*>(QStringLiteral("topicText"));
     }
     QPushButton* ok() const { return help->findChild<QPushButton*>(QStringLiteral("okButton")); }
+
+    // How many topics the list shows whole without scrolling.
+    int visibleTopics() const {
+        int shown = 0;
+        for (int i = 0; i < list()->count(); ++i)
+            if (list()->viewport()->rect().contains(list()->visualItemRect(list()->item(i))))
+                ++shown;
+        return shown;
+    }
 
     void clickTopic(int topic) {
         QListWidgetItem* item = list()->item(topic);

@@ -226,7 +226,7 @@ TEST_F(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
     buildLegalTargets();
     PrepareRootSearch();
     // The deadline lies in the past: the first clock read ends the search.
-    searchDeadline -= 3600;
+    searchDeadline -= std::chrono::hours(1);
     clockCounter = 0;
     const std::int32_t before = makeMoveCount;
     const RootSearchResult result = runRootSearch(rootBound);

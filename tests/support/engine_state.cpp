@@ -8,6 +8,7 @@
 #include "game/pacing.h"
 #include "game/settings.h"
 #include "game/setup.h"
+#include "search/limits.h"
 
 namespace trivane::testing {
 
@@ -33,6 +34,7 @@ void resetEngineState() {
     demonstrationPacing = false;
     setPacingClock(realPacingClock());
     restartDemonstrationPacing();
+    readSearchClock = SearchClock::now;
 }
 
 void writeSetting(char* setting, const std::string& text) {

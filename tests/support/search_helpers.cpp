@@ -35,9 +35,9 @@ void setUpSearchPosition(const std::string& text) {
     setUpPosition(text);
 }
 
-SearchOutcome searchCurrentPosition(int level, std::int32_t seed) {
+SearchOutcome searchCurrentPosition(int level, std::int32_t seed, int timeLimitSeconds) {
     writeSetting(levelSetting, std::to_string(level));
-    writeSetting(timeLimitSetting, "0");
+    writeSetting(timeLimitSetting, std::to_string(timeLimitSeconds));
     readGameSettings(false);
     noiseSeed = seed;
     const std::int32_t rootBound = RootBound();

@@ -18,10 +18,10 @@ struct SearchOutcome {
     std::int32_t nodes = 0; // makeMoveCount difference over the root call
 };
 
-// The steps of the turn loop for a computer move on the current position at a play level:
-// settings, root bound, check state, legal targets, turn preparation with the given noise
-// seed, then the root call.
-SearchOutcome searchCurrentPosition(int level, std::int32_t seed);
+// The steps of the turn loop for a computer move on the current position at a play level and
+// time limit (0 = none): settings, root bound, check state, legal targets, turn preparation
+// with the given noise seed, then the root call.
+SearchOutcome searchCurrentPosition(int level, std::int32_t seed, int timeLimitSeconds = 0);
 
 // Sets a game up as setUpPosition does, with White to move unless the text says Black.
 void setUpSearchPosition(const std::string& text);
