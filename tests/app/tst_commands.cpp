@@ -231,7 +231,7 @@ private slots:
             },
             3 * PatienceMs);
         stopGameThread();
-        setPacingClock(wallPacingClock());
+        setPacingClock(realPacingClock());
         demonstrationPacing = false;
         QVERIFY(played);
         QVERIFY2(early.isEmpty(), qPrintable(early.join(", ")));
