@@ -108,12 +108,15 @@ private slots:
         const std::string start = positionText();
         clickSquare(square("2a2"));
         clickSquare(square("2a3"));
-        // The human's move and the computer's reply; then the human is to move again.
+        // The human's move and the computer's reply; then the human is to move again. (The
+        // reply may give check, which the status line tells first.)
         QVERIFY(waitForPosition([&](const std::string& now) {
             return now != start && whiteLine(now) != whiteLine(start);
         }));
-        QVERIFY(QTest::qWaitFor([] { return mainFrame()->statusText().startsWith("White's"); },
-                                PatienceMs));
+        QVERIFY2(QTest::qWaitFor(
+                     [] { return mainFrame()->statusText().contains("White's (your) move"); },
+                     PatienceMs),
+                 qPrintable(mainFrame()->statusText()));
         QVERIFY(waitForHumanTurn());
         // Through its accelerator, as a player gives it.
         mainFrame()->activateWindow();
