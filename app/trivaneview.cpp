@@ -175,6 +175,7 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         std::lock_guard lock(pictureMutex);
         boardScene.capturedList.fill(NoPicture);
         boardScene.selectedSquare = OffBoardShown;
+        boardScene.checkingSquare = OffBoardShown;
         ClearHighlights(*view->boardImage_, boardScene);
         PaintBoard(*view->boardImage_);
         DrawCapturedPanel(*view->capturedImage_, boardScene);
@@ -184,6 +185,8 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         if (!view) return;
         std::lock_guard lock(pictureMutex);
         DrawAllPieces(*view->boardImage_, boardScene);
+        // The set-up's redraw may have come first: its stripes of a check are drawn again.
+        StripeThreats(*view->boardImage_, boardScene);
     };
     steps.endWait = endWait;
     setGameStartSteps(steps);
@@ -364,12 +367,14 @@ void CTrivaneView::redrawBoardImages() {
         std::lock_guard lock(displayMutex);
         std::copy(pictureBoard.begin(), pictureBoard.end(), snapshot.pictureBoard.begin());
         std::copy(capturedList.begin(), capturedList.end(), snapshot.capturedList.begin());
+        snapshot.checkingSquare = shownCheckingSquare;
     }
     {
         std::lock_guard lock(pictureMutex);
         if (!boardImage_) return;
         boardScene.pictureBoard = snapshot.pictureBoard;
         boardScene.capturedList = snapshot.capturedList;
+        boardScene.checkingSquare = snapshot.checkingSquare;
         boardScene.enteredFrom = enteredFrom;
         boardScene.enteredTo = enteredTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
@@ -385,7 +390,21 @@ void CTrivaneView::redrawBoardImages() {
 
 void CTrivaneView::showInstructions() {
     using namespace entrytexts;
-    showMessage(entryText(demonstrationGame ? Demonstration : Instructions));
+    if (demonstrationGame)
+        showMessage(entryText(Demonstration));
+    else if (puzzleGame && !puzzleDescription_.isEmpty())
+        showMessage(puzzleDescription_);
+    else
+        showMessage(entryText(Instructions));
+}
+
+void CTrivaneView::showRestingMessage() {
+    if (checkmated)
+        showMessage(translated(MatedMessage));
+    else if (gameOver || drawCode != DrawNone)
+        showMessage(translated(DrawMessage));
+    else
+        showInstructions();
 }
 
 QImage CTrivaneView::boardPicture() const {
@@ -402,6 +421,7 @@ void CTrivaneView::startNewGame(std::uint8_t demonstration) {
     stopGameThread();
     demonstrationGame = demonstration;
     puzzleGame = 0;
+    puzzleDescription_.clear();
     dragging_ = false;
     selectedPieceCode_ = 0;
     startGameThread(true);
@@ -425,7 +445,8 @@ void CTrivaneView::OnStopComputer() {
 }
 
 void CTrivaneView::OnContinueComputer() {
-    setFlag(computerMoveRequest, 1);
+    // The computer goes on at its turn; a human to move keeps the turn.
+    setFlag(stopRequest, 0);
 }
 
 void CTrivaneView::OnComputerMoveNow() {
@@ -451,6 +472,9 @@ void CTrivaneView::startFromTable(const SlotTable& table, int index, bool isPuzz
                              : tr("The saved game could not be restored: %1").arg(reason));
         return;
     }
+    // A puzzle's goal is the message of each of its turns.
+    puzzleDescription_ = isPuzzle ? translated(table[index].description.c_str()) : QString();
+    if (isPuzzle) showInstructions();
     dragging_ = false;
     selectedPieceCode_ = 0;
 }

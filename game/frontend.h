@@ -17,6 +17,7 @@
 #include "board/position.h"    // sideToMove, squareText and parseSquareText
 #include "board/types.h"       // Square, sides, picture codes
 #include "game/flags.h"        // Flag, setFlag, waitForFlags and the shared flags
+#include "game/gamerecord.h"   // game records: writer, reader, replay, the current game's record
 #include "game/gamethread.h"   // startGameThread, stopGameThread, GameStartSteps, the texts
 #include "game/notation.h"     // validatePositionText
 #include "game/outlets.h"      // Outlets, setOutlets, currentStatusText

@@ -145,10 +145,10 @@ TurnStatusParts currentTurnStatusParts() {
     append(MoveStatusPiece);
     // 5.
     if (stopRequest) append(StoppedStatusPiece);
-    // 6.
+    // 6. The noise the last search left in the evaluation is no part of the position's score.
     char score[64];
     std::snprintf(score, sizeof score, ScoreValueFormat,
-                  static_cast<double>(static_cast<float>(Evaluate()) * 0.005f));
+                  static_cast<double>(static_cast<float>(EvaluateWithoutNoise()) * 0.005f));
     parts.score = score;
     return parts;
 }

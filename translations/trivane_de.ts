@@ -530,26 +530,36 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>It is a draw, so the game is over. (See status bar above the brown captured pieces region).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Your king is in check (it is being attacked), and you cannot get out of check, so you are checkmated.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
+        <source>It is a draw, so the game is over. (See status bar at the bottom of the window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>You cannot move this piece because your king is in check (it is being attacked).<byte value="xd"/>
 <byte value="xd"/>
-The status bar (above the brown captured pieces area) says your king is in check (or is checkmated), and the checking piece (as well as the piece you selected) is highlighted.<byte value="xd"/>
+The status bar (at the bottom of the window) says your king is in check (or is checkmated), and the checking piece (as well as the piece you selected) is highlighted.<byte value="xd"/>
 <byte value="xd"/>
 When your king is in check you must either move your king out of check, capture the checking piece, or block the checking piece.  If you cannot do this, you are checkmated and lose.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>The White king is in check (it is being attacked) and cannot get out of check, so White is checkmated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Black king is in check (it is being attacked) and cannot get out of check, so Black is checkmated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Your king is in check (it is being attacked), and you cannot get out of check by moving it.  You need to capture or block the attacking piece.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -752,7 +762,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+180"/>
+        <location filename="../app/trivaneview.cpp" line="+198"/>
         <source>The puzzle could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,7 +772,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -916,7 +926,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/gamethread.h" line="+62"/>
+        <location filename="../game/gamethread.h" line="+63"/>
         <source>Checkmate, Black wins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -968,6 +978,16 @@ Note the status bar at the bottom of the window, and the brown region for captur
     <message>
         <location line="+1"/>
         <source>Draw, game over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>White&apos;s pawn reached the last row and became a queen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black&apos;s pawn reached the last row and became a queen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -47,10 +47,6 @@ using namespace trivane::testing;
 
 namespace {
 
-// The share of the pixels where text is drawn that may differ (fonts may render a little
-// differently from machine to machine).
-constexpr double TextDifferingShare = 0.25;
-
 // A pixel stands out from what is behind it when their grey values differ by this much; an
 // icon is legible when this share (per cent) of its drawn pixels stand out.
 constexpr int LightnessStep = 96;
@@ -66,15 +62,6 @@ QMenu* menuTitled(const QString& title) {
     for (QAction* action : mainFrame()->menuBar()->actions())
         if (action->text() == title) return action->menu();
     return nullptr;
-}
-
-// Pixels of two images that differ inside a rectangle.
-int differingPixels(const QImage& a, const QImage& b, const QRect& area) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) ++count;
-    return count;
 }
 
 QByteArray printToPdf(const QString& path) {
@@ -422,28 +409,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [] { return mainFrame()->statusText().startsWith("White's (your) move"); },
             PatienceMs));
-        QCoreApplication::processEvents();
-        const QImage grabbed = mainFrame()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString goldenPath = QStringLiteral(TRIVANE_APP_TEST_DATA_DIR "/window.png");
-        if (qEnvironmentVariableIsSet("TRIVANE_UPDATE_GOLDEN")) grabbed.save(goldenPath);
-        const QImage golden = QImage(goldenPath).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(grabbed.size(), golden.size());
-
-        // Text is drawn in the menu bar, the message area and the status bar; everything else
-        // (toolbar, board, captured pieces) must match to the pixel.
-        const QRect menu = mainFrame()->menuBar()->geometry();
-        const QRect status = mainFrame()->statusBar()->geometry();
-        const QRect message = view()->messageRect().translated(view()->pos());
-        for (const QRect& text : {menu, status, message})
-            QVERIFY(differingPixels(grabbed, golden, text) <=
-                    TextDifferingShare * text.width() * text.height());
-        QImage exact = grabbed;
-        QImage exactGolden = golden;
-        for (QImage* image : {&exact, &exactGolden}) {
-            QPainter painter(image);
-            for (const QRect& text : {menu, status, message}) painter.fillRect(text, Qt::black);
-        }
-        QCOMPARE(exact, exactGolden);
+        expectWindowLooksLike(QStringLiteral(TRIVANE_APP_TEST_DATA_DIR "/window.png"));
     }
 
     // The illustration replaces the captured pieces for as many paints as are pending; a paint

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "game/flags.h"
+#include "game/gamerecord.h"
 #include "game/notation.h"
 #include "game/pacing.h"
 #include "game/settings.h"
@@ -30,6 +31,7 @@ void resetEngineState() {
     threadFinished = 1;
 
     pendingPositionText[0] = '\0';
+    setPendingRecordMoves({});
     gameNoiseSeed = 0;
     demonstrationPacing = false;
     setPacingClock(realPacingClock());
