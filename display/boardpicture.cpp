@@ -148,7 +148,7 @@ void MarkLastMove(CDib& picture, const BoardScene& scene, int phase) {
 void StripeThreats(CDib& picture, const BoardScene& scene) {
     for (const Square square : {scene.checkingSquare, scene.pinningSquare}) {
         if (square >= SquareCount) continue;
-        const ShownPiece piece = PieceAt(scene, square);
+        const PiecePicture piece = PieceAt(scene, square);
         if (piece.code == NoPicture) continue;
         int flowX = 0;
         int flowY = 0;
