@@ -30,9 +30,10 @@ constexpr qsizetype ShownValueLength = 40;
 // The message at start-up lists at most this many problems.
 constexpr qsizetype ListedProblems = 10;
 
-QString tr(const char* text, int count = -1) {
-    return QCoreApplication::translate("SettingsStore", text, nullptr, count);
-}
+// The texts of this file, filed by lupdate under the context they are translated in.
+struct SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -269,21 +270,25 @@ GameSettingsTexts readSettingsFile(const QString& iniPath, QStringList* problems
     QString reason;
     const std::optional<QByteArray> bytes = readWholeFile(iniPath, SettingsFileByteLimit, reason);
     if (!bytes) {
-        if (problems) *problems << tr("%1; the default options are used").arg(reason);
+        if (problems)
+            *problems << SettingsStore::tr("%1; the default options are used").arg(reason);
         return settings;
     }
     const IniContent content = parseIni(std::string_view(bytes->constData(), bytes->size()));
     if (content.notSettings.size() == 1)
-        told << tr("line %1 is not a setting and was ignored").arg(content.notSettings.front());
+        told << SettingsStore::tr("line %1 is not a setting and was ignored")
+                    .arg(content.notSettings.front());
     else if (!content.notSettings.empty())
-        told << tr("%n lines are not settings and were ignored (the first is line %1)",
-                   static_cast<int>(content.notSettings.size()))
+        told << SettingsStore::tr(
+                    "%n lines are not settings and were ignored (the first is line %1)", nullptr,
+                    static_cast<int>(content.notSettings.size()))
                     .arg(content.notSettings.front());
     for (const auto& [key, value] : content.options) {
         const auto rule = std::find_if(std::begin(settingRules), std::end(settingRules),
                                        [&](const SettingRule& r) { return sameKey(key, r.key); });
         if (rule == std::end(settingRules)) {
-            told << tr("%1 is not an option of Trivane and was ignored").arg(shown(key));
+            told << SettingsStore::tr("%1 is not an option of Trivane and was ignored")
+                        .arg(shown(key));
             continue;
         }
         // A key given twice: the last one counts, as QSettings reads it.
@@ -291,8 +296,9 @@ GameSettingsTexts readSettingsFile(const QString& iniPath, QStringList* problems
             settings.*rule->text = *entry;
         } else {
             settings.*rule->text = rule->fallback;
-            told << tr("%1=%2: %3; %4 is used instead")
-                        .arg(QString::fromLatin1(rule->key), shown(value), tr(rule->expected),
+            told << SettingsStore::tr("%1=%2: %3; %4 is used instead")
+                        .arg(QString::fromLatin1(rule->key), shown(value),
+                             SettingsStore::tr(rule->expected),
                              QString::fromUtf8(std::string(trimmed(rule->fallback))));
         }
     }
@@ -383,7 +389,7 @@ std::optional<QString> storeWindowSetting(const QString& iniPath, const char* gr
     // The game settings are written as the game has them, so the file stays whole.
     if (auto reason =
             writeWholeFile(iniPath, withGroups(formatSettingsFile(gameSettings()), groups)))
-        return tr("The choice was not saved: %1").arg(*reason);
+        return SettingsStore::tr("The choice was not saved: %1").arg(*reason);
     return std::nullopt;
 }
 
@@ -394,11 +400,12 @@ QString loadSettings(const QString& iniPath) {
     const qsizetype more = problems.size() - ListedProblems;
     if (more > 0) {
         problems.resize(ListedProblems);
-        problems << tr("and %n more", static_cast<int>(more));
+        problems << SettingsStore::tr("and %n more", nullptr, static_cast<int>(more));
     }
     for (QString& problem : problems) problem.prepend(QStringLiteral("\u2022 "));
-    return tr("Trivane could not use everything in %1:\n%2\nThe file is replaced when you "
-              "next choose OK in an options dialog.")
+    return SettingsStore::tr(
+               "Trivane could not use everything in %1:\n%2\nThe file is replaced when you "
+               "next choose OK in an options dialog.")
         .arg(iniPath, problems.join('\n'));
 }
 
@@ -421,7 +428,7 @@ std::optional<QString> saveSettings(const QString& iniPath) {
     // file is replaced whole, also when what it held could not be read.
     const QByteArray bytes = withGroups(formatSettingsFile(gameSettings()), otherGroupsOf(iniPath));
     if (auto reason = writeWholeFile(iniPath, bytes))
-        return tr("The options were not saved: %1").arg(*reason);
+        return SettingsStore::tr("The options were not saved: %1").arg(*reason);
     return std::nullopt;
 }
 

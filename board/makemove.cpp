@@ -108,6 +108,7 @@ int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecor
              PromotedFlag promotedFlag) {
     // 1.
     ++makeMoveCount;
+    if (recordMode != RecordNothing) ++positionsEntered;
     const bool fromOff = piece.square == OffBoard;
     const int from = piece.square;
     GameLineEntry entry{};

@@ -34,10 +34,12 @@ SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
 
     SearchRun run;
     const std::int32_t nodesBefore = makeMoveCount;
+    const std::int64_t positionsBefore = positionsEntered;
     const auto start = std::chrono::steady_clock::now();
     const RootSearchResult result = runRootSearch(rootBound);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.nodes = static_cast<std::int64_t>(makeMoveCount) - nodesBefore;
+    run.positions = positionsEntered - positionsBefore;
     run.terminal = result.outTerminal;
     run.from = rootBest.moves[0].from;
     run.to = rootBest.moves[0].to;
