@@ -1,6 +1,7 @@
 #include "app/movelist.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -254,8 +255,12 @@ bool CMoveListPanel::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Escape:
         review(-1);
         return true;
-    default:
-        return QDockWidget::eventFilter(watched, event);
+    default: {
+        // A move typed while the list has the focus goes to the window, as elsewhere.
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+        if (QWidget* top = window(); top != this) QCoreApplication::sendEvent(top, &copy);
+        return copy.isAccepted() || QDockWidget::eventFilter(watched, event);
+    }
     }
 }
 

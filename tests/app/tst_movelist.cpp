@@ -345,6 +345,12 @@ private slots:
         QVERIFY(view()->messageText().startsWith("When you move a rook or queen straight "
                                                  "vertically"));
         QVERIFY(waitForListedMoves(2));
+        // Typed while the list has the focus, a move goes to the window all the same.
+        panel()->table()->setFocus();
+        QTest::keyClicks(panel()->table(), QStringLiteral("1a1-1b1"));
+        QTest::keyClick(panel()->table(), Qt::Key_Return);
+        QVERIFY(waitForListedMoves(4));
+        QVERIFY(rows()[1].startsWith("2. 1a1-1b1"));
     }
 
     // The question comes only when something would be lost: not for a fresh game, nor right
