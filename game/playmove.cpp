@@ -1,5 +1,8 @@
 #include "game/playmove.h"
 
+#include <algorithm>
+#include <mutex>
+
 #include "board/generators.h"
 #include "board/history.h"
 #include "board/legality.h"
@@ -43,6 +46,12 @@ void playTurnMove(PieceRecord& piece, int to, bool byComputer) {
     recordHistory(piece, piece.square, to);
     makeRuledMove(piece, to, RecordPlayed);
     if (index < 0 || index >= HistoryCapacity) return;
+    {
+        // What was shown from this half-move on belongs to another game (a set-up that plays
+        // an opened record's moves follows a longer game): it is published anew.
+        std::lock_guard lock(displayMutex);
+        shownHalfMoveCount = std::min(shownHalfMoveCount, index);
+    }
     PlayedMoveNote& note = playedNotes[index];
     const PieceRecord* king = kings[side ^ 1];
     if (king != nullptr && !king->offBoard && !isSquareSafe(side ^ 1, king->square))

@@ -22,6 +22,13 @@ Square at(const char* text) {
 class ShownMovesTest : public GameThreadTest {};
 
 TEST_F(ShownMovesTest, RecordMovesAreShownEachWithItsOwnPositionAndMarks) {
+    // A longer game first: its shown moves must not stand in for the record's.
+    startGame(PawnsPosition, true, true);
+    enterMove("2a2", "2a3");
+    enterMove("3b3", "3b2");
+    enterMove("2d2", "2d3");
+    enterMove("3c3", "3c2");
+    ASSERT_TRUE(awaitWaiting());
     setPendingRecordMoves({{at("2b2"), at("1b2")}, {at("3a4"), at("2a4")}, {at("2c2"), at("2c3")}});
     startGame(PawnsPosition, true, true);
     ASSERT_TRUE(awaitWaiting());
