@@ -16,6 +16,7 @@
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
 #include "game/frontend.h"
+#include "version.h"
 
 namespace trivane {
 namespace {
@@ -69,7 +70,7 @@ const DataDirectories& dataDirectories() {
 
 void setApplicationNames() {
     QCoreApplication::setApplicationName(QStringLiteral("trivane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.1"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(TrivaneVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("trivane"));
 }
 

@@ -10,6 +10,7 @@
 #include "board/position.h"
 #include "cli/command.h"
 #include "dialogs/debuglog.h"
+#include "version.h"
 #include "game/notation.h"
 #include "game/setup.h"
 
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
         return argc < 2 ? ExitBadInput : ExitOk;
     }
     if (!std::strcmp(argv[1], "--version")) {
-        std::cout << "trivane-cli " << TRIVANE_VERSION << '\n';
+        std::cout << "trivane-cli " << trivane::TrivaneVersion << '\n';
         return ExitOk;
     }
     const auto& table = commandTable();

@@ -86,7 +86,7 @@ void readGameSettings(bool first) {
         copySetting(initialPositionText, initialPositionSetting);
         copySetting(specialPawnText, specialPawnSetting);
     }
-    // 1.
+    // 1. The players and, at the start, the first mover.
     whiteIsHuman = isHumanAt(playersText, WhitePlayerPosition);
     blackIsHuman = isHumanAt(playersText, BlackPlayerPosition);
     if (first) {
@@ -105,7 +105,7 @@ void readGameSettings(bool first) {
     if (level > 255) level = 255;
     limits.playLevel = static_cast<std::uint8_t>(level);
 
-    // 2.
+    // 2. A puzzle: the human plays its side.
     if (puzzleGame) {
         demonstrationGame = 0;
         whiteIsHuman = puzzleHumanIsBlack ? 0 : 1;
@@ -114,13 +114,13 @@ void readGameSettings(bool first) {
         limits.timeLimitSeconds = 0;
     }
 
-    // 3.
+    // 3. The depth limit from the play level.
     int depth = limits.playLevel - 5;
     if (depth < 0) depth = 0;
     if (depth > MaxDepthLimit) depth = MaxDepthLimit;
     limits.depthLimit = static_cast<std::uint8_t>(depth);
 
-    // 4.
+    // 4. A demonstration: two computers at its time limit.
     if (demonstrationGame) {
         whiteIsHuman = 0;
         blackIsHuman = 0;
@@ -133,19 +133,19 @@ void readGameSettings(bool first) {
 TurnStatusParts currentTurnStatusParts() {
     TurnStatusParts parts;
     auto append = [&parts](const char* piece) { parts.pieces[parts.count++] = piece; };
-    // 1.
+    // 1. Check.
     if (checkingSquare < SquareCount) append(CheckStatusPiece);
-    // 2.
+    // 2. The side to move.
     const int side = sideToMove;
     append(side == White ? WhiteStatusPiece : BlackStatusPiece);
-    // 3.
+    // 3. Human or computer.
     const bool human = side == White ? whiteIsHuman != 0 : blackIsHuman != 0;
     append(human ? HumanStatusPiece : ComputerStatusPiece);
-    // 4.
+    // 4. The word for the move.
     append(MoveStatusPiece);
-    // 5.
+    // 5. Stopped.
     if (stopRequest) append(StoppedStatusPiece);
-    // 6.
+    // 6. The score.
     char score[64];
     std::snprintf(score, sizeof score, ScoreValueFormat,
                   static_cast<double>(static_cast<float>(Evaluate()) * 0.005f));
@@ -202,7 +202,7 @@ void formatTurnStatus(char* text) {
 void updateTurnStatus() {
     char text[TurnStatusCapacity];
     formatTurnStatus(text);
-    // 7.
+    // 7. Show the line.
     showStatusText(text);
 }
 

@@ -374,7 +374,7 @@ Puzzle</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>Trivane Version 2.1</source>
+        <source>Trivane Version %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
