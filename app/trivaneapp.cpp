@@ -15,6 +15,7 @@
 #include "app/settingsstore.h"
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
+#include "dialogs/debuglog.h"
 #include "game/frontend.h"
 #include "version.h"
 
@@ -139,7 +140,8 @@ bool CTrivaneApp::InitInstance() {
         return false;
     }
     setDataDirectory(directories.dataDirectory);
-    setEngineDataDirectory(directories.dataDirectory.toStdString());
+    setDebugLogDirectory(directories.dataDirectory.toStdString());
+    installDebugLog();
     const QString settingsMessage = loadSettings(directories.settingsFile);
     const GameFileLoad games = readGameFile();
     const QString puzzleProblem = providePuzzleFile();

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "board/generators.h"
-#include "dialogs/debuglog.h"
+#include "board/log.h"
 #include "search/evaluate.h"
 
 namespace trivane {

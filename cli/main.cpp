@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
             args.rest.push_back(a);
         }
     }
+    trivane::installDebugLog();
     if (args.dataDir) {
         std::string dir = *args.dataDir;
         if (!dir.empty() && dir.back() != '/') dir += '/';

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "dialogs/debuglog.h"
+#include "board/log.h"
 #include "search/positiontable.h"
 #include "search/progress.h"
 
@@ -49,10 +49,6 @@ SearchProgress searchProgress() {
     progress.bestTo = searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
     progress.nodes = searchProgressAtoms.nodes.load(std::memory_order_relaxed);
     return progress;
-}
-
-void setEngineDataDirectory(const std::string& directory) {
-    setDebugLogDirectory(directory);
 }
 
 void releaseEngineTables() {

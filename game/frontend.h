@@ -61,10 +61,6 @@ struct SearchProgress {
 // The search's progress as last published. Any thread.
 SearchProgress searchProgress();
 
-// Tells the engine the directory (with a trailing '/') its files, such as the debug log, go
-// to. Called at start-up before the first game.
-void setEngineDataDirectory(const std::string& directory);
-
 // Gives back the engine tables obtained at the first set-up, at program end. Does nothing
 // while a game thread runs; a later game obtains them again.
 void releaseEngineTables();

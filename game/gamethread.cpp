@@ -7,9 +7,9 @@
 
 #include "board/generators.h"
 #include "board/legality.h"
+#include "board/log.h"
 #include "board/makemove.h"
 #include "board/position.h"
-#include "dialogs/debuglog.h"
 #include "game/flags.h"
 #include "game/outlets.h"
 #include "game/playmove.h"
