@@ -7,7 +7,7 @@
 
 #include "app/entrytexts.h"
 #include "app/trivaneview.h"
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "display/boardpicture.h"
 #include "game/frontend.h"
 

@@ -26,7 +26,7 @@
 #include "app/slotdialogs.h"
 #include "app/trivaneapp.h"
 #include "dialogs/helpwindow.h"
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "dialogs/optionsdialogs.h"
 #include "display/boardpicture.h"
 #include "display/squaregeometry.h"

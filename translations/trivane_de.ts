@@ -1042,7 +1042,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <context>
     <name>Help</name>
     <message>
-        <location filename="../dialogs/illustrationtable.cpp" line="+87"/>
+        <location filename="../help/illustrationtable.cpp" line="+87"/>
         <source>King Example</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1122,7 +1122,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../dialogs/illustrationtexts.cpp" line="+8"/>
+        <location filename="../help/illustrationtexts.cpp" line="+8"/>
         <source>Program Operation</source>
         <translation type="unfinished"></translation>
     </message>

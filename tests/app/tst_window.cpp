@@ -30,7 +30,7 @@
 #include "app/trivaneapp.h"
 #include "app/trivanedoc.h"
 #include "app/viewlayout.h"
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
 
