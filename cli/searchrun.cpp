@@ -1,6 +1,5 @@
 #include "cli/searchrun.h"
 
-#include <chrono>
 #include <cstdio>
 #include <mutex>
 
@@ -11,8 +10,8 @@
 #include "game/settings.h"
 #include "game/setup.h"
 #include "game/snapshot.h"
-#include "search/records.h"
-#include "search/root.h"
+#include "search/limits.h"
+#include "search/think.h"
 
 namespace trivane::cli {
 
@@ -26,23 +25,19 @@ SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
 
     // The pass of the turn loop up to the computer's move.
     readGameSettings(false);
-    const std::int32_t rootBound = RootBound();
     previousCheckingSquare = checkingSquare;
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
     buildLegalTargets();
-    PrepareRootSearch();
+    const ThinkResult thought = thinkOnce(searchLimits, std::nullopt);
 
     SearchRun run;
-    const std::int32_t nodesBefore = makeMoveCount;
-    const auto start = std::chrono::steady_clock::now();
-    const RootSearchResult result = runRootSearch(rootBound);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.nodes = static_cast<std::int64_t>(makeMoveCount) - nodesBefore;
-    run.terminal = result.outTerminal;
-    run.from = rootBest.moves[0].from;
-    run.to = rootBest.moves[0].to;
+    run.seconds = thought.seconds;
+    run.nodes = thought.nodes;
+    run.terminal = thought.root.outTerminal;
+    run.from = thought.from;
+    run.to = thought.to;
     // A root without moves is mated or stalemated: its own line has the score.
-    run.score = result.outTerminal ? result.rootScore : rootBest.score;
+    run.score = thought.root.outTerminal ? thought.root.rootScore : thought.score;
     return run;
 }
 

@@ -133,12 +133,10 @@ PassEnd playMove(TurnLoop& loop) {
 
 // Step 16 of a pass: the computer chooses its move. leaveLoop when the game ends here.
 PassEnd chooseComputerMove(TurnLoop& loop) {
-    // 16.1, 16.2 The root search is prepared as every caller prepares it: position table,
-    // ply-1 reply, deadline, move-now request and noise.
+    // 16.1 to 16.3 The move searched as every caller searches it: deadline, position table,
+    // ply-1 reply, move-now request and noise, then the root search.
     computerMoveRequest = 0;
-    PrepareRootSearch();
-    // 16.3 The root search itself.
-    const RootSearchResult result = rootSearchRoutine(RootBound());
+    const RootSearchResult result = thinkOnce(searchLimits, std::nullopt, rootSearchRoutine).root;
     loop.noMove = result.outTerminal;
     if (quitRequest) return PassEnd::leaveLoop;
     // 16.4 A repeated position lengthens the repetition streak.

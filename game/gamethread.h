@@ -6,7 +6,7 @@
 
 #include "board/types.h"
 #include "game/translatable.h"
-#include "search/root.h"
+#include "search/think.h"
 
 namespace trivane {
 
@@ -55,7 +55,6 @@ void stopGameThread();
 
 // The root search the turn loop calls for a computer move. Tests may put a stand-in here;
 // the program always uses runRootSearch.
-using RootSearchFunction = RootSearchResult (*)(std::int32_t rootBound);
 extern RootSearchFunction rootSearchRoutine;
 
 // The end-of-game and draw texts of the status line.
