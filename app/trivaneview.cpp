@@ -75,11 +75,8 @@ void collectFromRules(BoardScene& scene, int square) {
 
 // True when the players setting gives White to the computer and Black not to a human.
 bool computerPlaysItself() {
-    const std::string players = gameSettings().players;
-    const auto isHumanAt = [&](std::size_t position) {
-        return players.size() > position && (players[position] == 'h' || players[position] == 'H');
-    };
-    return !isHumanAt(WhitePlayerPosition) && !isHumanAt(BlackPlayerPosition);
+    const GameSettings settings = gameSettings();
+    return settings.white != Player::Human && settings.black != Player::Human;
 }
 
 // --- Outlets: the game thread's way to the screen. Each copies what it gets and queues the

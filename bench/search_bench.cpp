@@ -41,9 +41,9 @@ double thinkFrom(const char* position, int level, std::int32_t seed) {
     gameNoiseSeed = seed;
     std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", position);
     setUpGame();
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.level = std::to_string(level);
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
     readGameSettings(false);
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
     buildLegalTargets();

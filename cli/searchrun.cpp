@@ -7,6 +7,7 @@
 #include "board/legality.h"
 #include "board/position.h"
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "game/settings.h"
 #include "game/setup.h"
 #include "game/snapshot.h"
@@ -16,11 +17,10 @@
 namespace trivane::cli {
 
 SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
-    {
-        std::lock_guard lock(settingsMutex);
-        std::snprintf(levelSetting, SettingCapacity, "%d", level);
-        std::snprintf(timeLimitSetting, SettingCapacity, "%d", timeLimit);
-    }
+    GameSettings settings = gameSettings();
+    settings.level = level;
+    settings.timeLimitSeconds = timeLimit;
+    setGameSettings(settings);
     if (seed) noiseSeed = static_cast<std::int32_t>(*seed);
 
     // The pass of the turn loop up to the computer's move.

@@ -10,30 +10,6 @@
 
 namespace trivane {
 
-namespace {
-
-void storeSetting(char* setting, const std::string& text) {
-    std::snprintf(setting, SettingCapacity, "%s", text.c_str());
-}
-
-} // namespace
-
-GameSettingsTexts gameSettings() {
-    std::lock_guard lock(settingsMutex);
-    return {levelSetting,     playersSetting,         firstMoverSetting,
-            timeLimitSetting, initialPositionSetting, specialPawnSetting};
-}
-
-void setGameSettings(const GameSettingsTexts& settings) {
-    std::lock_guard lock(settingsMutex);
-    storeSetting(levelSetting, settings.level);
-    storeSetting(playersSetting, settings.players);
-    storeSetting(firstMoverSetting, settings.firstMover);
-    storeSetting(timeLimitSetting, settings.timeLimit);
-    storeSetting(initialPositionSetting, settings.initialPosition);
-    storeSetting(specialPawnSetting, settings.specialPawn);
-}
-
 std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked) {
     if (auto error = validatePositionText(text, sideToMoveIfUnmarked)) return error;
     if (text.size() >= PendingPositionCapacity) return "the position text is too long";

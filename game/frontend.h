@@ -7,7 +7,8 @@
 // game thread takes the move once it sees stage 2. Requests (stopRequest, moveNowRequest,
 // takeBackRequest, computerMoveRequest, quitRequest) are raised with setFlag, which wakes the
 // game thread's waits. The display snapshot and collectPieceTargets are read under
-// displayMutex; the settings texts are written through setGameSettings or under settingsMutex.
+// displayMutex; the settings go in and out as one GameSettings record (game/gamesettings.h
+// turns it into the option lists' texts and back).
 #pragma once
 
 #include <cstdint>
@@ -17,33 +18,29 @@
 #include "board/position.h"    // sideToMove, squareText and parseSquareText
 #include "board/types.h"       // Square, sides, picture codes
 #include "game/flags.h"        // Flag, setFlag, waitForFlags and the shared flags
+#include "game/gamesettings.h" // GameSettings and its texts
 #include "game/gamethread.h"   // startGameThread, stopGameThread, GameStartSteps, the texts
 #include "game/notation.h"     // validatePositionText
 #include "game/outlets.h"      // Outlets, setOutlets, currentStatusText
 #include "game/pacing.h"       // demonstrationPacing
 #include "game/positions.h"    // the built-in puzzles
-#include "game/settings.h"     // the settings texts and the game modes
+#include "game/settings.h"     // the game modes
 #include "game/snapshot.h"     // the display snapshot, displayMutex, collectPieceTargets
 #include "game/translatable.h" // QT_TRANSLATE_NOOP, the contexts of the marked texts
 
 namespace trivane {
 
-// The six settings texts as the option dialogs edit them.
-struct GameSettingsTexts {
-    std::string level;
-    std::string players;
-    std::string firstMover;
-    std::string timeLimit;
-    std::string initialPosition;
-    std::string specialPawn;
-};
+// A copy of the settings, taken under the settings lock. Any thread.
+GameSettings gameSettings();
 
-// A copy of the settings texts, taken under the settings lock. Any thread.
-GameSettingsTexts gameSettings();
+// Stores the settings under the settings lock; the game thread reads them at its next
+// half-move. Any thread.
+void setGameSettings(const GameSettings& settings);
 
-// Stores the settings texts under the settings lock (each cut to SettingCapacity - 1
-// characters); the game thread reads them at its next half-move. Any thread.
-void setGameSettings(const GameSettingsTexts& settings);
+// The same as the option lists' texts, for front ends that show and keep texts: the settings'
+// entries, and the settings that texts give as the engine reads them (readSettingsTexts).
+GameSettingsTexts gameSettingsTexts();
+void setGameSettingsTexts(const GameSettingsTexts& texts);
 
 // Checks a position text with validatePositionText and, when it passes, makes it the text the
 // next game sets up from. `sideToMoveIfUnmarked` is the side that moves when the text carries

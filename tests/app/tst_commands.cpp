@@ -116,9 +116,9 @@ private slots:
         QTRY_COMPARE(mainFrame()->statusText(),
                      QStringLiteral("Computer thinking about move to make"));
         // Seen: the search may end now, and the reply comes at level 1.
-        GameSettingsTexts settings = gameSettings();
+        GameSettingsTexts settings = gameSettingsTexts();
         settings.level = "1";
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         trigger(CommandId::ComputerMoveNow);
         QVERIFY(waitForPosition(
             [&](const std::string& now) { return whiteLine(now) != whiteLine(start); }));
@@ -129,10 +129,10 @@ private slots:
     // never played and the new game stands at its start.
     void newGameDuringALevel11SearchStartsPromptly() {
         startLongComputerSearch();
-        GameSettingsTexts settings = gameSettings();
+        GameSettingsTexts settings = gameSettingsTexts();
         settings.level = "1";
         settings.players = HumanAgainstComputer;
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         QElapsedTimer clock;
         clock.start();
         trigger(CommandId::NewGame);

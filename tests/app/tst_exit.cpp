@@ -97,14 +97,14 @@ private slots:
     // The program's games start from the "Bishops inside" position of its trivane.ini, which
     // the initial slots never hold: a slot 0 with it was written by the program at exit.
     void initTestCase() {
-        const GameSettingsTexts settings = gameSettings();
+        const GameSettingsTexts settings = gameSettingsTexts();
         GameSettingsTexts bishops = settings;
         bishops.initialPosition = "Bishops inside";
-        setGameSettings(bishops);
+        setGameSettingsTexts(bishops);
         startGame("");
         bishopsInside = positionText();
         QVERIFY(saveSettings(programDirectory.filePath(SettingsFileName)) == std::nullopt);
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         QVERIFY(bishopsInside != initialSlots(SlotFileKind::Game)[ExitSlot].position);
     }
 

@@ -31,7 +31,7 @@ protected:
 
     static GameSettingsTexts defaults() {
         resetGameSettings();
-        return gameSettings();
+        return gameSettingsTexts();
     }
 
 private:
@@ -47,7 +47,7 @@ bool operator==(const GameSettingsTexts& a, const GameSettingsTexts& b) {
 TEST_F(SettingsFile, EverySettingSurvivesARestart) {
     const GameSettingsTexts chosen = {"10 ",  playersEntries[1],    firstMoverEntries[1],
                                       "3600", BishopsInsideSetting, specialPawnEntries[0]};
-    setGameSettings(chosen);
+    setGameSettingsTexts(chosen);
     ASSERT_FALSE(saveSettings(iniPath()));
     resetGameSettings();
 
@@ -56,11 +56,11 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart) {
     EXPECT_EQ(fresh.value("options/level").toString(), "10 ");
     EXPECT_EQ(fresh.value("options/specialPawn").toString(), specialPawnEntries[0]);
     loadSettings(iniPath());
-    EXPECT_TRUE(gameSettings() == chosen);
+    EXPECT_TRUE(gameSettingsTexts() == chosen);
 
     // Texts with commas and trailing blanks come back exactly.
-    setGameSettings({"1 ", playersEntries[0], "White", "0", DefaultInitialPositionSetting,
-                     DefaultSpecialPawnSetting});
+    setGameSettingsTexts({"1 ", playersEntries[0], "White", "0", DefaultInitialPositionSetting,
+                          DefaultSpecialPawnSetting});
     ASSERT_FALSE(saveSettings(iniPath()));
     EXPECT_TRUE(readSettingsFile(iniPath()) == defaults());
 }
@@ -212,7 +212,7 @@ TEST_F(SettingsFile, FileThatCouldNotBeReadIsReplacedByTheNextSave) {
         << told.toStdString();
     GameSettingsTexts chosen = defaults();
     chosen.level = "4 ";
-    setGameSettings(chosen);
+    setGameSettingsTexts(chosen);
     EXPECT_EQ(saveSettings(iniPath()), std::nullopt);
     QStringList problems;
     EXPECT_TRUE(readSettingsFile(iniPath(), &problems) == chosen);

@@ -168,7 +168,7 @@ protected:
 
     // Starts a game from a position text (the standard position when empty).
     void startGame(const char* position, bool whiteHuman, bool blackHuman, int level = 1) {
-        char players[SettingCapacity];
+        char players[64];
         std::snprintf(players, sizeof players, "White %-11sBlack %s",
                       whiteHuman ? "human" : "Computer", blackHuman ? "human" : "Computer");
         writeSetting(playersSetting, players);

@@ -24,7 +24,7 @@ using namespace trivane::testing;
 
 class Settings : public EngineStateTest {
 protected:
-    static void set(char* setting, const char* text) { writeSetting(setting, text); }
+    static void set(SettingText setting, const char* text) { writeSetting(setting, text); }
 };
 
 TEST_F(Settings, DefaultsGiveLevelOneAHumanWhiteAndNoTimeLimit) {

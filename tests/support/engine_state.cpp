@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "game/notation.h"
 #include "game/pacing.h"
 #include "game/settings.h"
@@ -37,9 +38,10 @@ void resetEngineState() {
     readSearchClock = SearchClock::now;
 }
 
-void writeSetting(char* setting, const std::string& text) {
-    std::lock_guard lock(settingsMutex);
-    std::snprintf(setting, SettingCapacity, "%s", text.c_str());
+void writeSetting(SettingText setting, const std::string& text) {
+    GameSettingsTexts texts = gameSettingsTexts();
+    texts.*setting = text;
+    setGameSettingsTexts(texts);
 }
 
 } // namespace trivane::testing
