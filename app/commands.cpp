@@ -16,7 +16,7 @@ constexpr std::array commands = {
                 QT_TRANSLATE_NOOP("CMainFrame", "Start new game\nNew game"), "Ctrl+N",
                 "document-new", ":/icons/new.png", true},
     CommandInfo{
-        QuickRestoreGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Restore Game."),
+        QuickRestoreGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Restore Game"),
         QT_TRANSLATE_NOOP("CMainFrame", "Restore game from the Quick Save\nQuick restore game"),
         nullptr, "document-open", ":/icons/open.png", true},
     CommandInfo{QuickSaveGame, QT_TRANSLATE_NOOP("CMainFrame", "Quick &Save Game\tCtrl+S"),
@@ -25,7 +25,7 @@ constexpr std::array commands = {
                     "Save the game so can restore it with the quick restore.\nQuick save game"),
                 "Ctrl+S", "document-save", ":/icons/save.png", true},
     CommandInfo{SaveDescribedGame, QT_TRANSLATE_NOOP("CMainFrame", "S&ave Game and Describe it"),
-                QT_TRANSLATE_NOOP("CMainFrame", "Save the agame and describe it"), nullptr, nullptr,
+                QT_TRANSLATE_NOOP("CMainFrame", "Save the game and describe it"), nullptr, nullptr,
                 nullptr, true},
     CommandInfo{
         PrintSetup, QT_TRANSLATE_NOOP("CMainFrame", "Pr&int Setup..."),
@@ -78,7 +78,7 @@ constexpr std::array commands = {
                           "Continue computer movement (if stopped during demonstration game)"),
         nullptr, nullptr, nullptr, true},
     CommandInfo{ComputerMoveNow, QT_TRANSLATE_NOOP("CMainFrame", "Computer &move now"),
-                QT_TRANSLATE_NOOP("CMainFrame", "Computer move now\nCmoputer move now"), nullptr,
+                QT_TRANSLATE_NOOP("CMainFrame", "Computer move now\nComputer move now"), nullptr,
                 nullptr, ":/icons/movenow.png", true},
     CommandInfo{HelpTopics, QT_TRANSLATE_NOOP("CMainFrame", "&Help Topics"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Display help\nHelp"), "F1; Shift+F1",
@@ -128,7 +128,7 @@ constexpr std::array helpMenu = {
 constexpr std::array menus = {
     MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Game"), gameMenu},
     MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Options"), optionsMenu},
-    MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "Move"), moveMenu},
+    MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Move"), moveMenu},
     MenuInfo{QT_TRANSLATE_NOOP("CMainFrame", "&Help"), helpMenu},
 };
 
@@ -137,6 +137,27 @@ constexpr std::array toolbar = {item(NewGame),    item(QuickRestoreGame), item(Q
                                 item(BackupMove), item(HelpTopics)};
 
 constexpr std::array acceleratorsOnly = {NextPane, PreviousPane, Undo};
+
+constexpr std::array gameStateDependent = {BackupMove, StopComputer, ContinueComputer,
+                                           ComputerMoveNow, ComputerDoMove};
+
+// Why the Move commands cannot act.
+constexpr const char* NoGameRefusal = QT_TRANSLATE_NOOP("CMainFrame", "No game is running.");
+constexpr const char* NoMoveBackRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "There is no move to take back.");
+constexpr const char* RunningAloneRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer plays both sides: stop it to take a move back.");
+constexpr const char* NoComputerRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "Humans play both sides: there is no computer to stop.");
+constexpr const char* AlreadyStoppedRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer is stopped already.");
+constexpr const char* NotStoppedRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer is not stopped.");
+constexpr const char* NotThinkingRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer is not thinking about a move.");
+constexpr const char* ThinkingRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "The computer is thinking about its move already.");
+constexpr const char* GameOverRefusal = QT_TRANSLATE_NOOP("CMainFrame", "The game is over.");
 
 } // namespace
 
@@ -160,6 +181,35 @@ std::span<const MenuEntry> toolbarTable() {
 
 std::span<const CommandId> acceleratorOnlyCommands() {
     return acceleratorsOnly;
+}
+
+std::span<const CommandId> gameStateCommands() {
+    return gameStateDependent;
+}
+
+const char* commandRefusal(CommandId id, const GameStateForCommands& state) {
+    if (!state.running) return NoGameRefusal;
+    switch (id) {
+    case BackupMove:
+        // A take-back waits for a human turn or a stop; an ended game may be taken back.
+        if (!state.movesShown) return NoMoveBackRefusal;
+        if (!state.humanPlays && !state.stopped && !state.ended) return RunningAloneRefusal;
+        return nullptr;
+    case StopComputer:
+        if (!state.computerPlays) return NoComputerRefusal;
+        if (state.stopped) return AlreadyStoppedRefusal;
+        return state.ended ? GameOverRefusal : nullptr;
+    case ContinueComputer:
+        return state.stopped ? nullptr : NotStoppedRefusal;
+    case ComputerMoveNow:
+        return state.thinking ? nullptr : NotThinkingRefusal;
+    case ComputerDoMove:
+        // At the end of a game a request to move would end the game thread.
+        if (state.ended) return GameOverRefusal;
+        return state.thinking ? ThinkingRefusal : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace trivane

@@ -73,4 +73,22 @@ std::span<const MenuEntry> toolbarTable();
 // Commands that have a shortcut but no menu item or button.
 std::span<const CommandId> acceleratorOnlyCommands();
 
+// What the Move menu's commands depend on in the running game.
+struct GameStateForCommands {
+    bool running = false;       // a game thread runs
+    bool humanPlays = false;    // a human plays at least one side
+    bool computerPlays = false; // the computer plays at least one side
+    bool stopped = false;       // Stop computer move is in effect
+    bool ended = false;         // the game is over: mate, stalemate or a draw
+    bool thinking = false;      // the computer searches for its move
+    bool movesShown = false;    // a played move is on the board to take back
+};
+
+// The commands of the Move menu, which can act only in some states of the game.
+std::span<const CommandId> gameStateCommands();
+
+// Why a command of gameStateCommands cannot act in `state` (a marked text of context
+// "CMainFrame"), or null when it can.
+const char* commandRefusal(CommandId id, const GameStateForCommands& state);
+
 } // namespace trivane

@@ -16,18 +16,25 @@ inline constexpr const char* Blocked = QT_TRANSLATE_NOOP(
     "CTrivaneView", "You cannot move this piece because it is completely blocked");
 inline constexpr const char* DrawOver = QT_TRANSLATE_NOOP(
     "CTrivaneView",
-    "It is a draw, so the game is over. (See status bar above the brown captured pieces region).");
+    "It is a draw, so the game is over. (See status bar at the bottom of the window).");
 inline constexpr const char* Mated = QT_TRANSLATE_NOOP(
     "CTrivaneView", "Your king is in check (it is being attacked), and you cannot get out of "
                     "check, so you are checkmated.");
 inline constexpr const char* PieceCannotHelp = QT_TRANSLATE_NOOP(
     "CTrivaneView",
     "You cannot move this piece because your king is in check (it is being attacked).\r\n\r\nThe "
-    "status bar (above the brown captured pieces area) says your king is in check (or is "
+    "status bar (at the bottom of the window) says your king is in check (or is "
     "checkmated), and the checking piece (as well as the piece you selected) is "
     "highlighted.\r\n\r\nWhen your king is in check you must either move your king out of check, "
     "capture the checking piece, or block the checking piece.  If you cannot do this, you are "
     "checkmated and lose.");
+// The mated king clicked by someone other than its only human player: the side is named.
+inline constexpr const char* SideMated[] = {
+    QT_TRANSLATE_NOOP("CTrivaneView", "The White king is in check (it is being attacked) and "
+                                      "cannot get out of check, so White is checkmated."),
+    QT_TRANSLATE_NOOP("CTrivaneView", "The Black king is in check (it is being attacked) and "
+                                      "cannot get out of check, so Black is checkmated."),
+};
 inline constexpr const char* KingCannotEscape = QT_TRANSLATE_NOOP(
     "CTrivaneView", "Your king is in check (it is being attacked), and you cannot get out of "
                     "check by moving it.  You need to capture or block the attacking piece.");

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -12,18 +14,23 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "app/gameslots.h"
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
+#include "app/viewlayout.h"
+#include "dialogs/dialogbuttons.h"
 #include "game/frontend.h"
 #include "version.h"
 
@@ -44,10 +51,8 @@ constexpr auto ProgressInterval = 250ms;
 // Smallest width and height placeMainWindow gives the window.
 constexpr int MinimumPlacedWidth = 20;
 constexpr int MinimumPlacedHeight = 10;
-// Widths of status pane 0 (the turn status) and pane 1 (last move and progress) as shares of
-// the bar.
-constexpr int StatusPaneWidth = 400;
-constexpr int ProgressPaneWidth = 230;
+// Room between the turn status and the progress, in average character widths.
+constexpr int PaneGapCharacters = 3;
 // Size of the program icon in the About box.
 constexpr int AboutIconSize = 32;
 // How a move is packed into playedMoves_.
@@ -89,6 +94,19 @@ QString moveText(int from, int to) {
     return text;
 }
 
+// The game's state as the Move commands see it; `movesShown` comes from the status bar's list.
+GameStateForCommands currentGameState(bool movesShown) {
+    GameStateForCommands state;
+    state.running = threadFinished == 0;
+    state.humanPlays = whiteIsHuman || blackIsHuman;
+    state.computerPlays = !whiteIsHuman || !blackIsHuman;
+    state.stopped = stopRequest != 0;
+    state.ended = gameOver || drawCode != DrawNone;
+    state.thinking = searchProgress().thinking;
+    state.movesShown = movesShown;
+    return state;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CTrivaneDoc* document) : document_(document) {
@@ -102,6 +120,10 @@ CMainFrame::CMainFrame(CTrivaneDoc* document) : document_(document) {
     createToolBars();
     createStatusBar();
     connectCommands();
+    updateGameStateCommands();
+    // Small enough to put aside, large enough for the board and the message area to show.
+    const QSize least = leastClientSize();
+    setMinimumSize(least.width(), least.height() + menuBar()->sizeHint().height());
     resize(InitialWindowPlacement.size());
 }
 
@@ -133,6 +155,12 @@ void CMainFrame::createActions() {
 void CMainFrame::createMenus() {
     for (const MenuInfo& info : menuTable()) {
         QMenu* menu = menuBar()->addMenu(translatedCommandText(info.title));
+        // A prompt of its items goes with the menu: the turn status shows again.
+        connect(menu, &QMenu::aboutToHide, statusBar(), &QStatusBar::clearMessage);
+        // The items show the game's state as it is when the menu opens.
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateGameStateCommands);
+        // A greyed item is never current, so Qt shows no prompt for it: the filter shows why.
+        menu->installEventFilter(this);
         // The Game menu keeps its double and its trailing separator.
         menu->setSeparatorsCollapsible(false);
         for (const MenuEntry& entry : info.items) {
@@ -171,17 +199,21 @@ void CMainFrame::createToolBars() {
 }
 
 void CMainFrame::createStatusBar() {
-    statusPane_ = new QLabel(tr("For Help, press F1"), this);
+    // The two panes share one strip that layoutStatusPanes divides; it never holds the window
+    // wider than the player makes it. Added as a normal widget, so that menu prompts cover it
+    // while a menu is open.
+    statusPanes_ = new QWidget(this);
+    statusPanes_->setObjectName(QStringLiteral("statusPanes"));
+    statusPanes_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusPane_ = new QLabel(statusPanes_);
     statusPane_->setObjectName(QStringLiteral("statusPane"));
-    progressPane_ = new QLabel(this);
+    progressPane_ = new QLabel(statusPanes_);
     progressPane_->setObjectName(QStringLiteral("progressPane"));
-    // The panes share the bar in the proportion of their widths and never hold the window
-    // wider than the player makes it.
-    for (QLabel* pane : {statusPane_, progressPane_})
-        pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // Added as normal widgets, so that menu prompts cover them while a menu is open.
-    statusBar()->addWidget(statusPane_, StatusPaneWidth);
-    statusBar()->addWidget(progressPane_, ProgressPaneWidth);
+    statusPanes_->setMinimumHeight(statusPane_->sizeHint().height());
+    statusPanes_->installEventFilter(this);
+    statusBar()->addWidget(statusPanes_, 1);
+    statusFull_ = tr("For Help, press F1");
+    layoutStatusPanes();
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(ProgressInterval);
     connect(progressTimer_, &QTimer::timeout, this, &CMainFrame::refreshProgress);
@@ -218,6 +250,36 @@ void CMainFrame::connectCommands() {
         close();
     });
     // Next pane, previous pane: a single view has no other pane to go to.
+
+    // Once a command has run (its dialog closed), the turn status shows again, whatever prompt
+    // the pointer left behind on the way.
+    for (const auto& [id, command] : actions_)
+        connect(command, &QAction::triggered, statusBar(), &QStatusBar::clearMessage);
+    for (CommandId id : gameStateCommands())
+        connect(action(id), &QAction::triggered, this, &CMainFrame::updateGameStateCommands);
+
+    // The shortcut of a greyed command does nothing; Ctrl+B says why there is nothing to take
+    // back.
+    refusedBackup_ = new QShortcut(action(BackupMove)->shortcut(), this);
+    connect(refusedBackup_, &QShortcut::activated, this,
+            [this] { view_->showMessage(action(CommandId::BackupMove)->statusTip()); });
+}
+
+void CMainFrame::updateGameStateCommands() {
+    bool movesShown = false;
+    {
+        QMutexLocker lock(&movesMutex_);
+        movesShown = !playedMoves_.empty() || unshownMove_ >= 0;
+    }
+    const GameStateForCommands state = currentGameState(movesShown);
+    for (CommandId id : gameStateCommands()) {
+        QAction* command = action(id);
+        const char* refusal = commandRefusal(id, state);
+        command->setEnabled(refusal == nullptr);
+        command->setStatusTip(refusal ? translatedCommandText(refusal)
+                                      : promptAndTooltip(commandInfo(id)).first);
+    }
+    if (refusedBackup_) refusedBackup_->setEnabled(!action(CommandId::BackupMove)->isEnabled());
 }
 
 void CMainFrame::setStatusText(const QString& text) {
@@ -234,53 +296,138 @@ void CMainFrame::applyStatusText() {
         QMutexLocker lock(&statusMutex_);
         text = pendingStatus_;
     }
-    statusPane_->setText(text);
+    updateGameStateCommands();
+    if (text == statusFull_) return;
+    statusFull_ = text;
+    layoutStatusPanes();
 }
 
 QString CMainFrame::statusText() const {
-    return statusPane_->text();
+    return statusFull_;
 }
 
 QString CMainFrame::progressText() const {
-    return progressPane_->text();
+    return progressVersions_.empty() ? QString() : progressVersions_.front();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == statusPanes_ && event->type() == QEvent::Resize) layoutStatusPanes();
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::MouseMove) {
+        const QAction* item =
+            menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        // After the menu has handled the move, which clears the prompt of the item it left.
+        if (item && !item->isEnabled() && !item->statusTip().isEmpty())
+            QMetaObject::invokeMethod(
+                statusBar(),
+                [bar = statusBar(), menu, tip = item->statusTip()] {
+                    if (menu->isVisible()) bar->showMessage(tip);
+                },
+                Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// The longest of `versions` (longest first) that fits `width`, or the shortest cut to fit.
+QString fittingVersion(const QFontMetrics& metrics, const std::vector<QString>& versions,
+                       int width) {
+    QString text;
+    for (const QString& version : versions) {
+        text = version;
+        if (metrics.horizontalAdvance(version) <= width) return text;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
+}
+
+} // namespace
+
+void CMainFrame::layoutStatusPanes() {
+    const QFontMetrics metrics = statusPane_->fontMetrics();
+    const int width = statusPanes_->width();
+    const int height = statusPanes_->height();
+    const int gap = metrics.averageCharWidth() * PaneGapCharacters;
+    // The turn status whole, or with its runs of blanks closed up.
+    std::vector<QString> statusVersions = {statusFull_};
+    if (statusFull_.simplified() != statusFull_) statusVersions.push_back(statusFull_.simplified());
+    const int progressLeast =
+        progressVersions_.empty() ? 0 : metrics.horizontalAdvance(progressVersions_.back());
+    // The turn status gets the room of its longest version that leaves the progress its
+    // shortest; where none does, it keeps at least half the strip.
+    const int statusLeast = metrics.horizontalAdvance(statusVersions.back()) + gap;
+    int statusWidth = std::min(statusLeast, std::max(width - progressLeast, width / 2));
+    for (const QString& version : statusVersions) {
+        const int needs = metrics.horizontalAdvance(version) + gap;
+        if (needs + progressLeast <= width) {
+            statusWidth = needs;
+            break;
+        }
+    }
+    const int progressWidth = std::max(width - statusWidth, 0);
+    statusPane_->setGeometry(0, 0, statusWidth, height);
+    progressPane_->setGeometry(statusWidth, 0, progressWidth, height);
+
+    const QString status = fittingVersion(metrics, statusVersions, statusWidth - gap);
+    const QString progress = fittingVersion(metrics, progressVersions_, progressWidth);
+    if (statusPane_->text() != status) statusPane_->setText(status);
+    if (progressPane_->text() != progress) progressPane_->setText(progress);
+    // A shortened pane tells its whole text when the pointer rests on it.
+    statusPane_->setToolTip(status == statusFull_ ? QString() : statusFull_);
+    progressPane_->setToolTip(progress == progressText() ? QString() : progressText());
 }
 
 void CMainFrame::setLastMove(int from, int to) {
-    {
-        QMutexLocker lock(&movesMutex_);
-        playedMoves_.push_back(from * MovePacking + to);
-    }
-    QMetaObject::invokeMethod(this, &CMainFrame::refreshProgress, Qt::QueuedConnection);
+    // Named once the board shows it: in a demonstration the pacing holds the board back.
+    QMutexLocker lock(&movesMutex_);
+    unshownMove_ = from * MovePacking + to;
 }
 
 void CMainFrame::noteMarkedMove(int from, int to) {
     {
         QMutexLocker lock(&movesMutex_);
-        if (from < 0 || to < 0)
+        if (from < 0 || to < 0) {
             playedMoves_.clear();
-        else if (!playedMoves_.empty() && playedMoves_.back() == to * MovePacking + from)
+            unshownMove_ = -1;
+        } else if (unshownMove_ == from * MovePacking + to) {
+            playedMoves_.push_back(unshownMove_);
+            unshownMove_ = -1;
+        } else if (!playedMoves_.empty() && playedMoves_.back() == to * MovePacking + from) {
             playedMoves_.pop_back();
+        }
     }
     QMetaObject::invokeMethod(this, &CMainFrame::refreshProgress, Qt::QueuedConnection);
 }
 
 void CMainFrame::refreshProgress() {
-    QString text;
+    updateGameStateCommands();
+    QString lastMove;
     int move = -1;
     {
         QMutexLocker lock(&movesMutex_);
         if (!playedMoves_.empty()) move = playedMoves_.back();
     }
-    if (move >= 0) text = tr("Last move %1").arg(moveText(move / MovePacking, move % MovePacking));
+    if (move >= 0)
+        lastMove = tr("Last move %1").arg(moveText(move / MovePacking, move % MovePacking));
+    // The whole text first, then shorter ones for a narrow pane: without the nodes, then
+    // without the best move.
+    std::vector<QString> versions;
     const SearchProgress progress = searchProgress();
     if (progress.thinking) {
+        QString text = lastMove;
         if (!text.isEmpty()) text += QStringLiteral("    ");
         text += tr("Thinking: depth %1").arg(progress.depth);
+        const QString depthOnly = text;
         if (progress.bestFrom < SquareCount && progress.bestTo < SquareCount)
             text += tr(", best %1").arg(moveText(progress.bestFrom, progress.bestTo));
+        const QString withBest = text;
         text += tr(", %1 nodes").arg(progress.nodes);
+        versions = {text, withBest, depthOnly};
+    } else if (!lastMove.isEmpty()) {
+        versions = {lastMove};
     }
-    if (progressPane_->text() != text) progressPane_->setText(text);
+    if (versions == progressVersions_) return;
+    progressVersions_ = std::move(versions);
+    layoutStatusPanes();
 }
 
 void CMainFrame::placeMainWindow() {
@@ -319,6 +466,7 @@ bool CMainFrame::askToRetrySave(const QString& failure) {
 std::unique_ptr<QDialog> CMainFrame::createAboutBox() {
     auto box = std::make_unique<QDialog>(this);
     box->setWindowTitle(tr("About Trivane"));
+    useModalFrame(box.get());
     auto* icon = new QLabel(box.get());
     icon->setObjectName(QStringLiteral("aboutIcon"));
     icon->setPixmap(windowIcon().pixmap(AboutIconSize, AboutIconSize));

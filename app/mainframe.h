@@ -15,6 +15,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QShortcut;
 class QTimer;
 
 namespace trivane {
@@ -45,10 +46,12 @@ public:
     QString statusText() const;
     // What status pane 1 shows now: the last move and the computer's progress.
     QString progressText() const;
-    // Remembers the move just played for status pane 1. Any thread.
+    // Remembers the move just played for status pane 1, which names it once the board marks
+    // it. Any thread.
     void setLastMove(int from, int to);
     // Follows the move the board marks after a redraw: no move (a new game) forgets the moves
-    // played; a played move marked the other way round was taken back. Any thread.
+    // played; the move just played is now shown; a played move marked the other way round was
+    // taken back. Any thread.
     void noteMarkedMove(int from, int to);
 
     // Sets the place that placeMainWindow applies (left, top, right, bottom).
@@ -60,6 +63,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Lays the status panes out again when their strip changes size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -75,18 +80,29 @@ private:
     // Tells the player that the game could not be saved at exit; true when Retry was chosen,
     // false for Quit anyway or a box ended by a signal.
     bool askToRetrySave(const QString& failure);
+    // Greys the commands that cannot act in the game's present state; a greyed command's
+    // prompt says why.
+    void updateGameStateCommands();
+    // Divides the status strip between the turn status and the progress and shows in each
+    // what fits of its text.
+    void layoutStatusPanes();
     void OnAbout();
 
     CTrivaneDoc* document_;
     CTrivaneView* view_ = nullptr;
     std::map<CommandId, QAction*> actions_;
+    QWidget* statusPanes_ = nullptr; // the strip that holds the two panes
     QLabel* statusPane_ = nullptr;
     QLabel* progressPane_ = nullptr;
+    QString statusFull_;                    // the turn status, whole
+    std::vector<QString> progressVersions_; // the progress, whole first, then shorter
     QTimer* progressTimer_ = nullptr;
-    QMutex statusMutex_; // guards pendingStatus_, written by any thread
+    QShortcut* refusedBackup_ = nullptr; // Ctrl+B while Backup Move is greyed: says why
+    QMutex statusMutex_;                 // guards pendingStatus_, written by any thread
     QString pendingStatus_;
-    QMutex movesMutex_;            // guards playedMoves_, written by the game thread
-    std::vector<int> playedMoves_; // from * 64 + to of each move played and not taken back
+    QMutex movesMutex_; // guards playedMoves_ and unshownMove_, written by the game thread
+    std::vector<int> playedMoves_; // from * 64 + to of each move shown and not taken back
+    int unshownMove_ = -1;         // the move just played until the board shows it, or -1
     QRect mainWindowPlacement_ = InitialWindowPlacement;
     bool exitChosen_ = false; // the window closes because the player chose Exit
 };

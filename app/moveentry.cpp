@@ -37,6 +37,10 @@ bool sideToMoveIsHuman() {
     return (sideToMove == White ? whiteIsHuman : blackIsHuman) != 0;
 }
 
+bool otherSideIsHuman() {
+    return (sideToMove == White ? blackIsHuman : whiteIsHuman) != 0;
+}
+
 // True when the players setting gives White to the computer and Black not to a human.
 bool neitherPlayerHuman() {
     if (demonstrationGame) return true;
@@ -143,21 +147,22 @@ void CTrivaneView::selectPiece() {
     const ClickedPiece clicked = examineSquare(square);
     const int result = clicked.result;
     const char letter = clicked.letter;
-    // 3.
+    // 3. An empty square ends what an earlier click showed: nothing stays marked that the next
+    // click would not act on.
     if (isTargetsCode(result)) {
+        setFlag(entryStage, StageNone);
+        if (result == TargetsNoPiece) clearSelection(true);
         if (clickedTarget) {
-            if (drawCode != DrawNone || checkmated)
+            if (drawCode != DrawNone || gameOver)
                 showMessage(entryText(GameOver));
             else if (neitherPlayerHuman())
                 showMessage(entryText(ComputerAlone));
             else
                 showMessage(entryText(WrongSide));
+        } else if (result == TargetsNoPiece) {
+            showRestingMessage();
         }
-        setFlag(entryStage, StageNone);
-        if (result == TargetsNoPiece) {
-            update();
-            return;
-        }
+        if (result == TargetsNoPiece) return;
     }
     // 4.
     if (sideToMoveIsHuman()) showMessage(QString());
@@ -166,8 +171,9 @@ void CTrivaneView::selectPiece() {
     highlightSelection();
     // 6.
     if (drawCode != DrawNone) showMessage(entryText(DrawOver));
-    // 7.
-    if (stopRequest || isLowerLetter(result) || isTargetsCode(result) || drawCode != DrawNone) {
+    // 7. A stopped computer keeps the human's turn open; on its own turn nobody enters a move.
+    if (!sideToMoveIsHuman() || isLowerLetter(result) || isTargetsCode(result) ||
+        drawCode != DrawNone) {
         setFlag(entryStage, StageNone);
     } else {
         enteredFrom = square;
@@ -186,43 +192,41 @@ void CTrivaneView::completeMove() {
     if (square >= SquareCount) {
         clearSelection(true);
         setFlag(entryStage, StageNone);
+        showRestingMessage();
         return;
     }
     // 3. The squares are taken into locals first: once it sees stage 2 the game thread may
     // reset the shared ones. The destination is written before the stage.
     bool target;
-    BoardScene former;
     {
         std::lock_guard lock(pictureMutex);
         target = IsTarget(boardScene, square);
-        former.targetCount = boardScene.targetCount;
-        std::copy_n(boardScene.targetList, SquareCount, former.targetList);
     }
     if (target) {
         const int from = enteredFrom;
         const int to = square;
         clearSelection(false);
         enteredTo = static_cast<std::uint8_t>(to);
-        setFlag(entryStage, StageEntered);
+        // The plane text goes first, so that what the game then says about the move (a
+        // checkmate, a promotion) is not covered by it.
         showPieceInfo(0, false, selectedPieceCode_, true, from, to);
+        setFlag(entryStage, StageEntered);
         return;
     }
-    // 4. The click chooses another piece.
+    // 4. The click chooses another piece; an empty square that is no destination drops the
+    // selection, marks and all, as a click off the board does.
     clearSelection(true);
     const ClickedPiece clicked = examineSquare(square);
     const int result = clicked.result;
     const char letter = clicked.letter;
-    if (result != TargetsNoPiece) {
-        highlightSelection();
-        selectedPieceCode_ = letter;
-    } else {
-        // An empty square that is no destination keeps the selection: its destinations still
-        // take the move, though they are no longer banded.
-        std::lock_guard lock(pictureMutex);
-        boardScene.targetCount = former.targetCount;
-        std::copy_n(former.targetList, SquareCount, boardScene.targetList);
+    if (result == TargetsNoPiece) {
+        setFlag(entryStage, StageNone);
+        showRestingMessage();
+        return;
     }
-    setFlag(entryStage, isLowerLetter(result) ? StageNone : StagePiece);
+    highlightSelection();
+    selectedPieceCode_ = letter;
+    setFlag(entryStage, isLowerLetter(result) || isTargetsCode(result) ? StageNone : StagePiece);
     showPieceInfo(result, clicked.castleFlag, letter, false);
 }
 
@@ -246,7 +250,13 @@ void CTrivaneView::showPieceInfo(int result, bool castleFlag, char letter, bool 
         showMessage(entryText(PieceCannotHelp));
         return;
     case TargetsKingCannotEscape:
-        showMessage(entryText(checkmated ? Mated : KingCannotEscape));
+        // "You" are mated only where the mated side is the one human player.
+        if (!checkmated)
+            showMessage(entryText(KingCannotEscape));
+        else if (sideToMoveIsHuman() && !otherSideIsHuman())
+            showMessage(entryText(Mated));
+        else
+            showMessage(entryText(SideMated[sideToMove == White ? 0 : 1]));
         return;
     case TargetsExposesKing:
         showMessage(entryText(ExposesKing));
@@ -303,6 +313,13 @@ void CTrivaneView::highlightSelection() {
     {
         std::lock_guard lock(pictureMutex);
         enteredFrom = boardScene.selectedSquare;
+        // A pinned piece shows what pins it.
+        Square pinner = OffBoardShown;
+        if (boardScene.selectedSquare < SquareCount) {
+            std::lock_guard displayLock(displayMutex);
+            pinner = pinningSquares[boardScene.selectedSquare];
+        }
+        boardScene.pinningSquare = pinner < SquareCount ? pinner : OffBoardShown;
         ShowSelection(*boardImage_, boardScene, true);
     }
     update();
@@ -311,6 +328,7 @@ void CTrivaneView::highlightSelection() {
 void CTrivaneView::clearSelection(bool redraw) {
     {
         std::lock_guard lock(pictureMutex);
+        boardScene.pinningSquare = OffBoardShown;
         ShowSelection(*boardImage_, boardScene, false);
     }
     if (redraw) update();

@@ -1,13 +1,16 @@
 #include "app/slotdialogs.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -23,6 +26,9 @@ namespace {
 
 // The slot list line text starts with the two-digit number and a blank.
 constexpr int LineNumberWidth = 3;
+// The size the puzzle file dialog opens with, and the characters its name column keeps.
+constexpr QSize FileDialogSize(820, 440);
+constexpr int FileNameColumnCharacters = 16;
 
 // A description in the player's language when it is one the program gives (a built-in puzzle's,
 // a fixed slot's); a player's own description stays as written.
@@ -67,19 +73,30 @@ std::optional<int> selectedSlotLine(const QListWidget& list) {
 CSaveGameDialog::CSaveGameDialog(const SlotTable& table, QWidget* parent)
     : QDialog(parent), list_(makeSlotList(this)), description_(new QLineEdit(this)) {
     setWindowTitle(tr("Save Game and Describe it"));
+    useModalFrame(this);
     fillSlotList(*list_, table, FirstDescribedSlot);
+    for (int line = 0; line < ListedSlotCount; ++line)
+        emptyLines_[line] = table[FirstDescribedSlot + line].description == EmptySlotDescription;
     description_->setObjectName("descriptionEdit");
+    QDialogButtonBox* buttons = makeOkCancelButtons(this);
+    // Without a chosen line OK would save into the quick-save slot and drop the description.
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Select Where to Save:"), this));
     layout->addWidget(list_);
     layout->addWidget(new QLabel(tr("Enter Game Description:"), this));
     layout->addWidget(description_);
-    layout->addWidget(makeOkCancelButtons(this));
+    layout->addWidget(buttons);
 
     // A double click selects like a single click and does nothing more.
     connect(list_, &QListWidget::itemSelectionChanged, this,
             &CSaveGameDialog::copyLineToDescription);
+    // A line chosen with the mouse is followed by typing its description.
+    connect(list_, &QListWidget::itemClicked, this, [this] {
+        if (ok_->isEnabled()) description_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 int CSaveGameDialog::chosenSlot() const {
@@ -92,13 +109,23 @@ std::string CSaveGameDialog::description() const {
 
 void CSaveGameDialog::copyLineToDescription() {
     const auto line = selectedSlotLine(*list_);
+    ok_->setEnabled(line.has_value());
     if (!line) return;
-    description_->setText(list_->item(*line)->text().mid(LineNumberWidth));
+    if (emptyLines_[*line]) {
+        // What the player typed stays; a description copied from another line goes.
+        if (description_->text() == copied_) description_->clear();
+        copied_.clear();
+        return;
+    }
+    copied_ = list_->item(*line)->text().mid(LineNumberWidth);
+    description_->setText(copied_);
+    description_->selectAll();
 }
 
 CRestoreGameDialog::CRestoreGameDialog(const SlotTable& table, QWidget* parent)
     : QDialog(parent), list_(makeSlotList(this)) {
     setWindowTitle(tr("Restore Described Game"));
+    useModalFrame(this);
     fillSlotList(*list_, table, FirstDescribedSlot);
 
     auto* layout = new QVBoxLayout(this);
@@ -117,6 +144,7 @@ CPuzzlesDialog::CPuzzlesDialog(const QString& directory, QWidget* parent)
     : QDialog(parent), directory_(directory), list_(makeSlotList(this)),
       loadMessage_(new QLabel(this)) {
     setWindowTitle(tr("Puzzles"));
+    useModalFrame(this);
     fillSlotList(*list_, puzzleSlots, 0);
 
     auto* loadButton = new QPushButton(tr("Load another puzzle set"), this);
@@ -161,6 +189,15 @@ void CPuzzlesDialog::loadAnotherPuzzleSet() {
     for (const QString& folder : QStringList{directory_} + places_)
         if (!folder.isEmpty()) places << QUrl::fromLocalFile(QDir::cleanPath(folder));
     files.setSidebarUrls(places);
+    // Every column as wide as its entries need ("758 bytes", the file type, the date) and the
+    // dialog wide enough to show them beside the places.
+    if (auto* details = files.findChild<QTreeView*>()) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        details->header()->setMinimumSectionSize(details->fontMetrics().averageCharWidth() *
+                                                 FileNameColumnCharacters);
+    }
+    files.resize(files.sizeHint().expandedTo(FileDialogSize));
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
 
     const PuzzleSetLoad load = loadPuzzleSet(files.selectedFiles().front());

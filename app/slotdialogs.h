@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace trivane {
 
@@ -27,7 +29,7 @@ std::optional<int> selectedSlotLine(const QListWidget& list);
 class CSaveGameDialog : public QDialog {
     Q_OBJECT
 public:
-    // Lists slots 2 to 8 of `table`.
+    // Lists slots 2 to 8 of `table`; OK stays disabled until a line is chosen.
     explicit CSaveGameDialog(const SlotTable& table, QWidget* parent = nullptr);
     // The slot to save to: the selected line's slot, or slot 1 when no line is selected.
     int chosenSlot() const;
@@ -35,11 +37,16 @@ public:
     std::string description() const;
 
 private:
-    // Copies the chosen line's description into the description field.
+    // Copies the chosen line's description into the description field, selected so that
+    // typing replaces it; an empty slot leaves the field empty. Enables OK while a line is
+    // chosen.
     void copyLineToDescription();
 
+    std::array<bool, ListedSlotCount> emptyLines_{}; // lines of slots described "empty"
     QListWidget* list_;
     QLineEdit* description_;
+    QPushButton* ok_;
+    QString copied_; // the description last copied into the field
 };
 
 // "Restore Described Game": which saved game to restore.

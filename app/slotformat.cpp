@@ -48,8 +48,12 @@ std::string problemAt(const std::string& fileName, std::size_t line, const std::
     return fileName + ", line " + std::to_string(line) + ": " + what;
 }
 
+// A puzzle is named by the number the puzzle list shows ("06" for entry 5).
 std::string slotName(SlotFileKind kind, int index) {
-    return (kind == SlotFileKind::Game ? "slot " : "puzzle ") + std::to_string(index);
+    if (kind == SlotFileKind::Game) return "slot " + std::to_string(index);
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", index + 1);
+    return std::string("puzzle ") + number;
 }
 
 bool hasControlCharacter(std::string_view text) {

@@ -172,6 +172,7 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         std::lock_guard lock(pictureMutex);
         boardScene.capturedList.fill(NoPicture);
         boardScene.selectedSquare = OffBoardShown;
+        boardScene.checkingSquare = OffBoardShown;
         ClearHighlights(*view->boardImage_, boardScene);
         PaintBoard(*view->boardImage_);
         DrawCapturedPanel(*view->capturedImage_, boardScene);
@@ -181,6 +182,8 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         if (!view) return;
         std::lock_guard lock(pictureMutex);
         DrawAllPieces(*view->boardImage_, boardScene);
+        // The set-up's redraw may have come first: its stripes of a check are drawn again.
+        StripeThreats(*view->boardImage_, boardScene);
     };
     steps.endWait = endWait;
     setGameStartSteps(steps);
@@ -294,17 +297,18 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
     messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
     // The size rule counts characters, not the width of the face: a text the face wraps onto
     // more lines than the area holds is drawn smaller until it fits, so none of it is cut off.
+    const QRect textRect = messageTextRect();
     while (messageFontTenths_ > MessageFontMinimum &&
            QFontMetrics(messageFont, painter.device())
-                   .boundingRect(messageRect_, MessageFlags, text)
-                   .height() > messageRect_.height()) {
+                   .boundingRect(textRect, MessageFlags, text)
+                   .height() > textRect.height()) {
         messageFontTenths_ = std::max(messageFontTenths_ - MessageFontStep, MessageFontMinimum);
         messageFont.setPointSizeF(messageFontTenths_ / TenthsPerPoint);
     }
     painter.setFont(messageFont);
     painter.fillRect(messageRect_, MessageBrushColour);
     painter.setPen(Qt::black);
-    painter.drawText(messageRect_, MessageFlags, text);
+    painter.drawText(textRect, MessageFlags, text);
 
     // 10. Only a paint that covers the whole area counts against the illustration.
     const QRect lowerRight(layout_.boardWidth, layout_.halfHeight, layout_.sideWidth,
@@ -360,12 +364,14 @@ void CTrivaneView::redrawBoardImages() {
         std::lock_guard lock(displayMutex);
         std::copy(pictureBoard.begin(), pictureBoard.end(), snapshot.pictureBoard.begin());
         std::copy(capturedList.begin(), capturedList.end(), snapshot.capturedList.begin());
+        snapshot.checkingSquare = shownCheckingSquare;
     }
     {
         std::lock_guard lock(pictureMutex);
         if (!boardImage_) return;
         boardScene.pictureBoard = snapshot.pictureBoard;
         boardScene.capturedList = snapshot.capturedList;
+        boardScene.checkingSquare = snapshot.checkingSquare;
         boardScene.enteredFrom = enteredFrom;
         boardScene.enteredTo = enteredTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
@@ -381,7 +387,21 @@ void CTrivaneView::redrawBoardImages() {
 
 void CTrivaneView::showInstructions() {
     using namespace entrytexts;
-    showMessage(entryText(demonstrationGame ? Demonstration : Instructions));
+    if (demonstrationGame)
+        showMessage(entryText(Demonstration));
+    else if (puzzleGame && !puzzleDescription_.isEmpty())
+        showMessage(puzzleDescription_);
+    else
+        showMessage(entryText(Instructions));
+}
+
+void CTrivaneView::showRestingMessage() {
+    if (checkmated)
+        showMessage(translated(MatedMessage));
+    else if (gameOver || drawCode != DrawNone)
+        showMessage(translated(DrawMessage));
+    else
+        showInstructions();
 }
 
 QImage CTrivaneView::boardPicture() const {
@@ -398,6 +418,7 @@ void CTrivaneView::startNewGame(std::uint8_t demonstration) {
     stopGameThread();
     demonstrationGame = demonstration;
     puzzleGame = 0;
+    puzzleDescription_.clear();
     dragging_ = false;
     selectedPieceCode_ = 0;
     startGameThread(true);
@@ -421,7 +442,8 @@ void CTrivaneView::OnStopComputer() {
 }
 
 void CTrivaneView::OnContinueComputer() {
-    setFlag(computerMoveRequest, 1);
+    // The computer goes on at its turn; a human to move keeps the turn.
+    setFlag(stopRequest, 0);
 }
 
 void CTrivaneView::OnComputerMoveNow() {
@@ -447,6 +469,9 @@ void CTrivaneView::startFromTable(const SlotTable& table, int index, bool isPuzz
                              : tr("The saved game could not be restored: %1").arg(reason));
         return;
     }
+    // A puzzle's goal is the message of each of its turns.
+    puzzleDescription_ = isPuzzle ? translated(table[index].description.c_str()) : QString();
+    if (isPuzzle) showInstructions();
     dragging_ = false;
     selectedPieceCode_ = 0;
 }

@@ -53,8 +53,12 @@ public:
     void showMessage(const QString& text);
     // Rebuilds the board and captured pictures from the display snapshot. Any thread.
     void redrawBoardImages();
-    // The demonstration text in a demonstration game, else the instructions.
+    // The demonstration text in a demonstration game, the puzzle's description in a puzzle,
+    // else the instructions.
     void showInstructions();
+    // What the message area shows when nothing is selected: that the game is over, or the
+    // text of showInstructions.
+    void showRestingMessage();
 
     // The first click on a piece, and the second click of a move.
     void selectPiece();
@@ -111,6 +115,10 @@ public:
     // What the view last computed and shows.
     const ViewLayout& layout() const { return layout_; }
     QRect messageRect() const { return messageRect_; }
+    // Where the message text goes: the message area inside its margin.
+    QRect messageTextRect() const {
+        return messageRect_.adjusted(MessageMargin, MessageMargin, -MessageMargin, -MessageMargin);
+    }
     QString messageText() const;
     int lastMessageFontTenths() const { return messageFontTenths_; }
     bool firstPaintDone() const { return !firstPaint_; }
@@ -159,6 +167,7 @@ private:
     bool firstPaint_ = true;
     bool shutDown_ = false;
     char selectedPieceCode_ = 0;
+    QString puzzleDescription_; // the running puzzle's description, empty outside puzzles
     bool dragging_ = false;
     int dragFrom_ = -1;
     QPrinter printer_;

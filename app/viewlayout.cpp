@@ -13,6 +13,9 @@ namespace {
 // precision.
 constexpr float BoardAspect = 0.0020833334f;
 constexpr int BoardAspectWidth = 360;
+// The board's shape, width to height.
+constexpr int BoardShapeWide = 3;
+constexpr int BoardShapeHigh = 4;
 
 // Font size rule: 100 x sqrt(area) / length tenths of a point.
 constexpr double FontSizeFactor = 100.0;
@@ -21,16 +24,25 @@ constexpr double FontSizeFactor = 100.0;
 
 ViewLayout computeViewLayout(int clientWidth, int clientHeight) {
     ViewLayout layout;
-    layout.boardHeight = clientHeight - ToolAndStatusRoom;
+    // A client area smaller than the room for the bars leaves nothing to draw into.
+    const int height = std::max(clientHeight - ToolAndStatusRoom, 0);
+    layout.boardHeight = height;
     layout.boardWidth = static_cast<int>(static_cast<float>(BoardAspectWidth) *
                                          static_cast<float>(layout.boardHeight) * BoardAspect);
-    if (layout.boardWidth > clientWidth) layout.boardWidth = clientWidth;
-    // A client area smaller than the room for the bars leaves nothing to draw into.
-    layout.boardHeight = std::max(layout.boardHeight, 0);
-    layout.boardWidth = std::max(layout.boardWidth, 0);
+    const int besideSide = std::max(clientWidth - MinimumSideWidth, 0);
+    if (layout.boardWidth > besideSide) {
+        layout.boardWidth = besideSide;
+        layout.boardHeight = besideSide * BoardShapeHigh / BoardShapeWide;
+    }
     layout.sideWidth = std::max(clientWidth - layout.boardWidth, 0);
-    layout.halfHeight = layout.boardHeight / 2;
+    // The side areas share the whole height, also where the board is shorter.
+    layout.halfHeight = height / 2;
     return layout;
+}
+
+QSize leastClientSize() {
+    return {LeastBoardHeight * BoardShapeWide / BoardShapeHigh + MinimumSideWidth,
+            LeastBoardHeight + ToolAndStatusRoom};
 }
 
 ViewLayout printLayout(const ViewLayout& screen) {

@@ -3,6 +3,8 @@
 // point to board-picture coordinates.
 #pragma once
 
+#include <QSize>
+
 namespace trivane {
 
 // Sizes of the view's parts, in view pixels.
@@ -16,8 +18,22 @@ struct ViewLayout {
 // Room the client area gives to the toolbar and the status bar.
 inline constexpr int ToolAndStatusRoom = 60;
 
+// The message area and the captured pieces keep at least this width beside the board.
+inline constexpr int MinimumSideWidth = 160;
+// The least board height of the main window's least size.
+inline constexpr int LeastBoardHeight = 240;
+// Blank pixels between the message area's edge and its text.
+inline constexpr int MessageMargin = 4;
+
 // The layout for a client area of the main window (toolbar, view and status bar; no menu).
+// The board keeps its shape (three wide to four high): in a window too narrow for the board
+// the client height gives, the board takes the width beside the side areas' least width and
+// the height that width gives.
 ViewLayout computeViewLayout(int clientWidth, int clientHeight);
+
+// The least client size (toolbar, view and status bar; no menu): room for a board of the least
+// height beside side areas of the least width.
+QSize leastClientSize();
 
 // The printed board is this many times its size on the screen (numerator over denominator).
 inline constexpr int PrintScaleNumerator = 40;

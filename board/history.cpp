@@ -60,4 +60,10 @@ bool popHistory(PoppedMove& move) {
     return true;
 }
 
+void historySquares(int index, int& from, int& to) {
+    const HistoryEntry& entry = moveHistory[index];
+    from = entry.bytes[1] & HistorySquareMask;
+    to = entry.bytes[2] & HistorySquareMask;
+}
+
 } // namespace trivane

@@ -23,4 +23,7 @@ void recordHistory(PieceRecord& piece, int from, int to);
 // Removes the newest entry; false when the history is empty.
 bool popHistory(PoppedMove& move);
 
+// The squares of history entry `index` (0 the first played move, below historyCount).
+void historySquares(int index, int& from, int& to);
+
 } // namespace trivane

@@ -2,6 +2,8 @@
 // Move menu. Commands come from standard input, one per line; everything the game shows comes
 // back as "status:", "message:" and "move:" lines. A reader thread takes the lines in while the
 // computer thinks, so that stop, now and quit act at once, as the window's menu does.
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -14,6 +16,7 @@
 
 #include "cli/command.h"
 #include "cli/gameoptions.h"
+#include "cli/recordfile.h"
 #include "game/frontend.h"
 
 namespace trivane::cli {
@@ -45,13 +48,14 @@ public:
     }
 
     // True when the next line is a command that interrupts the computer (stop, now, quit): a
-    // wait for the game ends so that it is taken up at once. The end of the input waits: it
-    // quits only after the last command.
-    bool interruptWaiting() {
+    // wait for the game ends so that it is taken up at once. A stop interrupts only while the
+    // computer is to move; on a human's turn it waits its place. The end of the input waits:
+    // it quits only after the last command.
+    bool interruptWaiting(bool computerToMove) {
         std::lock_guard lock(mutex_);
         if (lines_.empty()) return false;
         const std::string& line = lines_.front();
-        return line == "stop" || line == "now" || line == "quit";
+        return (line == "stop" && computerToMove) || line == "now" || line == "quit";
     }
 
 private:
@@ -115,19 +119,42 @@ void printStatus(const char* text) {
 void printError(const char* text, const char* caption) {
     printLine("error: ", (std::string(caption) + ": " + text).c_str());
 }
+// Moves played so far in this game.
+std::atomic<int> movesShown{0};
+
 void printMove(int from, int to) {
     // squareText reuses one buffer: each text is copied before the next call.
     std::string move = squareText(from);
     move += '-';
     move += squareText(to);
     printLine("move: ", move.c_str());
+    ++movesShown;
+}
+
+bool sideIsHuman(int side) {
+    return (side == White ? whiteIsHuman : blackIsHuman) != 0;
+}
+
+// Writes the record of the game so far; the game thread waits for a move or has ended.
+void saveGameRecord(std::string path) {
+    path.erase(0, path.find_first_not_of(' '));
+    if (path.empty()) {
+        printLine("error: ", "save needs a file name");
+        return;
+    }
+    if (auto error = writeRecordFile(path, recordOfCurrentGame()))
+        printLine("error: ", error->c_str());
+    else
+        printLine("saved: ", path.c_str());
 }
 
 // Waits until `done` holds or the game thread has ended; a command that interrupts the
 // computer, next in the input, ends the wait early.
 template <typename Done>
 void awaitGame(Done done) {
-    const auto ready = [&] { return done() || threadFinished || input->interruptWaiting(); };
+    const auto ready = [&] {
+        return done() || threadFinished || input->interruptWaiting(!sideIsHuman(sideToMove));
+    };
     while (!ready()) waitForFlags(1000ms, ready);
 }
 
@@ -142,15 +169,10 @@ void awaitTakenUp(const Flag& flag, std::uint8_t pending) {
     awaitGame([&] { return flag != pending; });
 }
 
-bool sideIsHuman(int side) {
-    return (side == White ? whiteIsHuman : blackIsHuman) != 0;
-}
-
 // Why a move cannot be entered now, or nullptr when the game waits for this side's move.
 const char* entryRefusal() {
     if (threadFinished) return "the game is over";
     if (gameOver || checkmated || drawCode != 0) return "the game is over";
-    if (stopRequest) return "the computer is stopped; use continue first";
     if (!sideIsHuman(sideToMove)) return "it is the computer's turn";
     return nullptr;
 }
@@ -253,6 +275,8 @@ int runPlay(CommandArgs& args) {
         awaitEntryWait();
         if (line == "show") {
             showGame();
+        } else if (line == "save" || line.starts_with("save ")) {
+            saveGameRecord(line.substr(std::min<std::size_t>(line.size(), 5)));
         } else if (line != "back" && line != "continue" && line != "do") {
             enterMove(line);
         } else if (threadFinished) {
@@ -260,8 +284,15 @@ int runPlay(CommandArgs& args) {
         } else if (line == "back") {
             setFlag(takeBackRequest, 1);
             awaitTakenUp(takeBackRequest, 1);
+        } else if (line == "continue") {
+            // A stopped computer's turn goes on until its move is played; a human to move keeps
+            // the turn.
+            const bool stoppedTurn = !sideIsHuman(sideToMove);
+            const int before = movesShown;
+            setFlag(stopRequest, 0);
+            if (stoppedTurn) awaitGame([before] { return movesShown != before; });
         } else {
-            if (line == "do") showStatusText("Computer thinking about move to make");
+            showStatusText("Computer thinking about move to make");
             setFlag(computerMoveRequest, 1);
             awaitTakenUp(computerMoveRequest, 1);
         }
@@ -275,7 +306,7 @@ CommandRegistration registration({"play",
                                   "[--level L] [--white human|computer] [--black human|computer] "
                                   "[--time S] [--no-pacing]: a game on the terminal; commands on "
                                   "standard input: FROM-TO, back, stop, continue, now, do, show, "
-                                  "quit",
+                                  "save FILE (the game record), quit",
                                   runPlay});
 
 } // namespace

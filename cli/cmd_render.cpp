@@ -80,6 +80,7 @@ int runRender(CommandArgs& args) {
         std::lock_guard lock(displayMutex);
         std::copy(pictureBoard.begin(), pictureBoard.end(), scene.pictureBoard.begin());
         std::copy(capturedList.begin(), capturedList.end(), scene.capturedList.begin());
+        scene.checkingSquare = shownCheckingSquare;
     }
     scene.collectTargets = collectFromRules;
     if (hasLast) {
@@ -90,9 +91,13 @@ int runRender(CommandArgs& args) {
     // The redraw after a played move.
     RedrawBoardPictures(board, panel, scene);
 
-    // A click on a piece: the piece striped and its destinations banded.
+    // A click on a piece: the piece striped and its destinations banded, and what pins it.
     if (hasSelect) {
         scene.selectedSquare = static_cast<Square>(selected);
+        {
+            std::lock_guard lock(displayMutex);
+            scene.pinningSquare = pinningSquares[selected];
+        }
         ShowSelection(board, scene, true);
     }
 

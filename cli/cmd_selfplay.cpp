@@ -2,12 +2,16 @@
 // result line per game, with --times one line per half-move before it.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <unistd.h>
 
+#include "app/atomicfile.h"
 #include "board/geometry.h"
 #include "board/position.h"
 #include "cli/command.h"
 #include "cli/gameoptions.h"
+#include "cli/recordfile.h"
 #include "game/flags.h"
 #include "game/gamethread.h"
 #include "game/outlets.h"
@@ -40,6 +44,17 @@ void printMoveCost(int from, int to) {
                 seconds);
 }
 
+// The first part of the record names of one run: its start time and process, so that neither
+// the games of a run nor two runs into one directory overwrite each other's records.
+std::string recordNameStart(const std::string& directory) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return directory + "/selfplay-" + stamp + "-" + std::to_string(getpid()) + "-";
+}
+
 int runSelfplay(CommandArgs& args) {
     GameOptions options;
     if (auto error = takeGameOptions(args, options)) return badInput(*error);
@@ -49,6 +64,11 @@ int runSelfplay(CommandArgs& args) {
         return badInput("--games must be a whole number above 0");
     const bool verbose = takeSwitch(args, "--verbose");
     const bool times = takeSwitch(args, "--times");
+    std::string recordDirectory;
+    if (takeOption(args, "--record", recordDirectory) &&
+        fileKindOf(recordDirectory) != FileKind::Directory)
+        return badInput("--record needs a directory: " + recordDirectory);
+    const std::string recordName = recordDirectory.empty() ? "" : recordNameStart(recordDirectory);
     if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
 
     // Games run at full speed: the pacing is for a person watching.
@@ -73,15 +93,23 @@ int runSelfplay(CommandArgs& args) {
             std::printf("%s\n", currentPositionText);
         }
         std::fflush(stdout);
+        if (!recordName.empty()) {
+            const std::string path = recordName + std::to_string(game) + ".txt";
+            if (auto error = writeRecordFile(path, recordOfCurrentGame())) {
+                std::fprintf(stderr, "trivane-cli: %s\n", error->c_str());
+                return ExitFailure;
+            }
+        }
     }
     return ExitOk;
 }
 
 CommandRegistration registration(
     {"selfplay",
-     "--level L [--games N] [--seed S] [--time S] [--verbose] [--times]: "
+     "--level L [--games N] [--seed S] [--time S] [--verbose] [--times] [--record DIR]: "
      "computer-against-computer games, one line each: the result as the status line shows it and "
-     "the number of half-moves; --times first gives each half-move's move, nodes and think time",
+     "the number of half-moves; --times first gives each half-move's move, nodes and think time; "
+     "--record writes each game's record into DIR",
      runSelfplay});
 
 } // namespace

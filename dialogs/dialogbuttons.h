@@ -1,4 +1,5 @@
-// The OK and Cancel buttons every modal dialog of the program ends with.
+// The OK and Cancel buttons every modal dialog of the program ends with, and the frame they
+// share.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,13 @@ inline QDialogButtonBox* makeOkCancelButtons(QDialog* dialog) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
+}
+
+// A caption with a close button and no minimize or maximize button: a modal dialog is neither
+// put away nor enlarged, it is answered.
+inline void useModalFrame(QDialog* dialog) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
 }
 
 } // namespace trivane

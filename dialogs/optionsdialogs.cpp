@@ -110,6 +110,7 @@ void CGameOptionsDialog::accept() {
 CAdvancedOptionsDialog::CAdvancedOptionsDialog(QWidget* parent)
     : QDialog(parent), settings_(gameSettingsTexts()) {
     setWindowTitle(tr("Advanced Options"));
+    useModalFrame(this);
     specialPawn_ = makeList(this, "specialPawnList", specialPawnEntries, settings_.specialPawn);
     initialPosition_ =
         makeList(this, "initialPositionList", initialPositionEntries, settings_.initialPosition);

@@ -145,6 +145,17 @@ void MarkLastMove(CDib& picture, const BoardScene& scene, int phase) {
     DrawSprite(picture, scene.enteredTo, piece.code, piece.black, true, flowX, flowY);
 }
 
+void StripeThreats(CDib& picture, const BoardScene& scene) {
+    for (const Square square : {scene.checkingSquare, scene.pinningSquare}) {
+        if (square >= SquareCount) continue;
+        const ShownPiece piece = PieceAt(scene, square);
+        if (piece.code == NoPicture) continue;
+        int flowX = 0;
+        int flowY = 0;
+        DrawSprite(picture, square, piece.code, piece.black, true, flowX, flowY);
+    }
+}
+
 void ShowSelection(CDib& picture, BoardScene& scene, bool showTargets) {
     ClearHighlights(picture, scene);
     ShownPiece piece{NoPicture, false};
@@ -163,6 +174,7 @@ void ShowSelection(CDib& picture, BoardScene& scene, bool showTargets) {
         int flowY = 0;
         DrawSprite(picture, scene.selectedSquare, piece.code, piece.black, true, flowX, flowY);
     }
+    StripeThreats(picture, scene);
 }
 
 bool PickSquare(CDib& picture, BoardScene& scene, int x, int y) {
@@ -216,10 +228,12 @@ void DrawCapturedPanel(CDib& panel, const BoardScene& scene) {
 
 void RedrawBoardPictures(CDib& board, CDib& panel, BoardScene& scene) {
     ClearHighlights(board, scene);
+    scene.pinningSquare = OffBoardShown;
     MarkLastMove(board, scene, 1);
     PaintBoard(board);
     DrawAllPieces(board, scene);
     MarkLastMove(board, scene, 0);
+    StripeThreats(board, scene);
     DrawCapturedPanel(panel, scene);
 }
 

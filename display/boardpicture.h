@@ -32,6 +32,8 @@ struct BoardScene {
     Square enteredFrom = OffBoardShown;                      // from-square of the move shown
     Square enteredTo = OffBoardShown;                        // to-square of the move shown
     std::uint8_t entryStage = 0;                             // 0 while no move entry is under way
+    Square checkingSquare = OffBoardShown;                   // piece giving check, drawn striped
+    Square pinningSquare = OffBoardShown;                    // pinner of the selection, striped
     TargetCollector collectTargets = nullptr;                // the rules' list of destinations
 
     BoardScene() {
@@ -75,7 +77,11 @@ ShownPiece PieceAt(const BoardScene& scene, int square);
 // Phase 1 flags the from-square of the move shown; phase 0 draws the moved piece striped.
 void MarkLastMove(CDib& picture, const BoardScene& scene, int phase);
 
-// Shows the selected square's piece striped and, with showTargets, its destinations banded.
+// Draws the checking piece and the pinning piece of the scene striped (where there is one).
+void StripeThreats(CDib& picture, const BoardScene& scene);
+
+// Shows the selected square's piece striped and, with showTargets, its destinations banded; the
+// checking and pinning pieces stay striped.
 void ShowSelection(CDib& picture, BoardScene& scene, bool showTargets);
 
 // Sets selectedSquare for a picture point: the piece whose picture covers it, else the square
@@ -89,7 +95,8 @@ bool IsTarget(const BoardScene& scene, int square);
 void DrawCapturedPanel(CDib& panel, const BoardScene& scene);
 
 // Rebuilds both pictures after a change of the position: ClearHighlights, MarkLastMove(1),
-// PaintBoard, DrawAllPieces, MarkLastMove(0), DrawCapturedPanel.
+// PaintBoard, DrawAllPieces, MarkLastMove(0), StripeThreats, DrawCapturedPanel. The selection
+// is gone, and with it the pinning piece.
 void RedrawBoardPictures(CDib& board, CDib& panel, BoardScene& scene);
 
 } // namespace trivane

@@ -19,6 +19,7 @@
 #include "board/types.h"       // Square, sides, picture codes
 #include "game/flags.h"        // Flag, setFlag, waitForFlags and the shared flags
 #include "game/gamesettings.h" // GameSettings and its texts
+#include "game/gamerecord.h"   // game records: writer, reader, replay, the current game's record
 #include "game/gamethread.h"   // startGameThread, stopGameThread, GameStartSteps, the texts
 #include "game/notation.h"     // validatePositionText
 #include "game/outlets.h"      // Outlets, setOutlets, currentStatusText

@@ -153,6 +153,10 @@ std::optional<std::string> timeLimitEntry(std::string_view value) {
 
 // The entry of the limit a value starts with ("1", "2 (approximately ...)"), or that it names.
 std::optional<std::string> specialPawnEntry(std::string_view value) {
+    // The spellings that an older trivane.ini holds, before they were mended.
+    if (trimmed(value) == "9 (unlimitted special moves for Black)") return specialPawnEntries[0];
+    if (trimmed(value) == "1 (normal, for a approximately balanced game)")
+        return specialPawnEntries[3];
     if (auto entry = namedEntry(value, specialPawnEntries)) return entry;
     const std::string_view text = trimmed(value);
     const std::size_t digits = text.find_first_not_of("0123456789");

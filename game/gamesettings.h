@@ -50,7 +50,7 @@ inline constexpr const char* DefaultTimeLimitSetting = "0";
 inline constexpr const char* DefaultInitialPositionSetting = "Knights inside (normal)";
 inline constexpr const char* BishopsInsideSetting = "Bishops inside";
 inline constexpr const char* DefaultSpecialPawnSetting =
-    "1 (normal, for a approximately balanced game)";
+    "1 (normal, for an approximately balanced game)";
 
 // "Play level (1 easiest)": each level number followed by one blank.
 inline constexpr std::array<const char*, 11> levelEntries = {"1 ", "2 ", "3 ", "4 ",  "5 ", "6 ",
@@ -68,7 +68,7 @@ inline constexpr std::array<const char*, 2> firstMoverEntries = {DefaultFirstMov
 
 // "Special Pawn Movement Limit ...": the limits 9, 3, 2, 1 and 0.
 inline constexpr std::array<const char*, 5> specialPawnEntries = {
-    "9 (unlimitted special moves for Black)", "3", "2 (approximately 2 special moves for Black)",
+    "9 (unlimited special moves for Black)", "3", "2 (approximately 2 special moves for Black)",
     DefaultSpecialPawnSetting, "0 (no special moves for Black)"};
 
 // "Initial positions:".

@@ -52,6 +52,10 @@ struct TurnLoop {
 // How a pass ends: on to the next half-move, or out of the loop (the game is over).
 enum class PassEnd { nextPass, leaveLoop };
 
+// The text of the last promotion, until the next wait for a human shows it in place of the
+// instructions; nullptr when there is none to tell.
+const char* promotionToShow = nullptr;
+
 void diagnostic(const char* text) {
     debugPrintf("%s %ld \n", text, static_cast<long>(makeMoveCount));
 }
@@ -117,8 +121,14 @@ PassEnd playMove(TurnLoop& loop) {
         } else {
             enteredFrom = from;
             enteredTo = to;
+            const bool pawn = piece->letter == 'P';
             playTurnMove(*piece, to);
             announceMovePlayed(from, to);
+            if (pawn && piece->letter == 'Q') {
+                promotionToShow =
+                    piece->side == White ? WhitePromotedMessage : BlackPromotedMessage;
+                showMessage(promotionToShow);
+            }
         }
     }
 
@@ -228,16 +238,15 @@ PassEnd runPass(TurnLoop& loop) {
 
     // 14. A human to move, or a stop: wait for the move entry.
     if (isHuman(sideToMove) || stopRequest) {
-        // A Stop that came after the status line of step 13 still shows before the wait.
-        if (stopRequest && currentStatusText().find(StoppedStatusPiece) == std::string::npos)
-            updateTurnStatus();
         HumanMove entered;
         loop.tookBack = awaitHumanMove(false, entered);
         loop.moveFrom = entered.from;
         loop.moveTo = entered.to;
         loop.singleTakeBack = entered.singleTakeBack;
         loop.moveEnteredByHuman = true;
-        if (stopRequest) {
+        // Computer Do Move ends a stop as it moves; Continue has cleared it already. A stop
+        // lasts through the human's own moves.
+        if (stopRequest && computerMoveRequest) {
             stopRequest = 0;
             updateTurnStatus();
         }
@@ -288,6 +297,7 @@ void runGame() {
     loop.moveTo = NoSquare;
     loop.repetitionStreak = 0;
     loop.zeroScoreStreak = 0;
+    promotionToShow = nullptr;
 
     // 2. The settings as the game starts.
     readGameSettings(true);
@@ -344,7 +354,7 @@ bool awaitHumanMove(bool gameEnded, HumanMove& move) {
         }
 
         // 5. Wait for the entry; a take-back asked during the wait goes round again.
-        waitForMoveEntry(move.from, move.to);
+        waitForMoveEntry(ended, move.from, move.to);
         if (!takeBackRequest) break;
     }
 
@@ -354,7 +364,7 @@ bool awaitHumanMove(bool gameEnded, HumanMove& move) {
     return tookBack;
 }
 
-void waitForMoveEntry(Square& from, Square& to) {
+void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     // 1. No targets shown and no square entered.
     {
         std::lock_guard lock(displayMutex);
@@ -363,24 +373,52 @@ void waitForMoveEntry(Square& from, Square& to) {
     takeBackRequest = 0;
     enteredFrom = NoSquare;
 
-    // 2. The instructions for a human.
-    if (isHuman(sideToMove)) showInstructions();
+    // 2. An ended game says so instead; a promotion is told once, in place of the instructions.
+    if (isHuman(sideToMove) && !gameEnded) {
+        if (promotionToShow != nullptr)
+            showMessage(promotionToShow);
+        else
+            showInstructions();
+    }
+    promotionToShow = nullptr;
 
-    // 3. The message of a game that ended.
-    if (checkmated) showMessage(MatedMessage);
-    if (drawCode != DrawNone) showMessage(DrawMessage);
+    // 3. Stalemate is a draw too.
+    if (checkmated)
+        showMessage(MatedMessage);
+    else if (gameEnded)
+        showMessage(DrawMessage);
+
+    // The status line follows Stop, Continue and a change of players in a running game at
+    // once, also when they came after it was composed.
+    const auto interrupted = [] { return quitRequest || takeBackRequest || computerMoveRequest; };
+    bool humanShown = isHuman(sideToMove);
+    const auto followRequests = [&] {
+        if (gameEnded || interrupted()) return;
+        readGameSettings(false);
+        const bool stopShown = currentStatusText().find(StoppedStatusPiece) != std::string::npos;
+        if ((stopRequest != 0) != stopShown || isHuman(sideToMove) != humanShown) {
+            humanShown = isHuman(sideToMove);
+            updateTurnStatus();
+        }
+    };
+    followRequests();
 
     // 4. Waiting is announced only once the entry state is clear, so that a move entered as
     // soon as the wait is seen cannot be wiped out.
     entryStage = 0;
     setFlag(waitingForHuman, 1);
 
-    // 5. Wait for an entered move or for a request that ends the wait.
-    const auto interrupted = [] { return quitRequest || takeBackRequest || computerMoveRequest; };
+    // 5. In a running game the wait also ends when the side to move is the computer's and it
+    // is not stopped: after Continue, or when the players setting has given it the side.
     for (;;) {
-        if (interrupted()) break;
-        waitForFlags(PollInterval, [&] { return interrupted() || entryStage >= 2; });
         if (entryStage >= 2) break;
+        if (!gameEnded && !isHuman(sideToMove) && !stopRequest) break;
+        if (interrupted()) break;
+        const bool stopped = stopRequest != 0;
+        waitForFlags(PollInterval, [&] {
+            return interrupted() || entryStage >= 2 || (stopRequest != 0) != stopped;
+        });
+        followRequests();
     }
 
     // 6. The entered squares.

@@ -30,8 +30,9 @@ struct HumanMove {
 // took moves back.
 bool awaitHumanMove(bool gameEnded, HumanMove& move);
 
-// Waits until a move is entered or a request ends the wait; gives the entered squares.
-void waitForMoveEntry(Square& from, Square& to);
+// Waits until a move is entered or a request ends the wait; gives the entered squares. In a
+// game not ended the wait also ends once the side to move is the computer's and not stopped.
+void waitForMoveEntry(bool gameEnded, Square& from, Square& to);
 
 // Steps of startGameThread that belong to the user interface (each may be left empty).
 struct GameStartSteps {
@@ -76,6 +77,10 @@ inline constexpr const char* MoveLimitEndText =
     QT_TRANSLATE_NOOP("Game", "Draw because too many moves, probably cycling");
 inline constexpr const char* MatedMessage = QT_TRANSLATE_NOOP("Game", "Checkmate, game over");
 inline constexpr const char* DrawMessage = QT_TRANSLATE_NOOP("Game", "Draw, game over");
+inline constexpr const char* WhitePromotedMessage =
+    QT_TRANSLATE_NOOP("Game", "White's pawn reached the last row and became a queen.");
+inline constexpr const char* BlackPromotedMessage =
+    QT_TRANSLATE_NOOP("Game", "Black's pawn reached the last row and became a queen.");
 
 // Draw codes.
 inline constexpr std::uint8_t DrawNone = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "board/generators.h"
 #include "board/makemove.h"
@@ -217,25 +218,6 @@ const char* formatPositionText() {
 
 namespace {
 
-// An error text shows at most this many characters of a token, so that a long run of bytes
-// stays readable on one line.
-constexpr std::size_t QuotedTokenLimit = 32;
-
-// A token quoted for an error text, with bytes that cannot be shown written as \xNN and a long
-// token cut short with "...".
-std::string quoted(const std::string& token) {
-    std::string shown;
-    std::size_t used = 0;
-    for (; used < token.size(); ++used) {
-        const unsigned char c = static_cast<unsigned char>(token[used]);
-        char written[5] = {static_cast<char>(c), '\0'};
-        if (c < 0x20 || c >= 0x7F) std::snprintf(written, sizeof written, "\\x%02X", c);
-        if (shown.size() + std::strlen(written) > QuotedTokenLimit) break;
-        shown += written;
-    }
-    return "\"" + shown + (used < token.size() ? "...\"" : "\"");
-}
-
 bool isPieceLetter(char c) {
     return std::strchr("KQRBNPkqrbnp", c) != nullptr && c != '\0';
 }
@@ -270,6 +252,19 @@ const char* sideName(int side) {
 
 } // namespace
 
+std::string quotedForError(std::string_view text) {
+    std::string shown;
+    std::size_t used = 0;
+    for (; used < text.size(); ++used) {
+        const unsigned char c = static_cast<unsigned char>(text[used]);
+        char written[5] = {static_cast<char>(c), '\0'};
+        if (c < 0x20 || c >= 0x7F) std::snprintf(written, sizeof written, "\\x%02X", c);
+        if (shown.size() + std::strlen(written) > QuotedTextLimit) break;
+        shown += written;
+    }
+    return "\"" + shown + (used < text.size() ? "...\"" : "\"");
+}
+
 std::optional<std::string> validatePositionText(const std::string& text, int sideToMoveIfUnmarked) {
     if (text.size() >= PendingPositionCapacity)
         return "position text longer than " + std::to_string(PendingPositionCapacity - 1) +
@@ -287,7 +282,7 @@ std::optional<std::string> validatePositionText(const std::string& text, int sid
     }
     for (; at < text.size(); ++at)
         if (text[at] != ' ' && text[at] != '\n' && text[at] != '\r')
-            return "text after Black's line: " + quoted(text.substr(at, 12));
+            return "text after Black's line: " + quotedForError(text.substr(at, 12));
 
     bool occupied[SquareCount] = {};
     PlacedPiece pieces[SideCount * PiecesPerSide];
@@ -314,7 +309,7 @@ std::optional<std::string> validatePositionText(const std::string& text, int sid
             if (token == "s" || token == "S") continue; // takes no position
             if (++positions > limit)
                 return std::string("more than ") + std::to_string(limit) + " tokens on " + name +
-                       " line at " + quoted(token);
+                       " line at " + quotedForError(token);
             if (token == "f" || token == "F") {
                 if (emptyPosition.empty()) emptyPosition = token;
                 blackMarked = true;
@@ -322,22 +317,25 @@ std::optional<std::string> validatePositionText(const std::string& text, int sid
             }
             PlacedPiece piece{};
             if (token.find('\0') != std::string::npos || !readPieceToken(token, side, piece))
-                return "bad token " + quoted(token) + " on " + name + " line";
+                return "bad token " + quotedForError(token) + " on " + name + " line";
             if (!emptyPosition.empty())
-                return "marker " + quoted(emptyPosition) + " before the piece " + quoted(token) +
-                       " on " + name + " line";
+                return "marker " + quotedForError(emptyPosition) + " before the piece " +
+                       quotedForError(token) + " on " + name + " line";
             if (positions > PiecesPerSide)
-                return std::string("more than 16 pieces on ") + name + " line at " + quoted(token);
-            if (occupied[piece.square]) return "two pieces on the square of " + quoted(token);
+                return std::string("more than 16 pieces on ") + name + " line at " +
+                       quotedForError(token);
+            if (occupied[piece.square])
+                return "two pieces on the square of " + quotedForError(token);
             occupied[piece.square] = true;
             if (piece.letter == 'K') {
                 if (kingAt[side] >= 0)
-                    return std::string("second king ") + quoted(token) + " on " + name + " line";
+                    return std::string("second king ") + quotedForError(token) + " on " + name +
+                           " line";
                 kingAt[side] = pieceCount;
             }
             // A pawn reaching that square becomes a queen before it stands there.
             if (piece.letter == 'P' && isPromotionSquare(side, piece.square))
-                return std::string(sideName(side)) + "'s pawn " + quoted(token) +
+                return std::string(sideName(side)) + "'s pawn " + quotedForError(token) +
                        " stands where it would have been promoted";
             pieces[pieceCount] = piece;
             tokens[pieceCount++] = token;
@@ -353,9 +351,9 @@ std::optional<std::string> validatePositionText(const std::string& text, int sid
     const int checker = firstAttackerOf(std::span<const PlacedPiece>(pieces, pieceCount), toMove,
                                         pieces[king].square);
     if (checker >= 0)
-        return std::string(sideName(moved)) + "'s king " + quoted(tokens[king]) +
-               " is in check from " + quoted(tokens[checker]) + " while " + sideName(toMove) +
-               " is to move";
+        return std::string(sideName(moved)) + "'s king " + quotedForError(tokens[king]) +
+               " is in check from " + quotedForError(tokens[checker]) + " while " +
+               sideName(toMove) + " is to move";
     return std::nullopt;
 }
 

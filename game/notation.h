@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "board/position.h"
 
@@ -33,6 +34,13 @@ void fillCapturedPieces(int side);
 
 // Writes the current position into currentPositionText and returns it.
 const char* formatPositionText();
+
+// An error text shows at most this many characters of what it quotes.
+inline constexpr std::size_t QuotedTextLimit = 32;
+
+// A text in double quotes for an error text, with bytes that cannot be shown written as \xNN and
+// a text longer than QuotedTextLimit cut short with "...".
+std::string quotedForError(std::string_view text);
 
 // Checks a text from outside before it is read: an error text naming the bad token or piece, or
 // none. `sideToMoveIfUnmarked` moves first when the text has no `f` (the who-moves-first

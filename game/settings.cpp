@@ -110,10 +110,10 @@ TurnStatusParts currentTurnStatusParts() {
     append(MoveStatusPiece);
     // 5. Stopped.
     if (stopRequest) append(StoppedStatusPiece);
-    // 6. The score.
+    // 6. The score, without the noise the last search left in the evaluation.
     char score[64];
     std::snprintf(score, sizeof score, ScoreValueFormat,
-                  static_cast<double>(static_cast<float>(Evaluate()) * 0.005f));
+                  static_cast<double>(static_cast<float>(EvaluateWithoutNoise()) * 0.005f));
     parts.score = score;
     return parts;
 }

@@ -43,7 +43,7 @@ inline constexpr const char* HumanStatusPiece = QT_TRANSLATE_NOOP("Game", "(your
 inline constexpr const char* ComputerStatusPiece = QT_TRANSLATE_NOOP("Game", "(computer's) ");
 inline constexpr const char* MoveStatusPiece = QT_TRANSLATE_NOOP("Game", "move ");
 inline constexpr const char* StoppedStatusPiece =
-    QT_TRANSLATE_NOOP("Game", ".  Stopped, select Moves/Continue");
+    QT_TRANSLATE_NOOP("Game", ".  Stopped, select Move/Continue");
 // The score at the end of the line; ScoreValueFormat is where the value stands in it.
 inline constexpr const char* ScoreStatusFormat = QT_TRANSLATE_NOOP("Game", "  [score %8.2f]");
 inline constexpr const char* ScoreValueFormat = "%8.2f";

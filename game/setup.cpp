@@ -2,12 +2,14 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #include "board/legality.h"
 #include "board/makemove.h"
 #include "board/position.h"
 #include "game/flags.h"
+#include "game/gamerecord.h"
 #include "game/notation.h"
 #include "game/outlets.h"
 #include "game/pacing.h"
@@ -112,6 +114,13 @@ int setUpGame() {
     // 12. An empty history that starts with the side to move.
     historyCount = 0;
     historyFirstSide = sideToMove;
+    // The position before the first move, for the game's record; a game opened from a record
+    // then goes on after the record's moves.
+    {
+        std::lock_guard lock(displayMutex);
+        std::memcpy(startPositionText, formatPositionText(), sizeof startPositionText);
+    }
+    playPendingRecordMoves();
 
     // 13. The window waits for this set-up, so its pictures never wait for the pacing of the
     // game before.

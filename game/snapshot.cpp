@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "board/legality.h"
+#include "board/makemove.h"
 #include "game/notation.h"
 #include "game/outlets.h"
 #include "game/pacing.h"
@@ -22,8 +23,15 @@ std::array<std::uint8_t, CapturedListCapacity> capturedList = [] {
     return empty;
 }();
 char currentPositionText[PositionTextCapacity];
+char startPositionText[PositionTextCapacity];
 int shownHalfMoveCount = 0;
 int shownSideToMove = White;
+Square shownCheckingSquare = NoSquare;
+std::array<Square, SquareCount> pinningSquares = [] {
+    std::array<Square, SquareCount> none;
+    none.fill(NoSquare);
+    return none;
+}();
 std::mutex displayMutex;
 
 std::uint8_t targetList[SquareCount];
@@ -48,6 +56,34 @@ char displayLetterOf(char letter, std::uint8_t mode, int side) {
                          : shown;
 }
 
+bool isListed(const std::uint8_t* list, int square) {
+    for (int k = 0; k < TargetCapacity && list[k] < LegalCodeFirst; ++k)
+        if (list[k] == square) return true;
+    return false;
+}
+
+// The square of the piece that pins `piece` to its king: a move the piece may not make, tried,
+// exposes the king to it. NoSquare when the piece is not pinned or its king is in check.
+Square pinnerOf(PieceRecord& piece, const std::uint8_t* legal) {
+    const PieceRecord* king = kings[piece.side];
+    if (piece.letter == 'K' || piece.offBoard || king == nullptr || king->offBoard ||
+        !isSquareSafe(piece.side, king->square))
+        return NoSquare;
+    for (int k = 0; piece.targets[k] != EndOfList; ++k) {
+        const int target = piece.targets[k];
+        if (piece.statuses[k] <= StatusNone || isListed(legal, target)) continue;
+        const std::uint8_t mode = piece.mode;
+        makeMove(piece, target, RecordOnLine, piece.square, NotPromoted);
+        Square pinner = NoSquare;
+        const std::uint8_t* marks = squareTable[king->square].marks[piece.side ^ 1];
+        for (int i = 0; i < PiecesPerSide && pinner == NoSquare; ++i)
+            if (marks[i] & AttackBits) pinner = pieceTable[piece.side ^ 1][i].square;
+        undoLineMove(piece, mode, false);
+        if (pinner != NoSquare) return pinner;
+    }
+    return NoSquare;
+}
+
 } // namespace
 
 std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode) {
@@ -66,8 +102,18 @@ void buildLegalTargets() {
     // first and only then copied in for the user interface, all at once.
     static LegalTargetTables tables;
     computeLegalTargets(tables);
+    std::array<Square, SquareCount> pins;
+    pins.fill(NoSquare);
+    for (int side = 0; side < SideCount; ++side) {
+        for (int index = 0; index < PiecesPerSide && tables.pieces[side][index].inUse; ++index) {
+            PieceRecord& piece = pieceTable[side][index];
+            const Square pinner = pinnerOf(piece, tables.lists[side][index]);
+            if (pinner != NoSquare && piece.square < SquareCount) pins[piece.square] = pinner;
+        }
+    }
 
     std::lock_guard lock(displayMutex);
+    pinningSquares = pins;
     for (int side = 0; side < SideCount; ++side) {
         for (int index = 0; index < PiecesPerSide; ++index) {
             shownPieces[side][index] = tables.pieces[side][index];
@@ -97,6 +143,7 @@ void refreshDisplaySnapshot() {
             }
         }
     }
+    const Square checking = static_cast<Square>(findCheckingPiece());
     // Most valuable first; a knight goes before a bishop of the same value.
     std::stable_sort(captured, captured + capturedCount,
                      [](const CapturedEntry& a, const CapturedEntry& b) { return a.key > b.key; });
@@ -106,6 +153,7 @@ void refreshDisplaySnapshot() {
         pictureBoard = board;
         for (int i = 0; i < capturedCount; ++i) capturedList[i] = captured[i].code;
         capturedList[capturedCount] = NoPicture;
+        shownCheckingSquare = checking;
         formatPositionText();
         shownHalfMoveCount = historyCount;
         shownSideToMove = sideToMove;

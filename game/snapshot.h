@@ -17,8 +17,14 @@ inline constexpr int CapturedListCapacity = 33;
 extern std::array<std::uint8_t, SquareCount> pictureBoard;          // picture code or NoPicture
 extern std::array<std::uint8_t, CapturedListCapacity> capturedList; // ended by NoPicture
 extern char currentPositionText[PositionTextCapacity];
-extern int shownHalfMoveCount; // half-moves played since the game was set up
-extern int shownSideToMove;    // the side to move in the shown position
+// The position text of the game's set-up, before its first move; kept for the game's record.
+extern char startPositionText[PositionTextCapacity];
+extern int shownHalfMoveCount;     // half-moves played since the game was set up
+extern int shownSideToMove;        // the side to move in the shown position
+extern Square shownCheckingSquare; // the piece giving check to the side to move, or NoSquare
+// For the square of a pinned piece, the square of the piece that pins it to its king (the side
+// not in check only); NoSquare for every other square.
+extern std::array<Square, SquareCount> pinningSquares;
 extern std::mutex displayMutex;
 
 // The picture code of a piece: sprite kind, the mode markers (withMode), the Black bit.

@@ -38,12 +38,12 @@ const char* const openingHelpText = QT_TRANSLATE_NOOP(
     "You can select some menu items with 'hot keys'.  For example, the H in the Help tab is "
     "underlined, which means it can be selected with Alt h.\r\n"
     "\r\n"
-    "To learn more about other topics, select what what you want in the above list. To scroll "
+    "To learn more about other topics, select what you want in the above list. To scroll "
     "the above list, select the down arrow in the vertical scroll bar to the right of the "
     "list.\r\n"
     "\r\n"
     "To change parameters such a level of play, select Options.  To select a (checkmate) puzzle "
-    "to play, select Games\\Puzzles.");
+    "to play, select Game\\Play a Puzzle.");
 
 namespace {
 
@@ -57,7 +57,7 @@ const char* const topicTexts[TopicCount] = {
         "the "
         "toolbar button with the floppy disc icon.\r\n"
         "\r\n"
-        "To get back the game you saved that way, select 'Game\\ Quick Restore Game.', or the "
+        "To get back the game you saved that way, select 'Game\\ Quick Restore Game', or the "
         "toolbar button with the yellow folder icon.\r\n"
         "\r\n"
         "To save a game with a description of your own, select 'Game\\ Save Game and Describe it'. "
@@ -364,7 +364,7 @@ const char* const topicTexts[TopicCount] = {
     // 19 Regular Chess Comparison
     QT_TRANSLATE_NOOP(
         "Help",
-        "This game is very similar to regular chess, but there are are a few differences.\r\n"
+        "This game is very similar to regular chess, but there are a few differences.\r\n"
         "\r\n"
         "The rooks are more important early in the game.\r\n"
         "\r\n"

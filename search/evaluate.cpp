@@ -26,9 +26,8 @@ int distance(int a, int b) {
     return a > b ? a - b : b - a;
 }
 
-} // namespace
-
-int Evaluate() {
+// The evaluation with `noise` as the root move's noise term.
+int evaluateWithNoise(std::int32_t noise) {
     const SideTotals& w = sideTotals[White];
     const SideTotals& b = sideTotals[Black];
 
@@ -45,15 +44,15 @@ int Evaluate() {
     // 3. The lead code is the root's: a capture inside the search never switches the formula.
     switch (leadCode) {
     case LeadWhiteLoneKing:
-        return w.kingPlacement + rootMoveNoise - b.materialTotal - (b.mobilityTotal >> 1) -
+        return w.kingPlacement + noise - b.materialTotal - (b.mobilityTotal >> 1) -
                KingDistanceTerm();
     case LeadBlackLoneKing:
-        return (w.mobilityTotal >> 1) + w.materialTotal + rootMoveNoise - b.kingPlacement +
+        return (w.mobilityTotal >> 1) + w.materialTotal + noise - b.kingPlacement +
                KingDistanceTerm();
     default:
         break;
     }
-    const int base = w.mobilityTotal + w.materialTotal + w.protectionTotal + rootMoveNoise -
+    const int base = w.mobilityTotal + w.materialTotal + w.protectionTotal + noise -
                      b.mobilityTotal - b.materialTotal - b.protectionTotal;
     // An eighth of the material exchanged since the root, never more than half the root lead;
     // negative after a promotion has raised the material.
@@ -62,6 +61,16 @@ int Evaluate() {
     if (leadCode == LeadWhite) return base + exchanged;
     if (leadCode == LeadBlack) return base - exchanged;
     return base;
+}
+
+} // namespace
+
+int Evaluate() {
+    return evaluateWithNoise(rootMoveNoise);
+}
+
+int EvaluateWithoutNoise() {
+    return evaluateWithNoise(0);
 }
 
 int KingDistanceTerm() {

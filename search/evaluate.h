@@ -9,6 +9,9 @@ namespace trivane {
 // insufficientMaterial.
 int Evaluate();
 
+// Evaluate with the root move's noise left out: the score a person is shown.
+int EvaluateWithoutNoise();
+
 // Sum of the king-distance table entries for the squares of the two kings.
 int KingDistanceTerm();
 

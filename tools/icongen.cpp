@@ -1,6 +1,7 @@
 // Draws the toolbar buttons and the program icon into resources/icons: each button at 18 x 18
 // and, for screens with a device pixel ratio of 2, at 36 x 36 ("@2x"). Run by hand from the
 // repository root (build/release/tools/icongen resources/icons); the PNG files are committed.
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -17,6 +18,9 @@ constexpr int IconSize = 64;
 const QColor Blue(0, 0, 200);
 const QColor Yellow(240, 200, 0);
 const QColor Outline(60, 60, 60);
+// The light edge around the dark-blue drawings: they stand out on a dark toolbar as well.
+const QColor Halo(235, 240, 255);
+constexpr double HaloWidth = 2.0;
 
 using Drawing = std::function<void(QPainter&)>;
 
@@ -67,20 +71,34 @@ void disc(QPainter& p) {
     p.drawRect(QRectF(5, 11, 8, 5));
 }
 
+// A shape in blue inside a light edge.
+void haloed(QPainter& p, const QPainterPath& shape) {
+    p.setPen(QPen(Halo, HaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blue);
+    p.drawPath(shape);
+}
+
 void blueText(QPainter& p, const QString& text) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(16);
-    p.setFont(font);
-    p.setPen(Blue);
-    p.drawText(QRectF(0, 0, ButtonSize, ButtonSize), Qt::AlignCenter, text);
+    font.setPixelSize(15);
+    // Centred by the glyph's own outline, with room for the edge.
+    const QRectF box = QFontMetricsF(font).tightBoundingRect(text);
+    QPainterPath shape;
+    shape.addText(ButtonSize / 2.0 - box.center().x(), ButtonSize / 2.0 - box.center().y(), font,
+                  text);
+    haloed(p, shape);
 }
 
 void arrowLeft(QPainter& p) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(Blue);
-    p.drawPolygon(
-        QPolygonF({{1.5, 9}, {8, 3}, {8, 6.5}, {16, 6.5}, {16, 11.5}, {8, 11.5}, {8, 15}}));
+    QPainterPath shape;
+    shape.addPolygon(
+        QPolygonF({{2, 9}, {8, 3.5}, {8, 6.5}, {15.5, 6.5}, {15.5, 11.5}, {8, 11.5}, {8, 14.5}}));
+    shape.closeSubpath();
+    haloed(p, shape);
 }
 
 void question(QPainter& p) {

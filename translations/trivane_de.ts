@@ -9,7 +9,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Initial positions:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>CGameOptionsDialog</name>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Set Game Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -79,12 +79,7 @@ New game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Quick &amp;Restore Game.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Restore game from the Quick Save
 Quick restore game</source>
         <translation type="unfinished"></translation>
@@ -106,8 +101,13 @@ Quick save game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Save the agame and describe it</source>
+        <location line="-8"/>
+        <source>Quick &amp;Restore Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save the game and describe it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -246,11 +246,61 @@ Demo game</source>
     <message>
         <location line="+1"/>
         <source>Computer move now
-Cmoputer move now</source>
+Computer move now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>&amp;Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No game is running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>There is no move to take back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer plays both sides: stop it to take a move back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Humans play both sides: there is no computer to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is stopped already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is not stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is not thinking about a move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer is thinking about its move already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-77"/>
         <source>&amp;Help Topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -308,52 +358,47 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainframe.cpp" line="+96"/>
+        <location filename="../app/mainframe.cpp" line="+114"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>For Help, press F1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+195"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Thinking: depth %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>, best %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>, %1 nodes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -373,7 +418,7 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Trivane Version %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -381,12 +426,12 @@ Puzzle</source>
 <context>
     <name>CPuzzlesDialog</name>
     <message>
-        <location filename="../app/slotdialogs.cpp" line="+119"/>
+        <location filename="../app/slotdialogs.cpp" line="+146"/>
         <source>Puzzles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+31"/>
         <source>Load another puzzle set</source>
         <translation type="unfinished"></translation>
@@ -415,12 +460,12 @@ Puzzle</source>
 <context>
     <name>CRestoreGameDialog</name>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>Restore Described Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Select Game to Restore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -428,12 +473,12 @@ Puzzle</source>
 <context>
     <name>CSaveGameDialog</name>
     <message>
-        <location line="-36"/>
+        <location line="-57"/>
         <source>Save Game and Describe it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>Select Where to Save:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -485,26 +530,36 @@ Puzzle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>It is a draw, so the game is over. (See status bar above the brown captured pieces region).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Your king is in check (it is being attacked), and you cannot get out of check, so you are checkmated.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
+        <source>It is a draw, so the game is over. (See status bar at the bottom of the window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>You cannot move this piece because your king is in check (it is being attacked).<byte value="xd"/>
 <byte value="xd"/>
-The status bar (above the brown captured pieces area) says your king is in check (or is checkmated), and the checking piece (as well as the piece you selected) is highlighted.<byte value="xd"/>
+The status bar (at the bottom of the window) says your king is in check (or is checkmated), and the checking piece (as well as the piece you selected) is highlighted.<byte value="xd"/>
 <byte value="xd"/>
 When your king is in check you must either move your king out of check, capture the checking piece, or block the checking piece.  If you cannot do this, you are checkmated and lose.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>The White king is in check (it is being attacked) and cannot get out of check, so White is checkmated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Black king is in check (it is being attacked) and cannot get out of check, so Black is checkmated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Your king is in check (it is being attacked), and you cannot get out of check by moving it.  You need to capture or block the attacking piece.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -707,7 +762,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+179"/>
+        <location filename="../app/trivaneview.cpp" line="+198"/>
         <source>The puzzle could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -717,7 +772,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -871,7 +926,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/gamethread.h" line="+62"/>
+        <location filename="../game/gamethread.h" line="+63"/>
         <source>Checkmate, Black wins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -926,6 +981,16 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>White&apos;s pawn reached the last row and became a queen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black&apos;s pawn reached the last row and became a queen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../game/playmove.cpp" line="+22"/>
         <source>Cannot take any more moves back.</source>
         <translation type="unfinished"></translation>
@@ -962,7 +1027,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+2"/>
-        <source>.  Stopped, select Moves/Continue</source>
+        <source>.  Stopped, select Move/Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1232,9 +1297,9 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <byte value="xd"/>
 You can select some menu items with &apos;hot keys&apos;.  For example, the H in the Help tab is underlined, which means it can be selected with Alt h.<byte value="xd"/>
 <byte value="xd"/>
-To learn more about other topics, select what what you want in the above list. To scroll the above list, select the down arrow in the vertical scroll bar to the right of the list.<byte value="xd"/>
+To learn more about other topics, select what you want in the above list. To scroll the above list, select the down arrow in the vertical scroll bar to the right of the list.<byte value="xd"/>
 <byte value="xd"/>
-To change parameters such a level of play, select Options.  To select a (checkmate) puzzle to play, select Games\Puzzles.</source>
+To change parameters such a level of play, select Options.  To select a (checkmate) puzzle to play, select Game\Play a Puzzle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1243,7 +1308,7 @@ To change parameters such a level of play, select Options.  To select a (checkma
 <byte value="xd"/>
 To save the game quickly, without giving it a name, select &apos;Game\ Quick Save Game&apos;, or the toolbar button with the floppy disc icon.<byte value="xd"/>
 <byte value="xd"/>
-To get back the game you saved that way, select &apos;Game\ Quick Restore Game.&apos;, or the toolbar button with the yellow folder icon.<byte value="xd"/>
+To get back the game you saved that way, select &apos;Game\ Quick Restore Game&apos;, or the toolbar button with the yellow folder icon.<byte value="xd"/>
 <byte value="xd"/>
 To save a game with a description of your own, select &apos;Game\ Save Game and Describe it&apos;. To get such a game back, select &apos;Game\ Restore Described Game&apos; and choose it by its description.<byte value="xd"/>
 <byte value="xd"/>
@@ -1267,7 +1332,20 @@ The Help menu: &apos;Help\ Puzzles (good practice)&apos; starts a puzzle, and &a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+313"/>
+        <source>This game is very similar to regular chess, but there are a few differences.<byte value="xd"/>
+<byte value="xd"/>
+The rooks are more important early in the game.<byte value="xd"/>
+<byte value="xd"/>
+The king is stronger late in the game, because the king can move to 14 rather than 8 squares.<byte value="xd"/>
+<byte value="xd"/>
+The central pawns are slightly more important, because only 4 (rather than 6) pawns are in the center.<byte value="xd"/>
+<byte value="xd"/>
+The bishop, the knight and the queen play the same roles as in regular chess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-267"/>
         <source>This game is essentially the same as chess, only it is played in three dimensions.<byte value="xd"/>
 <byte value="xd"/>
 The board has as many squares as a chess board, 64, but they form a cube: four levels stacked one above the other, each a board of 4 by 4 squares.<byte value="xd"/>
@@ -1482,20 +1560,7 @@ For the same reason the knight may not move up two levels and over one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>This game is very similar to regular chess, but there are are a few differences.<byte value="xd"/>
-<byte value="xd"/>
-The rooks are more important early in the game.<byte value="xd"/>
-<byte value="xd"/>
-The king is stronger late in the game, because the king can move to 14 rather than 8 squares.<byte value="xd"/>
-<byte value="xd"/>
-The central pawns are slightly more important, because only 4 (rather than 6) pawns are in the center.<byte value="xd"/>
-<byte value="xd"/>
-The bishop, the knight and the queen play the same roles as in regular chess.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Playing puzzles is a good way to learn the game.  To start a puzzle, select &apos;Game\ Play a puzzle&apos;, or select &apos;Help\ Puzzles&apos;.  Then select the puzzle you want.<byte value="xd"/>
 <byte value="xd"/>
 To get a puzzle solution, make the computer do your move by selecting &apos;Move\ Computer Do Move&apos;, or by selecting the toolbar blue C button.</source>
@@ -1523,7 +1588,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+215"/>
+        <location filename="../app/settingsstore.cpp" line="+216"/>
         <source>the play level is a number from 1 to 11</source>
         <translation type="unfinished"></translation>
     </message>

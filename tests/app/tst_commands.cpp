@@ -1,7 +1,15 @@
 // The game commands of the Move and Game menus, played through the real game thread.
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 
 #include "app/entrytexts.h"
 #include "game/frontend.h"
@@ -24,8 +32,22 @@ constexpr qint64 AbandonedSearchBoundMs = 1500;
 // How long a paused game is watched for a move it must not make.
 constexpr int PauseWatchMs = 300;
 
+QAction* command(CommandId id) {
+    return mainFrame()->action(id);
+}
+
+// Gives a command once it can act, as a player does.
 void trigger(CommandId id) {
-    mainFrame()->action(id)->trigger();
+    QVERIFY(QTest::qWaitFor([id] { return command(id)->isEnabled(); }, PatienceMs));
+    command(id)->trigger();
+}
+
+// The Move commands that can act now.
+QList<CommandId> actingCommands() {
+    QList<CommandId> acting;
+    for (CommandId id : gameStateCommands())
+        if (command(id)->isEnabled()) acting << id;
+    return acting;
 }
 
 std::string whiteLine(const std::string& position) {
@@ -44,6 +66,28 @@ void startLongComputerSearch() {
         [] { return mainFrame()->statusText().contains(QStringLiteral("(computer's) move")); },
         PatienceMs));
     QTest::qWait(100);
+}
+
+// A pacing clock whose three seconds pass in a short real pause: a demonstration move is
+// played that long before the board shows it.
+constexpr std::chrono::milliseconds PacingPause(300);
+std::atomic<std::int64_t> pacedMilliseconds{0};
+
+std::chrono::milliseconds pacedNow() {
+    return std::chrono::milliseconds(pacedMilliseconds.load());
+}
+
+void pacedWait(std::chrono::milliseconds timeout) {
+    waitForFlags(PacingPause, [] { return quitRequest != 0; });
+    pacedMilliseconds += timeout.count();
+}
+
+// True when the position text has a piece on the square (a token that ends with its text).
+bool occupied(const std::string& position, const QString& square) {
+    const QStringList tokens =
+        QString::fromStdString(position).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [&](const QString& token) { return token.endsWith(square); });
 }
 
 } // namespace
@@ -77,13 +121,61 @@ private slots:
         QTRY_VERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
     }
 
-    void backupMoveAtTheStartDoesNothing() {
+    // At the start there is nothing to take back: Backup Move is greyed, its prompt says why,
+    // and so does its accelerator.
+    void backupMoveAtTheStartSaysThereIsNothingToTakeBack() {
         startGame("");
         const std::string start = positionText();
-        trigger(CommandId::BackupMove);
+        QTRY_VERIFY(!command(CommandId::BackupMove)->isEnabled());
+        QCOMPARE(command(CommandId::BackupMove)->statusTip(),
+                 QStringLiteral("There is no move to take back."));
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QTest::keyClick(mainFrame(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(view()->messageText(), QStringLiteral("There is no move to take back."));
         QVERIFY(waitForHumanTurn());
         QTest::qWait(PauseWatchMs);
         QCOMPARE(positionText(), start);
+    }
+
+    // The Move menu (Alt+M) greys what cannot act: at the human's turn, while the computer
+    // thinks, once it is stopped.
+    void moveCommandsActOnlyWhenTheyCan() {
+        using enum CommandId;
+        startGame("");
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QTest::keyClick(mainFrame(), Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu && menu->actions().contains(command(StopComputer)));
+        QCOMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerDoMove}));
+        // The pointer on a greyed item shows why in the status bar.
+        QTest::mouseMove(menu, menu->actionGeometry(command(ComputerMoveNow)).center());
+        QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(),
+                     QStringLiteral("The computer is not thinking about a move."));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(mainFrame(), Qt::Key_Escape);
+
+        clickSquare(square("2a2"));
+        clickSquare(square("2a3"));
+        QVERIFY(waitForHumanTurn());
+        QTRY_COMPARE(actingCommands(),
+                     QList<CommandId>({BackupMove, StopComputer, ComputerDoMove}));
+        trigger(StopComputer);
+        QCOMPARE(actingCommands(),
+                 QList<CommandId>({BackupMove, ContinueComputer, ComputerDoMove}));
+
+        startLongComputerSearch();
+        QTRY_COMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerMoveNow}));
+        QCOMPARE(command(ComputerDoMove)->statusTip(),
+                 QStringLiteral("The computer is thinking about its move already."));
+        GameSettingsTexts settings = gameSettingsTexts();
+        settings.level = "1 ";
+        settings.players = HumanAgainstComputer;
+        setGameSettingsTexts(settings);
+        trigger(NewGame);
+        QVERIFY(waitForHumanTurn());
     }
 
     // Stop pauses a demonstration after the current move; Continue resumes it.
@@ -103,6 +195,41 @@ private slots:
         trigger(CommandId::ContinueComputer);
         QVERIFY(waitForPosition([&](const std::string& now) { return now != paused; }));
         QVERIFY(!mainFrame()->statusText().contains(QStringLiteral("Stopped")));
+    }
+
+    // The "Last move" pane names a demonstration move once the board shows it, not while the
+    // pacing still holds the board back.
+    void lastMoveShowsWithTheBoardInADemonstration() {
+        // From a game without a move, so that the pane names none of an earlier game.
+        startGame("");
+        QTRY_VERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
+        stopGameThread();
+        demonstrationPacing = true;
+        setPacingClock(PacingClock{pacedNow, pacedWait});
+        trigger(CommandId::DemonstrationGame);
+        const QRegularExpression lastMove("Last move (\\w+)-(\\w+)");
+        QString shown;
+        QStringList early;
+        int moves = 0;
+        const bool played = QTest::qWaitFor(
+            [&] {
+                const QRegularExpressionMatch match = lastMove.match(mainFrame()->progressText());
+                if (match.hasMatch() && match.captured(0) != shown) {
+                    shown = match.captured(0);
+                    ++moves;
+                    const std::string board = positionText();
+                    if (!occupied(board, match.captured(2)) || occupied(board, match.captured(1)))
+                        early << shown + " on " + QString::fromStdString(board);
+                }
+                return moves >= 3;
+            },
+            3 * PatienceMs);
+        stopGameThread();
+        setPacingClock(wallPacingClock());
+        demonstrationPacing = false;
+        QVERIFY(played);
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(", ")));
+        startGame("");
     }
 
     // Computer Do Move plays the human's move for them; the computer then answers. Level 11

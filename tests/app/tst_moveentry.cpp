@@ -141,22 +141,39 @@ private slots:
         QCOMPARE(highlightCount(), 0);
     }
 
-    // A second click on an empty square that is no destination keeps the selection: the
-    // bands go, but a former destination still takes the move.
-    void secondClickOnEmptyNonDestinationKeepsTheSelection() {
-        startGame(BishopPosition);
+    // A click on an empty square that is no destination drops what the click before showed:
+    // the marks, the piece's text and the entry go together, so a former destination clicked
+    // next moves nothing.
+    void emptySquareDropsTheSelection() {
+        startGame("");
         const QImage unselected = view()->boardPicture();
-        clickSquare(square("1d2"));
-        QVERIFY(view()->boardPicture() != unselected);
-        clickSquare(square("1a1"));
+        clickSquare(square("2c2"));
         QCOMPARE(int(entryStage), 1);
-        QCOMPARE(int(enteredFrom), square("1d2"));
+        QVERIFY(view()->boardPicture() != unselected);
+        clickSquare(square("1a3"));
+        QCOMPARE(int(entryStage), 0);
         QCOMPARE(view()->boardPicture(), unselected);
+        QCOMPARE(message(), shown(entrytexts::Instructions));
 
         const std::string before = positionText();
-        clickSquare(square("2c2"));
-        QVERIFY(waitForMovePlayed(before));
-        QVERIFY(positionText().find("B2c2") != std::string::npos);
+        clickSquare(square("2c3"));
+        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(view()->boardPicture(), unselected);
+        QTest::qWait(1500); // longer than the game thread's look at the entry
+        QCOMPARE(positionText(), before);
+    }
+
+    // A blocked piece is marked with its text; a click on an empty square takes both away.
+    void emptySquareAfterABlockedPieceClearsItsMarks() {
+        startGame("");
+        const QImage unselected = view()->boardPicture();
+        clickSquare(square("1a1"));
+        QCOMPARE(message(), shown(entrytexts::Blocked));
+        QVERIFY(view()->boardPicture() != unselected);
+        clickSquare(square("1b3"));
+        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(view()->boardPicture(), unselected);
+        QCOMPARE(message(), shown(entrytexts::Instructions));
     }
 
     // A press on a pawn, a drag to its destination and the release there play the move; a

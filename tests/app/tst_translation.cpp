@@ -117,9 +117,9 @@ private slots:
 
         // A stop adds a piece the table does not translate.
         trivane::showStatusText(
-            "White's (your) move .  Stopped, select Moves/Continue  [score    -0.25]");
+            "White's (your) move .  Stopped, select Move/Continue  [score    -0.25]");
         QTRY_COMPARE(mainFrame()->statusText(),
-                     QStringLiteral("Weiss (Ihr) Zug .  Stopped, select Moves/Continue  [Wertung "
+                     QStringLiteral("Weiss (Ihr) Zug .  Stopped, select Move/Continue  [Wertung "
                                     "   -0.25 Punkte]"));
     }
 

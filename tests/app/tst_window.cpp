@@ -1,6 +1,7 @@
 // The window's layout, menus, toolbar, status bar, printing, About box, and a picture of the
 // whole window at its start size.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -12,10 +13,12 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -39,9 +42,10 @@ using namespace trivane::testing;
 
 namespace {
 
-// The share of the pixels where text is drawn that may differ (fonts may render a little
-// differently from machine to machine).
-constexpr double TextDifferingShare = 0.25;
+// A pixel stands out from what is behind it when their grey values differ by this much; an
+// icon is legible when this share (per cent) of its drawn pixels stand out.
+constexpr int LightnessStep = 96;
+constexpr int DistinctPercent = 15;
 
 QStringList entryTexts(const QList<QAction*>& actions) {
     QStringList texts;
@@ -53,15 +57,6 @@ QMenu* menuTitled(const QString& title) {
     for (QAction* action : mainFrame()->menuBar()->actions())
         if (action->text() == title) return action->menu();
     return nullptr;
-}
-
-// Pixels of two images that differ inside a rectangle.
-int differingPixels(const QImage& a, const QImage& b, const QRect& area) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) ++count;
-    return count;
 }
 
 QByteArray printToPdf(const QString& path) {
@@ -88,7 +83,11 @@ private slots:
         QTest::addColumn<int>("sideWidth");
         QTest::addColumn<int>("halfHeight");
         QTest::newRow("630 x 400") << 630 << 400 << 255 << 340 << 375 << 170;
-        QTest::newRow("narrow") << 200 << 400 << 200 << 340 << 0 << 170;
+        // A window too narrow for the board its height gives keeps the board's shape and the
+        // side areas' least width.
+        QTest::newRow("narrow") << 200 << 400 << 40 << 53 << 160 << 170;
+        QTest::newRow("tall") << 400 << 900 << 240 << 320 << 160 << 420;
+        QTest::newRow("least") << 340 << 300 << 180 << 240 << 160 << 120;
         QTest::newRow("first paint") << 630 << 460 << 300 << 400 << 330 << 200;
     }
     void layoutArithmetic() {
@@ -120,8 +119,9 @@ private slots:
         const QString text = QString::fromUtf8(entrytexts::Knight);
         view()->showMessage(text);
         view()->repaint();
-        const QRect area = view()->messageRect();
-        const int rule = messageFontTenths(area.width(), area.height(), int(text.size()));
+        const QRect area = view()->messageTextRect();
+        const int rule = messageFontTenths(view()->messageRect().width(),
+                                           view()->messageRect().height(), int(text.size()));
         QVERIFY(view()->lastMessageFontTenths() < rule);
         QVERIFY(view()->lastMessageFontTenths() >= MessageFontMinimum);
         QFont font = view()->font();
@@ -142,26 +142,55 @@ private slots:
         QCOMPARE(view()->layout().boardHeight, 340);
         QCOMPARE(view()->layout().boardWidth, 255);
         QCOMPARE(view()->messageRect(), QRect(255, 0, 375, 170));
-        // A window narrower than three quarters of its board height gives the board all of it.
+        // The window gets no narrower than its least size; the board keeps its shape and the
+        // message area its least width.
         mainFrame()->resize(200, 460);
         view()->repaint();
-        QCOMPARE(mainFrame()->width(), 200);
-        QCOMPARE(view()->layout().boardWidth, 200);
-        QCOMPARE(view()->layout().sideWidth, 0);
+        QCOMPARE(mainFrame()->width(), leastClientSize().width());
+        QCOMPARE(view()->layout().boardWidth, leastClientSize().width() - MinimumSideWidth);
+        QCOMPARE(view()->layout().boardHeight, view()->layout().boardWidth * 4 / 3);
+        QCOMPARE(view()->layout().sideWidth, MinimumSideWidth);
+        mainFrame()->resize(100, 100);
+        QCOMPARE(mainFrame()->size(),
+                 leastClientSize() + QSize(0, mainFrame()->menuBar()->sizeHint().height()));
         mainFrame()->resize(start);
         view()->repaint();
     }
 
+    // The message text keeps a margin from the board and the area's edges.
+    void messageTextKeepsAMargin() {
+        mainFrame()->resize(InitialWindowPlacement.size());
+        view()->showMessage(QString::fromUtf8(entrytexts::Knight));
+        view()->repaint();
+        const QRect area = view()->messageRect();
+        const QImage picture = view()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb grey = qRgb(192, 192, 192);
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                // Half the margin: a glyph's smoothed edge may reach a pixel into the rest.
+                const int margin = MessageMargin / 2;
+                const bool edge = x < margin || y < margin || x >= picture.width() - margin;
+                if (picture.pixel(x, y) == grey) continue;
+                ++inked;
+                QVERIFY2(!edge, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(inked > 0);
+        QVERIFY(area.contains(view()->messageTextRect()));
+        view()->showMessage(QString());
+    }
+
     void menusHoldTheirItemsInOrder() {
         QCOMPARE(entryTexts(mainFrame()->menuBar()->actions()),
-                 QStringList({"&Game", "&Options", "Move", "&Help"}));
+                 QStringList({"&Game", "&Options", "&Move", "&Help"}));
         QCOMPARE(entryTexts(menuTitled("&Game")->actions()),
                  QStringList({"Quick &Save Game\tCtrl+S", "S&ave Game and Describe it", "-",
                               "&New Game\tCtrl+N", "Restore &Last Exited Game",
-                              "Quick &Restore Game.", "R&estore Described Game", "P&lay a Puzzle",
+                              "Quick &Restore Game", "R&estore Described Game", "P&lay a Puzzle",
                               "&Demonstration Game", "-", "&Print...", "Print Pre&view",
                               "Pr&int Setup...", "-", "-", "E&xit", "-"}));
-        QCOMPARE(entryTexts(menuTitled("Move")->actions()),
+        QCOMPARE(entryTexts(menuTitled("&Move")->actions()),
                  QStringList({"&Backup Move\tCtrl+B", "&Stop computer move",
                               "&Continue computer movement", "Computer &move now",
                               "Computer &Do Move"}));
@@ -169,17 +198,24 @@ private slots:
                  QStringList({"&Help Topics", "&Puzzles (good practice)", "&About Trivane..."}));
     }
 
-    // Every command has its action, enabled but for Undo, which has no handler.
+    // Every command has its action, enabled but for Undo, which has no handler, and the Move
+    // commands, which follow the game.
     void commandsHaveActionsPromptsAndShortcuts() {
         for (const CommandInfo& info : commandTable()) QVERIFY(mainFrame()->action(info.id));
         QAction* newGame = mainFrame()->action(CommandId::NewGame);
         QCOMPARE(newGame->statusTip(), QStringLiteral("Start new game"));
         QCOMPARE(newGame->toolTip(), QStringLiteral("New game"));
         QCOMPARE(newGame->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(mainFrame()->action(CommandId::SaveDescribedGame)->statusTip(),
+                 QStringLiteral("Save the game and describe it"));
+        QCOMPARE(mainFrame()->action(CommandId::ComputerMoveNow)->toolTip(),
+                 QStringLiteral("Computer move now"));
         QCOMPARE(mainFrame()->action(CommandId::HelpTopics)->shortcuts(),
                  QKeySequence::listFromString(QStringLiteral("F1; Shift+F1")));
+        const std::span<const CommandId> followers = gameStateCommands();
         for (const CommandInfo& info : commandTable())
-            QCOMPARE(mainFrame()->action(info.id)->isEnabled(), info.id != CommandId::Undo);
+            if (std::find(followers.begin(), followers.end(), info.id) == followers.end())
+                QCOMPARE(mainFrame()->action(info.id)->isEnabled(), info.id != CommandId::Undo);
         for (CommandId shortcutOnly : acceleratorOnlyCommands())
             QVERIFY(mainFrame()->actions().contains(mainFrame()->action(shortcutOnly)));
     }
@@ -192,6 +228,42 @@ private slots:
         QVERIFY(actions[3]->isSeparator());
         for (QAction* action : actions)
             if (!action->isSeparator()) QVERIFY(!action->icon().isNull());
+    }
+
+    // The toolbar's own icons stand out on a light and on a dark toolbar: enough of each
+    // icon's pixels differ clearly in lightness from the bar behind them.
+    void toolbarIconsStandOutOnLightAndDarkBars() {
+        auto* bar = mainFrame()->findChild<QToolBar*>(QStringLiteral("toolbar"));
+        QStringList faint;
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator()) continue;
+            const QImage icon = action->icon()
+                                    .pixmap(bar->iconSize(), 1.0)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            for (const QColor& background : {QColor(239, 239, 239), QColor(49, 54, 59)}) {
+                QImage shown(icon.size(), QImage::Format_RGB32);
+                shown.fill(background);
+                QPainter(&shown).drawImage(0, 0, icon);
+                int covered = 0;
+                int distinct = 0;
+                for (int y = 0; y < icon.height(); ++y) {
+                    for (int x = 0; x < icon.width(); ++x) {
+                        if (qAlpha(icon.pixel(x, y)) == 0) continue;
+                        ++covered;
+                        if (std::abs(qGray(shown.pixel(x, y)) - qGray(background.rgb())) >=
+                            LightnessStep)
+                            ++distinct;
+                    }
+                }
+                if (distinct * 100 < covered * DistinctPercent)
+                    faint << QStringLiteral("%1 on %2: %3 of %4")
+                                 .arg(action->toolTip(), background.name())
+                                 .arg(distinct)
+                                 .arg(covered);
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
     }
 
     // The turn status stays in pane 0; a menu prompt covers it only while it is shown.
@@ -207,34 +279,132 @@ private slots:
         QVERIFY(mainFrame()->statusText().startsWith("White's (your) move"));
     }
 
+    // At the start size the turn status and the whole search progress, last move included,
+    // both show; a narrow window shortens them to what fits, and nothing is cut mid-letter.
+    void statusPanesShowTheTurnAndTheProgress() {
+        startGame("", 11);
+        mainFrame()->resize(InitialWindowPlacement.size());
+        clickSquare(square("2a2"));
+        clickSquare(square("2a3"));
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                const QString progress = mainFrame()->progressText();
+                return progress.contains("Last move") && progress.contains("best") &&
+                       progress.contains("nodes") &&
+                       mainFrame()->statusText().startsWith("Black's (computer's) move");
+            },
+            PatienceMs));
+        QCoreApplication::processEvents();
+        auto* status = mainFrame()->findChild<QLabel*>(QStringLiteral("statusPane"));
+        auto* progress = mainFrame()->findChild<QLabel*>(QStringLiteral("progressPane"));
+        const auto fits = [](QLabel* pane) {
+            return pane->fontMetrics().horizontalAdvance(pane->text()) <=
+                   pane->contentsRect().width();
+        };
+        if (qEnvironmentVariableIsSet("TRIVANE_SCREENSHOTS"))
+            mainFrame()->grab().save(qEnvironmentVariable("TRIVANE_SCREENSHOTS") +
+                                     "/window-thinking.png");
+        // The turn status whole (its runs of blanks may close up), the progress with its last
+        // move, depth and best move.
+        const QString turn = mainFrame()->statusText();
+        QVERIFY2(status->text() == turn || status->text() == turn.simplified(),
+                 qPrintable(status->text()));
+        QVERIFY2(fits(status), qPrintable(status->text()));
+        QVERIFY2(QRegularExpression("^Last move 2a2-2a3    Thinking: depth \\d+, best "
+                                    "\\d[a-d]\\d-\\d[a-d]\\d")
+                     .match(progress->text())
+                     .hasMatch(),
+                 qPrintable(progress->text()));
+        QVERIFY2(fits(progress), qPrintable(progress->text()));
+
+        mainFrame()->resize(420, InitialWindowPlacement.height());
+        QCoreApplication::processEvents();
+        QVERIFY(progress->text().startsWith("Last move"));
+        QVERIFY(status->text().startsWith("Black's"));
+        QVERIFY2(fits(status), qPrintable(status->text()));
+        QVERIFY2(fits(progress), qPrintable(progress->text()));
+        QVERIFY(mainFrame()->statusText().startsWith("Black's (computer's) move"));
+
+        mainFrame()->resize(InitialWindowPlacement.size());
+        GameSettingsTexts settings = gameSettingsTexts();
+        settings.level = "1 ";
+        setGameSettingsTexts(settings);
+        mainFrame()->action(CommandId::ComputerMoveNow)->trigger();
+        QVERIFY(waitForHumanTurn());
+    }
+
+    // A menu item's prompt goes when its menu closes, by Escape or by a chosen item whose
+    // dialog then closes: the turn status shows again.
+    void menuPromptGoesWhenTheMenuCloses() {
+        QVERIFY(waitForHumanTurn());
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QMenu* options = menuTitled("&Options");
+        auto* pane = mainFrame()->findChild<QLabel*>(QStringLiteral("statusPane"));
+        const auto promptShown = [&] {
+            QTest::keyClick(mainFrame(), Qt::Key_O, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&] { return options->isVisible(); }));
+            if (options->activeAction() != options->actions().front())
+                QTest::keyClick(options, Qt::Key_Down);
+            QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(),
+                         QStringLiteral("Set game parameters"));
+            QVERIFY(!pane->isVisible());
+        };
+        const auto turnShown = [&] {
+            QTRY_VERIFY(!options->isVisible());
+            QCOMPARE(mainFrame()->statusBar()->currentMessage(), QString());
+            QVERIFY(pane->isVisible());
+            QVERIFY(mainFrame()->statusText().startsWith("White's (your) move"));
+        };
+
+        promptShown();
+        QTest::keyClick(options, Qt::Key_Escape);
+        turnShown();
+        // The first Escape may leave the menu bar active; a second leaves it.
+        QTest::keyClick(mainFrame(), Qt::Key_Escape);
+
+        promptShown();
+        bool dialogSeen = false;
+        const std::function<void()> cancelDialog = [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialogSeen = true;
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            QTimer::singleShot(10, mainFrame(), cancelDialog);
+        };
+        QTimer::singleShot(0, mainFrame(), cancelDialog);
+        QTest::keyClick(options, Qt::Key_Return);
+        QTRY_VERIFY(dialogSeen);
+        turnShown();
+
+        // With the mouse: the title, the item, a click on it. The first item lies over a
+        // toolbar button, whose prompt the closing menu leaves behind; the second over the
+        // board.
+        QMenuBar* bar = mainFrame()->menuBar();
+        for (CommandId id : {CommandId::SetGameOptions, CommandId::AdvancedOptions}) {
+            QAction* chosen = mainFrame()->action(id);
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(options->menuAction()).center());
+            QVERIFY(QTest::qWaitFor([&] { return options->isVisible(); }));
+            const QPoint item = options->actionGeometry(chosen).center();
+            QTest::mouseMove(options, item);
+            QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(), chosen->statusTip());
+            dialogSeen = false;
+            QTimer::singleShot(0, mainFrame(), cancelDialog);
+            QTest::mouseClick(options, Qt::LeftButton, {}, item);
+            QTRY_VERIFY(dialogSeen);
+            turnShown();
+        }
+    }
+
     void windowLooksAsItsGoldenPicture() {
         startGame("");
         mainFrame()->resize(InitialWindowPlacement.size());
         QVERIFY(QTest::qWaitFor(
             [] { return mainFrame()->statusText().startsWith("White's (your) move"); },
             PatienceMs));
-        QCoreApplication::processEvents();
-        const QImage grabbed = mainFrame()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString goldenPath = QStringLiteral(TRIVANE_APP_TEST_DATA_DIR "/window.png");
-        if (qEnvironmentVariableIsSet("TRIVANE_UPDATE_GOLDEN")) grabbed.save(goldenPath);
-        const QImage golden = QImage(goldenPath).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(grabbed.size(), golden.size());
-
-        // Text is drawn in the menu bar, the message area and the status bar; everything else
-        // (toolbar, board, captured pieces) must match to the pixel.
-        const QRect menu = mainFrame()->menuBar()->geometry();
-        const QRect status = mainFrame()->statusBar()->geometry();
-        const QRect message = view()->messageRect().translated(view()->pos());
-        for (const QRect& text : {menu, status, message})
-            QVERIFY(differingPixels(grabbed, golden, text) <=
-                    TextDifferingShare * text.width() * text.height());
-        QImage exact = grabbed;
-        QImage exactGolden = golden;
-        for (QImage* image : {&exact, &exactGolden}) {
-            QPainter painter(image);
-            for (const QRect& text : {menu, status, message}) painter.fillRect(text, Qt::black);
-        }
-        QCOMPARE(exact, exactGolden);
+        expectWindowLooksLike(QStringLiteral(TRIVANE_APP_TEST_DATA_DIR "/window.png"));
     }
 
     // The illustration replaces the captured pieces for as many paints as are pending; a paint
@@ -386,6 +556,10 @@ private slots:
         QVERIFY(icon && !icon->pixmap().isNull());
         auto* buttons = box->findChild<QDialogButtonBox*>();
         QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok);
+        // Answered, not put away or enlarged.
+        QVERIFY(box->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     }
 
     // A window's status pane says "For Help, press F1" until the first turn's text arrives and

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +31,18 @@ namespace {
 constexpr int SearchRadius = 40;
 // How often answerMessageBoxes looks for a new box.
 constexpr int BoxPollMs = 20;
+
+// The share of the pixels where text is drawn that may differ (fonts may render a little
+// differently from machine to machine).
+constexpr double TextDifferingShare = 0.25;
+
+int differingPixels(const QImage& a, const QImage& b, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++count;
+    return count;
+}
 
 QString dataDirectoryPath;
 
@@ -101,6 +116,28 @@ QPoint pointOfSquare(int square) {
 
 void clickSquare(int square, Qt::MouseButton button) {
     QTest::mouseClick(view(), button, {}, pointOfSquare(square));
+}
+
+void expectWindowLooksLike(const QString& goldenPath) {
+    QCoreApplication::processEvents();
+    const QImage grabbed = mainFrame()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (qEnvironmentVariableIsSet("TRIVANE_UPDATE_GOLDEN")) grabbed.save(goldenPath);
+    const QImage golden = QImage(goldenPath).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed.size(), golden.size());
+
+    const QRect menu = mainFrame()->menuBar()->geometry();
+    const QRect status = mainFrame()->statusBar()->geometry();
+    const QRect message = view()->messageRect().translated(view()->pos());
+    for (const QRect& text : {menu, status, message})
+        QVERIFY(differingPixels(grabbed, golden, text) <=
+                TextDifferingShare * text.width() * text.height());
+    QImage exact = grabbed;
+    QImage exactGolden = golden;
+    for (QImage* image : {&exact, &exactGolden}) {
+        QPainter painter(image);
+        for (const QRect& text : {menu, status, message}) painter.fillRect(text, Qt::black);
+    }
+    QCOMPARE(exact, exactGolden);
 }
 
 std::string positionText() {

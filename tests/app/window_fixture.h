@@ -50,6 +50,12 @@ QPoint pointOfSquare(int square);
 // A click of the button on the square.
 void clickSquare(int square, Qt::MouseButton button = Qt::LeftButton);
 
+// Compares a grab of the whole window with the picture at goldenPath (written there instead
+// when TRIVANE_UPDATE_GOLDEN is set). Text is drawn in the menu bar, the message area and the
+// status bar, where a quarter of the pixels may differ; everything else (toolbar, board,
+// captured pieces) must match to the pixel.
+void expectWindowLooksLike(const QString& goldenPath);
+
 // The position text of the display snapshot.
 std::string positionText();
 // The square number of a square text such as "1d2".

@@ -85,6 +85,20 @@ private slots:
     void init() { resetGameSettings(); }
     void cleanup() { resetGameSettings(); }
 
+    // Neither dialog can be minimized or maximized; Set Game Options has no close button.
+    void optionDialogsHaveNoMinimizeOrMaximizeButton() {
+        CGameOptionsDialog game;
+        CAdvancedOptionsDialog advanced;
+        for (QDialog* dialog : {static_cast<QDialog*>(&game), static_cast<QDialog*>(&advanced)}) {
+            const Qt::WindowFlags flags = dialog->windowFlags();
+            QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        }
+        QVERIFY(advanced.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
     void advancedOptionsShowTheDefaultsInTheirOrderAndOkKeepsThem() {
         const GameSettingsTexts before = gameSettingsTexts();
         CAdvancedOptionsDialog dialog;
@@ -92,7 +106,7 @@ private slots:
         QCOMPARE(texts(list(dialog, "specialPawnList")), entries(specialPawnEntries));
         QCOMPARE(texts(list(dialog, "initialPositionList")), entries(initialPositionEntries));
         QCOMPARE(selected(list(dialog, "specialPawnList")),
-                 "1 (normal, for a approximately balanced game)");
+                 "1 (normal, for an approximately balanced game)");
         QCOMPARE(selected(list(dialog, "initialPositionList")), "Knights inside (normal)");
         clickButton(dialog, QDialogButtonBox::Ok);
         QVERIFY(same(gameSettingsTexts(), before));

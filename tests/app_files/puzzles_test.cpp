@@ -148,7 +148,7 @@ TEST_F(Puzzles, PuzzleSetWithABadEntryLoadsTheOthers) {
 
     const PuzzleSetLoad load = loadPuzzleSet(path("mine.puz"));
     EXPECT_TRUE(load.loaded);
-    EXPECT_TRUE(load.message.contains(path("mine.puz") + ", line 6: puzzle 1: position refused: "
+    EXPECT_TRUE(load.message.contains(path("mine.puz") + ", line 6: puzzle 02: position refused: "
                                                          "no king on Black's line"))
         << load.message.toStdString();
     EXPECT_EQ(puzzleSlots[0], set[0]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/settingsstore.h"
+#include "board/position.h"
 #include "dialogs/optionlists.h"
 
 namespace trivane {
@@ -147,7 +148,7 @@ TEST_F(SettingsFile, ValuesAreReadAsAPersonWritesThemAndWrongOnesAreTold) {
         {"specialPawn=1 (normal, for a approximately balanced game)", specialPawn,
          DefaultSpecialPawnSetting, ""},
         {"specialPawn=4", specialPawn, DefaultSpecialPawnSetting,
-         "specialPawn=4: the special pawn movement limit is 0, 1, 2, 3 or 9; 1 (normal, for a "
+         "specialPawn=4: the special pawn movement limit is 0, 1, 2, 3 or 9; 1 (normal, for an "
          "approximately balanced game) is used instead"},
         {"initialPosition=bishops", initialPosition, BishopsInsideSetting, ""},
         {"initialPosition=Rooks", initialPosition, DefaultInitialPositionSetting,
@@ -218,6 +219,29 @@ TEST_F(SettingsFile, FileThatCouldNotBeReadIsReplacedByTheNextSave) {
     EXPECT_TRUE(readSettingsFile(iniPath(), &problems) == chosen);
     EXPECT_TRUE(problems.isEmpty());
     EXPECT_TRUE(loadSettings(iniPath()).isEmpty());
+}
+
+// A trivane.ini written before two special-pawn entries were spelt right still gives the
+// entry, and the limit, it was saved with.
+TEST_F(SettingsFile, FormerSpellingOfASpecialPawnEntryGivesTheSameEntry) {
+    const struct {
+        const char* stored;
+        const char* entry;
+        int limit;
+    } cases[] = {
+        {"9 (unlimitted special moves for Black)", specialPawnEntries[0], 9},
+        {"1 (normal, for a approximately balanced game)", DefaultSpecialPawnSetting, 1},
+        {"9 (unlimited special moves for Black)", specialPawnEntries[0], 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeIni(QByteArray("[options]\nspecialPawn=") + c.stored + "\n");
+        loadSettings(iniPath());
+        EXPECT_EQ(gameSettingsTexts().specialPawn, c.entry);
+        specialMoveLimit = 200; // not a value any entry gives
+        readGameSettings(false);
+        EXPECT_EQ(specialMoveLimit, c.limit);
+    }
 }
 
 TEST_F(SettingsFile, UnwritableFileSaysSo) {

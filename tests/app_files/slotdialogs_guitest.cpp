@@ -3,12 +3,14 @@
 // through the file dialog.
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -72,6 +74,15 @@ void answerFileDialog(QDialog& puzzles, const QString& file) {
     });
 }
 
+// The width the rows of a column of a tree view need (a protected question of the view).
+int neededWidth(const QTreeView& view, int column) {
+    struct Asking : QTreeView {
+        using QTreeView::sizeHintForColumn;
+    };
+    int (QTreeView::*hint)(int) const = &Asking::sizeHintForColumn;
+    return std::max((view.*hint)(column), view.header()->sectionSizeHint(column));
+}
+
 } // namespace
 
 class TestSlotDialogs : public QObject {
@@ -96,30 +107,68 @@ private slots:
         QCOMPARE(list->item(1)->text(), "02 empty");
         QCOMPARE(list->item(6)->text(), "07 " + QString(99, 'x'));
 
+        // The copied description is selected and has the keys: typing replaces it.
         auto* edit = dialog.findChild<QLineEdit*>("descriptionEdit");
         clickLine(list, 0);
         QCOMPARE(edit->text(), "Endspiel mit Turm");
-        // A double click copies the line too and does not close the dialog.
+        QCOMPARE(edit->selectedText(), "Endspiel mit Turm");
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "Neu");
+        QCOMPARE(edit->text(), "Neu");
+        // An empty slot puts no "empty" into the field; what the player typed stays. A double
+        // click chooses the line too and does not close the dialog.
         doubleClickLine(list, 3);
-        QCOMPARE(edit->text(), "empty");
+        QCOMPARE(edit->text(), "Neu");
         QVERIFY(dialog.isVisible());
+        clickLine(list, 0);
+        clickLine(list, 3);
+        QCOMPARE(edit->text(), "");
 
-        edit->clear();
-        QTest::keyClicks(edit, "Tour de force");
+        QTest::keyClicks(QApplication::focusWidget(), "Tour de force");
         clickButton(dialog, QDialogButtonBox::Ok);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.chosenSlot(), 5);
         QCOMPARE(QString::fromStdString(dialog.description()), "Tour de force");
     }
 
-    void saveWithoutASelectedLineGoesToTheQuickSaveSlot() {
+    // Without a chosen line OK cannot be given: the save would go to the quick-save slot and
+    // lose the description.
+    void saveWaitsForAChosenLine() {
         CSaveGameDialog dialog(gameSlots);
         showAndWait(dialog);
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         auto* edit = dialog.findChild<QLineEdit*>("descriptionEdit");
+        QVERIFY(!ok->isEnabled());
         QTest::keyClicks(edit, "nowhere");
         QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QListWidget* list = slotList(dialog);
+        clickLine(list, 1);
+        QVERIFY(ok->isEnabled());
+        clickLine(list, 1, Qt::ControlModifier); // empties the selection
+        QVERIFY(!ok->isEnabled());
+        clickLine(list, 2);
+        QCOMPARE(edit->text(), "nowhere");
+        QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.chosenSlot(), QuickSaveSlot);
+        QCOMPARE(dialog.chosenSlot(), FirstDescribedSlot + 2);
+        QCOMPARE(QString::fromStdString(dialog.description()), "nowhere");
+    }
+
+    // The dialogs are answered, not put away or enlarged: no minimize or maximize button.
+    void slotDialogsHaveNoMinimizeOrMaximizeButton() {
+        CSaveGameDialog save(gameSlots);
+        CRestoreGameDialog restore(gameSlots);
+        CPuzzlesDialog puzzles(directory_.path());
+        for (QDialog* dialog : {static_cast<QDialog*>(&save), static_cast<QDialog*>(&restore),
+                                static_cast<QDialog*>(&puzzles)}) {
+            const Qt::WindowFlags flags = dialog->windowFlags();
+            QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+            QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        }
     }
 
     void restoreDialogClosesOnADoubleClick() {
@@ -210,6 +259,51 @@ private slots:
         QVERIFY(dialog.loadMessage().isEmpty());
         QCOMPARE(puzzleSlots[0], set[0]);
         QVERIFY(dialog.isVisible());
+    }
+
+    // The file dialog is wide enough for its name, size, type and date columns to show whole.
+    void puzzleFileDialogShowsItsColumnsWhole() {
+        writeFile("more.puz",
+                  formatSlotFile(initialSlots(SlotFileKind::Puzzle), SlotFileKind::Puzzle));
+        CPuzzlesDialog dialog(directory_.path());
+        showAndWait(dialog);
+        QStringList cut;
+        int rows = 0;
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* files = dialog.findChild<QFileDialog*>("puzzleFileDialog");
+            auto* details = files ? files->findChild<QTreeView*>() : nullptr;
+            if (details && QTest::qWaitForWindowExposed(files)) {
+                const bool listed = QTest::qWaitFor(
+                    [&] { return details->model()->rowCount(details->rootIndex()) > 0; });
+                // Let the view lay out the rows it has.
+                QTest::qWait(100);
+                rows = listed ? details->model()->rowCount(details->rootIndex()) : 0;
+                if (qEnvironmentVariableIsSet("TRIVANE_SCREENSHOTS"))
+                    files->grab().save(qEnvironmentVariable("TRIVANE_SCREENSHOTS") +
+                                       "/puzzle-file-dialog.png");
+                const QHeaderView* header = details->header();
+                int right = 0;
+                for (int column = 0; column < header->count(); ++column) {
+                    if (header->isSectionHidden(column)) continue;
+                    const int needed = neededWidth(*details, column);
+                    if (header->sectionSize(column) < needed)
+                        cut << QStringLiteral("%1: %2 < %3")
+                                   .arg(column)
+                                   .arg(header->sectionSize(column))
+                                   .arg(needed);
+                    right = std::max(right, header->sectionViewportPosition(column) +
+                                                header->sectionSize(column));
+                }
+                if (right > details->viewport()->width())
+                    cut << QStringLiteral("columns end at %1 in a view %2 wide")
+                               .arg(right)
+                               .arg(details->viewport()->width());
+            }
+            if (files) QTest::keyClick(files, Qt::Key_Escape);
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>("loadPuzzleSetButton"), Qt::LeftButton);
+        QVERIFY(rows > 0);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
 private:

@@ -145,7 +145,7 @@ TEST(SlotFile, FileWithoutItsHeaderIsRefusedWholeAndKeepsTheSlots) {
 TEST(SlotFile, BadSlotAloneKeepsItsContentWhileTheOthersLoad) {
     const SlotTable written = sampleTable();
     const std::string good = formatSlotFile(written, SlotFileKind::Puzzle);
-    // Slot 3 takes lines 11 to 13: description, White's line, Black's line.
+    // Slot 3 (listed as 04) takes lines 11 to 13: description, White's line, Black's line.
     const auto replaceLine = [&](int line, const std::string& text) {
         std::size_t start = 0;
         for (int k = 1; k < line; ++k) start = good.find('\n', start) + 1;
@@ -157,19 +157,19 @@ TEST(SlotFile, BadSlotAloneKeepsItsContentWhileTheOthersLoad) {
         const char* problem;
     } cases[] = {
         {"bad token", replaceLine(12, "Position : B1d2 B1a2 K1z9"),
-         "line 12: puzzle 3: position refused: bad token"},
+         "line 12: puzzle 04: position refused: bad token"},
         {"no king", replaceLine(12, "Position : B1d2 B1a2"),
-         "line 12: puzzle 3: position refused: no king on White's line"},
+         "line 12: puzzle 04: position refused: no king on White's line"},
         {"two pieces on a square", replaceLine(13, " k1c1"),
-         "line 12: puzzle 3: position refused: two pieces on the square"},
+         "line 12: puzzle 04: position refused: two pieces on the square"},
         {"description record missing", replaceLine(11, "Descr : x"),
-         "line 11: puzzle 3: \"Description : \" expected"},
+         "line 11: puzzle 04: \"Description : \" expected"},
         {"position record missing", replaceLine(12, "B1d2 B1a2 K1c1"),
-         "line 12: puzzle 3: \"Position : \" expected"},
+         "line 12: puzzle 04: \"Position : \" expected"},
         {"control character", replaceLine(12, "Position : B1d2\tB1a2 K1c1"),
-         "line 12: puzzle 3: control character in the position"},
+         "line 12: puzzle 04: control character in the position"},
         {"too long", replaceLine(13, " k4b4" + std::string(200, ' ')),
-         "line 12: puzzle 3: position longer than 199 characters"},
+         "line 12: puzzle 04: position longer than 199 characters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

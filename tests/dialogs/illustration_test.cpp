@@ -251,7 +251,7 @@ constexpr const char* topicOpenings[TopicCount] = {
     "Normally White moves first and so has a slight advantage.\r\n",
     "This game was designed so that the pieces have the same relative strengths as in regular "
     "chess.\r\n",
-    "This game is very similar to regular chess, but there are are a few differences.\r\n",
+    "This game is very similar to regular chess, but there are a few differences.\r\n",
     "Playing puzzles is a good way to learn the game.",
 };
 
@@ -271,7 +271,10 @@ TEST_F(IllustrationTest, TopicTextsOpenAsListedAndBreakLinesWithCarriageReturnLi
         }
         EXPECT_NE(text.back(), '\n');
     }
-    EXPECT_NE(std::strstr(openingHelpText, "select what what you want"), nullptr);
+    // The opening text names the menus as the window shows them, without doubled words.
+    EXPECT_NE(std::strstr(openingHelpText, "select what you want in the above list"), nullptr);
+    EXPECT_NE(std::strstr(openingHelpText, "select Game\\Play a Puzzle."), nullptr);
+    EXPECT_NE(std::strstr(topicText(0), "'Game\\ Quick Restore Game', or"), nullptr);
 }
 
 TEST_F(IllustrationTest, PuzzleSolutionsNameTheCommandThatPlaysTheHumansMove) {

@@ -5,7 +5,10 @@
 //   trivane-cli render -o tests/display/data/select-1b2.png --select 1b2
 //   trivane-cli render -p PUZZLE -o tests/display/data/puzzle-board.png --last 4c4-4d4
 //       --captured tests/display/data/puzzle-captured.png
-// where PUZZLE is a file holding the position text of the built-in puzzle "Mate in 1".
+//   trivane-cli render -p CHECK -o tests/display/data/check-knight.png
+//   trivane-cli render -p PIN -o tests/display/data/pin-1b1.png --select 1b1
+// where PUZZLE is a file holding the position text of the built-in puzzle "Mate in 1", CHECK
+// one holding KnightCheckPosition and PIN one holding RookPinPosition (below).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +29,11 @@
 namespace trivane {
 namespace {
 
+// White to move in check from the knight on 1c4.
+constexpr const char* KnightCheckPosition = "Q1d4 K1a3 R2d1\n k1b1 n1c4";
+// The rook on 1b1 is pinned to its king by the Black rook on 1d1.
+constexpr const char* RookPinPosition = "R1b1 K1a1\n r1d1 k4d4";
+
 void collectFromRules(BoardScene& scene, int square) {
     collectPieceTargets(square, true, false, nullptr);
     scene.targetCount = std::min<int>(targetCount, SquareCount);
@@ -43,6 +51,7 @@ protected:
             std::lock_guard lock(displayMutex);
             std::copy(pictureBoard.begin(), pictureBoard.end(), scene.pictureBoard.begin());
             std::copy(capturedList.begin(), capturedList.end(), scene.capturedList.begin());
+            scene.checkingSquare = shownCheckingSquare;
         }
         scene.collectTargets = collectFromRules;
         scene.enteredFrom = static_cast<Square>(from);
@@ -77,6 +86,27 @@ TEST_F(GoldenTest, PuzzleWithModesLastMoveAndCapturedPieces) {
     setUpAndDraw(builtInPuzzles[6].position, parseSquareText("4c4"), parseSquareText("4d4"));
     expectLooksLike(board, "puzzle-board.png");
     expectLooksLike(panel, "puzzle-captured.png");
+}
+
+// The piece that gives check is striped as long as the check lasts.
+TEST_F(GoldenTest, CheckingPieceIsStriped) {
+    setUpAndDraw(KnightCheckPosition);
+    EXPECT_EQ(scene.checkingSquare, parseSquareText("1c4"));
+    expectLooksLike(board, "check-knight.png");
+}
+
+// A pinned piece, selected, shows the piece that pins it striped beside its own stripes.
+TEST_F(GoldenTest, PinnedPieceShowsItsPinner) {
+    setUpAndDraw(RookPinPosition);
+    EXPECT_GE(scene.checkingSquare, SquareCount); // no check
+    scene.selectedSquare = static_cast<Square>(parseSquareText("1b1"));
+    {
+        std::lock_guard lock(displayMutex);
+        scene.pinningSquare = pinningSquares[scene.selectedSquare];
+    }
+    EXPECT_EQ(scene.pinningSquare, parseSquareText("1d1"));
+    ShowSelection(board, scene, true);
+    expectLooksLike(board, "pin-1b1.png");
 }
 
 } // namespace

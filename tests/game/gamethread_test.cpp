@@ -9,7 +9,7 @@
 namespace trivane::testing {
 namespace {
 
-constexpr const char* StoppedSuffix = ".  Stopped, select Moves/Continue";
+constexpr const char* StoppedSuffix = ".  Stopped, select Move/Continue";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
@@ -175,6 +175,57 @@ TEST_F(GameThreadTest, StopPausesAfterTheCurrentMoveAndContinueResumes) {
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(historyCount, 2);
     EXPECT_EQ(sideToMove, White);
+}
+
+std::size_t movesPlayed() {
+    return outletRecord().copy(outletRecord().moves).size();
+}
+
+bool statusShowsStop() {
+    return outletRecord().lastStatus().find(StoppedSuffix) != std::string::npos;
+}
+
+// Stop holds the computer only: the human's move is played, the computer's turn waits until
+// Continue (the stop cleared), and Continue on the human's turn leaves the turn to the human.
+TEST_F(GameThreadTest, StopLetsTheHumanMoveAndContinueOnlyFreesTheComputer) {
+    startGame("", true, false);
+    ASSERT_TRUE(awaitWaiting());
+    setFlag(stopRequest, 1);
+    enterMove("2b2", "2b3");
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(standIn().started, 0);
+    EXPECT_NE(lastStatus().find(StoppedSuffix), std::string::npos) << lastStatus();
+
+    setFlag(stopRequest, 0);
+    ASSERT_TRUE(waitForFlags(Patience, [] { return movesPlayed() == 2; }));
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 2);
+    EXPECT_EQ(standIn().started, 1);
+    EXPECT_EQ(sideToMove, White);
+
+    // The status line follows both requests while the human's turn waits.
+    setFlag(stopRequest, 1);
+    ASSERT_TRUE(waitForFlags(Patience, [] { return statusShowsStop(); }));
+    setFlag(stopRequest, 0);
+    ASSERT_TRUE(waitForFlags(Patience, [] { return !statusShowsStop(); }));
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 2);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(standIn().started, 1);
+}
+
+// A players setting that gives the waiting side to the computer makes it move.
+TEST_F(GameThreadTest, GivingTheSideToMoveToTheComputerMakesItMove) {
+    startGame("", true, false);
+    ASSERT_TRUE(awaitWaiting());
+    writeSetting(playersSetting, "White Computer   Black human");
+    ASSERT_TRUE(waitForFlags(Patience, [] { return movesPlayed() == 1; }));
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(standIn().started, 1);
+    EXPECT_EQ(sideToMove, Black);
 }
 
 // Records a status text and, at the first status line of Black's turn, asks for a stop: the

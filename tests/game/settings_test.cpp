@@ -111,10 +111,10 @@ TEST_F(Settings, EverySpecialPawnEntryGivesTheNumberItStartsWith) {
         const char* text;
         int limit;
     } entries[] = {
-        {"9 (unlimitted special moves for Black)", 9},
+        {"9 (unlimited special moves for Black)", 9},
         {"3", 3},
         {"2 (approximately 2 special moves for Black)", 2},
-        {"1 (normal, for a approximately balanced game)", 1},
+        {"1 (normal, for an approximately balanced game)", 1},
         {"0 (no special moves for Black)", 0},
     };
     for (const auto& entry : entries) {
@@ -177,7 +177,7 @@ TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
     stopRequest = 1;
     formatTurnStatus(text);
     const std::string expectedStart =
-        "Check, Black's (computer's) move .  Stopped, select Moves/Continue  [score ";
+        "Check, Black's (computer's) move .  Stopped, select Move/Continue  [score ";
     EXPECT_EQ(std::string(text).substr(0, expectedStart.size()), expectedStart);
     checkingSquare = NoSquare;
     sideToMove = White;

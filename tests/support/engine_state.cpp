@@ -5,6 +5,7 @@
 
 #include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamerecord.h"
 #include "game/notation.h"
 #include "game/pacing.h"
 #include "game/settings.h"
@@ -31,6 +32,7 @@ void resetEngineState() {
     threadFinished = 1;
 
     pendingPositionText[0] = '\0';
+    setPendingRecordMoves({});
     gameNoiseSeed = 0;
     demonstrationPacing = false;
     setPacingClock(wallPacingClock());

@@ -12,8 +12,9 @@
 namespace trivane::testing {
 
 // Puts the settings (with the players, special-move limit and search limits they give), the
-// game modes, the flags, the pending position and the game seed back as the program starts
-// them; the pacing is off and reads the wall clock, and the time limit reads the steady clock.
+// game modes, the flags, the pending position and record moves and the game seed back as the
+// program starts them; the pacing is off and reads the wall clock, and the time limit reads the
+// steady clock.
 void resetEngineState();
 
 // One of the settings' texts, and the names the tests give them.
