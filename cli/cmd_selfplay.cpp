@@ -13,6 +13,7 @@
 #include "cli/gameoptions.h"
 #include "cli/recordfile.h"
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "game/gamethread.h"
 #include "game/outlets.h"
 #include "game/pacing.h"
@@ -81,7 +82,7 @@ int runSelfplay(CommandArgs& args) {
     for (long game = 1; game <= games; ++game) {
         applyGameOptions(args, options, false, false);
         if (args.seed && *args.seed != 0)
-            gameNoiseSeed = static_cast<std::int32_t>(*args.seed + game - 1);
+            setGameNoiseSeed(static_cast<std::int32_t>(*args.seed + game - 1));
         startGameThread(false);
         while (!gameHasEnded()) waitForFlags(1000ms, gameHasEnded);
         stopGameThread();

@@ -41,8 +41,9 @@ void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool 
     settings.black = blackHuman ? Player::Human : Player::Computer;
     settings.specialPawnLimit = args.specialLimit;
     setGameSettings(settings);
-    std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", options.position.c_str());
-    gameNoiseSeed = args.seed ? static_cast<std::int32_t>(*args.seed) : 0;
+    // Checked by takeGameOptions already; the door checks it again.
+    setPendingPosition(options.position, White);
+    setGameNoiseSeed(args.seed ? static_cast<std::int32_t>(*args.seed) : 0);
 }
 
 } // namespace trivane::cli

@@ -10,9 +10,10 @@
 #include "board/position.h"
 #include "cli/command.h"
 #include "dialogs/debuglog.h"
-#include "version.h"
+#include "game/frontend.h"
 #include "game/notation.h"
 #include "game/setup.h"
+#include "version.h"
 
 namespace trivane::cli {
 namespace {
@@ -105,7 +106,7 @@ std::optional<std::string> setUpFromArgs(const CommandArgs& args) {
         if (auto error = validatePositionText(text)) return *error;
     }
     if (text.size() >= PendingPositionCapacity) return "position text longer than 299 characters";
-    std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
+    if (auto error = setPendingPosition(text, White)) return error;
     specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
     sideToMove = White; // the default first mover; an "f" in the text makes it Black
     if (setUpGame() != 0) return "the game could not be set up";

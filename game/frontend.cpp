@@ -5,16 +5,25 @@
 #include <mutex>
 
 #include "board/log.h"
+#include "game/setup.h"
 #include "search/positiontable.h"
 #include "search/progress.h"
 
 namespace trivane {
 
 std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked) {
+    if (text.empty()) {
+        pendingPositionText[0] = '\0';
+        return std::nullopt;
+    }
     if (auto error = validatePositionText(text, sideToMoveIfUnmarked)) return error;
     if (text.size() >= PendingPositionCapacity) return "the position text is too long";
     std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
     return std::nullopt;
+}
+
+void setGameNoiseSeed(std::int32_t seed) {
+    gameNoiseSeed = seed;
 }
 
 SearchProgress searchProgress() {

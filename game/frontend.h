@@ -18,8 +18,8 @@
 #include "board/position.h"    // sideToMove, squareText and parseSquareText
 #include "board/types.h"       // Square, sides, picture codes
 #include "game/flags.h"        // Flag, setFlag, waitForFlags and the shared flags
-#include "game/gamesettings.h" // GameSettings and its texts
 #include "game/gamerecord.h"   // game records: writer, reader, replay, the current game's record
+#include "game/gamesettings.h" // GameSettings and its texts
 #include "game/gamethread.h"   // startGameThread, stopGameThread, GameStartSteps, the texts
 #include "game/notation.h"     // validatePositionText
 #include "game/outlets.h"      // Outlets, setOutlets, currentStatusText
@@ -44,9 +44,14 @@ GameSettingsTexts gameSettingsTexts();
 void setGameSettingsTexts(const GameSettingsTexts& texts);
 
 // Checks a position text with validatePositionText and, when it passes, makes it the text the
-// next game sets up from. `sideToMoveIfUnmarked` is the side that moves when the text carries
-// no `f` (the who-moves-first setting's side). Returns the reason when it refuses the text.
+// next game sets up from; an empty text means the initial position of the settings.
+// `sideToMoveIfUnmarked` is the side that moves when the text carries no `f` (the who-moves-
+// first setting's side). Returns the reason when it refuses the text.
 std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked);
+
+// The seed of the next game's root-move noise; 0 seeds it from the clock at its first
+// computer move. Between games.
+void setGameNoiseSeed(std::int32_t seed);
 
 // What the search publishes for a status bar while the computer thinks.
 struct SearchProgress {

@@ -54,6 +54,9 @@ TEST_F(FrontEnd, PendingPositionTakesWhatTheValidatorTakesAndRefusesTheRest) {
         // A refused text leaves the pending one as it was.
         EXPECT_EQ(std::string(pendingPositionText), good);
     }
+    // An empty text is the initial position.
+    EXPECT_EQ(setPendingPosition("", White), std::nullopt);
+    EXPECT_EQ(std::string(pendingPositionText), "");
 }
 
 TEST_F(FrontEnd, SearchProgressShowsTheSearchThatRanLast) {
