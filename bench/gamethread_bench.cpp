@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 std::atomic<Clock::rep> playedAt{0};
 
-void notePlayed(int, int) {
+void notePlayed(void*, int, int) {
     playedAt = Clock::now().time_since_epoch().count();
     notifyFlagChanged();
 }

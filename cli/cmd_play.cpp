@@ -110,19 +110,19 @@ void printLine(const char* prefix, const char* text) {
     std::fflush(stdout);
 }
 
-void printMessage(const char* text) {
+void printMessage(void*, const char* text) {
     printLine("message: ", text);
 }
-void printStatus(const char* text) {
+void printStatus(void*, const char* text) {
     printLine("status: ", text);
 }
-void printError(const char* text, const char* caption) {
+void printError(void*, const char* text, const char* caption) {
     printLine("error: ", (std::string(caption) + ": " + text).c_str());
 }
 // Moves played so far in this game.
 std::atomic<int> movesShown{0};
 
-void printMove(int from, int to) {
+void printMove(void*, int from, int to) {
     // squareText reuses one buffer: each text is copied before the next call.
     std::string move = squareText(from);
     move += '-';

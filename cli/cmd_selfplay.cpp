@@ -35,7 +35,7 @@ bool gameHasEnded() {
 
 // --times: the move just played with the nodes and the think time of the search that chose
 // it, counted from the move's start as its time limit is. Game thread.
-void printMoveCost(int from, int to) {
+void printMoveCost(void*, int from, int to) {
     const double seconds = std::chrono::duration<double>(SearchClock::now() - searchStart).count();
     std::string move = squareText(from); // one text buffer: copied before the next call
     move += '-';

@@ -435,8 +435,8 @@ std::mutex threadMutex; // one start or stop at a time
 std::thread gameThread;
 GameStartSteps startSteps;
 
-void runStep(void (*step)()) {
-    if (step != nullptr) step();
+void runStep(void (*step)(void* context)) {
+    if (step != nullptr) step(startSteps.context);
 }
 
 // Waits in poll steps until the running game thread has ended, then joins it.

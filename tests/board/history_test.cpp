@@ -34,8 +34,8 @@ protected:
         messages.clear();
         redraws = 0;
         Outlets outlets;
-        outlets.showMessage = [](const char* text) { messages.emplace_back(text); };
-        outlets.redrawBoardImages = [] { ++redraws; };
+        outlets.showMessage = [](void*, const char* text) { messages.emplace_back(text); };
+        outlets.redrawBoardImages = [](void*) { ++redraws; };
         setOutlets(outlets);
     }
     void TearDown() override {

@@ -74,13 +74,13 @@ inline OutletRecord& outletRecord() {
     return record;
 }
 
-inline void recordStatus(const char* text) {
+inline void recordStatus(void*, const char* text) {
     outletRecord().add(outletRecord().statuses, text);
 }
-inline void recordMessage(const char* text) {
+inline void recordMessage(void*, const char* text) {
     outletRecord().add(outletRecord().messages, text);
 }
-inline void recordMove(int from, int to) {
+inline void recordMove(void*, int from, int to) {
     std::string move = squareText(from);
     move += '-';
     move += squareText(to);

@@ -230,9 +230,9 @@ TEST_F(GameThreadTest, GivingTheSideToMoveToTheComputerMakesItMove) {
 
 // Records a status text and, at the first status line of Black's turn, asks for a stop: the
 // request then comes after that turn's status line and before its wait.
-void stopRightAfterBlacksStatus(const char* text) {
+void stopRightAfterBlacksStatus(void* context, const char* text) {
     static bool stopped = false;
-    recordStatus(text);
+    recordStatus(context, text);
     if (text[0] == '\0') stopped = false; // the fixture's start-up request: a new test
     if (!stopped && std::string(text).starts_with("Black's")) {
         stopped = true;

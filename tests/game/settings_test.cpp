@@ -186,7 +186,7 @@ TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
 TEST_F(Settings, UpdateTurnStatusShowsTheLineInTheStatusBar) {
     static std::string shown;
     Outlets outlets;
-    outlets.showStatusText = [](const char* text) { shown = text; };
+    outlets.showStatusText = [](void*, const char* text) { shown = text; };
     setOutlets(outlets);
     sideToMove = White;
     checkingSquare = NoSquare;
