@@ -25,9 +25,10 @@ QString withSlash(const QString& directory) {
     return directory + '/';
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DataFiles", text);
-}
+// The texts of this file, filed by lupdate under the context they are translated in.
+struct DataFiles {
+    Q_DECLARE_TR_FUNCTIONS(DataFiles)
+};
 
 // Where an installed program keeps its shared files (the puzzle set): ../share/trivane.
 QString sharedFolderBeside(const QString& programDirectory) {
@@ -135,14 +136,16 @@ QString lockFailureReason(const QString& directory) {
     const QString path = QDir::cleanPath(directory);
     const QFileInfo info(path);
     const QString elsewhere =
-        tr("or start Trivane with --data-dir and a directory you may write in.");
+        DataFiles::tr("or start Trivane with --data-dir and a directory you may write in.");
     if (!info.exists())
-        return tr("it does not exist and could not be created. Create it, %1").arg(elsewhere);
+        return DataFiles::tr("it does not exist and could not be created. Create it, %1")
+            .arg(elsewhere);
     if (!info.isDir())
-        return tr("it is not a directory. Rename or remove the file %1, %2").arg(path, elsewhere);
+        return DataFiles::tr("it is not a directory. Rename or remove the file %1, %2")
+            .arg(path, elsewhere);
     const QFileInfo lockFile(directory + LockFileName);
     if (lockFile.exists() && !lockFile.isFile())
-        return tr("%1 is in the place of its lock file. Rename or remove it, %2")
+        return DataFiles::tr("%1 is in the place of its lock file. Rename or remove it, %2")
             .arg(lockFile.filePath(), elsewhere);
     // A probe file meets what the lock file met.
     QByteArray probe = QFile::encodeName(directory + QStringLiteral(".trivane-probe-XXXXXX"));
@@ -159,20 +162,23 @@ QString lockFailureReason(const QString& directory) {
     case 0:
         return {};
     case EROFS:
-        return tr("it is on a read-only file system. Start Trivane with --data-dir and a "
-                  "directory you may write in.");
+        return DataFiles::tr(
+            "it is on a read-only file system. Start Trivane with --data-dir and a "
+            "directory you may write in.");
     case EACCES:
     case EPERM:
-        return tr("you may not write in it. Give yourself write permission on it (chmod u+w "
-                  "%1), %2")
+        return DataFiles::tr(
+                   "you may not write in it. Give yourself write permission on it (chmod u+w "
+                   "%1), %2")
             .arg(path, elsewhere);
     case ENOSPC:
     case EDQUOT:
-        return tr("its disk is full. Free some space on it and start Trivane again, %1")
+        return DataFiles::tr("its disk is full. Free some space on it and start Trivane again, %1")
             .arg(elsewhere);
     default:
-        return tr("a file cannot be written in it (%1). Start Trivane with --data-dir and "
-                  "another directory.")
+        return DataFiles::tr(
+                   "a file cannot be written in it (%1). Start Trivane with --data-dir and "
+                   "another directory.")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
@@ -184,10 +190,12 @@ std::optional<QString> DataDirectoryLock::acquire() {
     // QLockFile takes anything in the lock file's place for the lock of another copy.
     const QFileInfo lockFile(directory_ + LockFileName);
     if (lock_->error() == QLockFile::LockFailedError && (!lockFile.exists() || lockFile.isFile()))
-        return tr("Trivane is already running on the data directory %1.").arg(directory_);
+        return DataFiles::tr("Trivane is already running on the data directory %1.")
+            .arg(directory_);
     const QString reason = lockFailureReason(directory_);
-    if (reason.isEmpty()) return tr("Trivane cannot lock its data directory %1.").arg(directory_);
-    return tr("Trivane cannot lock its data directory %1: %2").arg(directory_, reason);
+    if (reason.isEmpty())
+        return DataFiles::tr("Trivane cannot lock its data directory %1.").arg(directory_);
+    return DataFiles::tr("Trivane cannot lock its data directory %1: %2").arg(directory_, reason);
 }
 
 bool DataDirectoryLock::isLocked() const {

@@ -19,9 +19,10 @@ namespace {
 // write may replace it before the copy is made.
 bool refusedFileNotKept = false;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("GameSlots", text);
-}
+// The texts of this file, filed by lupdate under the context they are translated in.
+struct GameSlots {
+    Q_DECLARE_TR_FUNCTIONS(GameSlots)
+};
 
 QString problemLines(const SlotFileReport& report) {
     QStringList lines;
@@ -55,18 +56,20 @@ std::optional<QString> writeGameFile() {
     const QString path = dataFilePath(GameFileName);
     if (refusedFileNotKept) {
         if (auto reason = keepRefusedFile(path))
-            return tr("The game was not saved: %1 holds games that could not be read, and %2")
+            return GameSlots::tr(
+                       "The game was not saved: %1 holds games that could not be read, and %2")
                 .arg(path, *reason);
         refusedFileNotKept = false;
     }
     const std::string text = formatSlotFile(gameSlots, SlotFileKind::Game);
     if (auto reason = writeWholeFile(path, QByteArray::fromStdString(text)))
-        return tr("The game was not saved: %1").arg(*reason);
+        return GameSlots::tr("The game was not saved: %1").arg(*reason);
     return std::nullopt;
 }
 
 std::optional<QString> saveToSlot(int slot, const std::optional<std::string>& description) {
-    if (slot < 0 || slot >= SlotCount) return tr("The game was not saved: no slot %1").arg(slot);
+    if (slot < 0 || slot >= SlotCount)
+        return GameSlots::tr("The game was not saved: no slot %1").arg(slot);
     // 1.
     if (description) gameSlots[slot].description = cleanDescription(*description);
     // 2.
@@ -89,9 +92,10 @@ GameFileLoad readGameFile() {
         QString reason;
         readWholeFile(path, SlotFileByteLimit, reason);
         load.report = {true, {reason.toStdString() + "; nothing was read"}};
-        load.message = tr("The saved games could not be read: %1. The games are not saved "
+        load.message =
+            GameSlots::tr("The saved games could not be read: %1. The games are not saved "
                           "until it is a file.")
-                           .arg(reason);
+                .arg(reason);
         return load;
     }
 
@@ -104,15 +108,16 @@ GameFileLoad readGameFile() {
         load.report = {true, {reason.toStdString() + "; nothing was read"}};
     if (!load.report.anythingRefused()) return load;
 
-    load.message =
-        tr("Some of the saved games could not be read:\n%1\n").arg(problemLines(load.report));
+    load.message = GameSlots::tr("Some of the saved games could not be read:\n%1\n")
+                       .arg(problemLines(load.report));
     if (auto keepReason = keepRefusedFile(path)) {
         refusedFileNotKept = true;
-        load.message += tr("The file could not be kept (%1); the games are not saved until it "
-                           "can be.")
-                            .arg(*keepReason);
+        load.message +=
+            GameSlots::tr("The file could not be kept (%1); the games are not saved until it "
+                          "can be.")
+                .arg(*keepReason);
     } else {
-        load.message += tr("The file was kept as %1.").arg(path + RefusedFileSuffix);
+        load.message += GameSlots::tr("The file was kept as %1.").arg(path + RefusedFileSuffix);
     }
     return load;
 }
@@ -122,20 +127,21 @@ PuzzleSetLoad loadPuzzleSet(const QString& path) {
     QString reason;
     const auto bytes = readWholeFile(path, SlotFileByteLimit, reason);
     if (!bytes) {
-        load.message = tr("The puzzles were not changed: %1").arg(reason);
+        load.message = GameSlots::tr("The puzzles were not changed: %1").arg(reason);
         return load;
     }
     SlotTable puzzles = initialSlots(SlotFileKind::Puzzle);
     const SlotFileReport report = parseSlotFile(std::string_view(bytes->constData(), bytes->size()),
                                                 SlotFileKind::Puzzle, path.toStdString(), puzzles);
     if (report.refusedWhole) {
-        load.message = tr("The puzzles were not changed:\n%1").arg(problemLines(report));
+        load.message = GameSlots::tr("The puzzles were not changed:\n%1").arg(problemLines(report));
         return load;
     }
     puzzleSlots = puzzles;
     load.loaded = true;
     if (!report.problems.empty())
-        load.message = tr("Some puzzles could not be read:\n%1").arg(problemLines(report));
+        load.message =
+            GameSlots::tr("Some puzzles could not be read:\n%1").arg(problemLines(report));
     return load;
 }
 

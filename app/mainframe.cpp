@@ -470,7 +470,8 @@ std::unique_ptr<QDialog> CMainFrame::createAboutBox() {
     auto* icon = new QLabel(box.get());
     icon->setObjectName(QStringLiteral("aboutIcon"));
     icon->setPixmap(windowIcon().pixmap(AboutIconSize, AboutIconSize));
-    auto* version = new QLabel(tr("Trivane Version %1").arg(QString::fromLatin1(TrivaneVersion)), box.get());
+    auto* version =
+        new QLabel(tr("Trivane Version %1").arg(QString::fromLatin1(TrivaneVersion)), box.get());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box.get());
     connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
     auto* row = new QHBoxLayout;

@@ -30,9 +30,10 @@ constexpr qsizetype ShownValueLength = 40;
 // The message at start-up lists at most this many problems.
 constexpr qsizetype ListedProblems = 10;
 
-QString tr(const char* text, int count = -1) {
-    return QCoreApplication::translate("SettingsStore", text, nullptr, count);
-}
+// The texts of this file, filed by lupdate under the context they are translated in.
+struct SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -142,20 +143,18 @@ struct SettingRule {
 const SettingRule settingRules[] = {
     {LevelKey, &GameSettingsTexts::level, levelEntry,
      QT_TRANSLATE_NOOP("SettingsStore", "the play level is a number from 1 to 11")},
-    {PlayersKey, &GameSettingsTexts::players,
-     playersEntry,
+    {PlayersKey, &GameSettingsTexts::players, playersEntry,
      QT_TRANSLATE_NOOP("SettingsStore", "the players are one of the four choices of the options")},
-    {FirstMoverKey, &GameSettingsTexts::firstMover,
-     firstMoverEntry,
+    {FirstMoverKey, &GameSettingsTexts::firstMover, firstMoverEntry,
      QT_TRANSLATE_NOOP("SettingsStore", "White or Black moves first")},
     {TimeLimitKey, &GameSettingsTexts::timeLimit, timeLimitEntry,
      QT_TRANSLATE_NOOP("SettingsStore",
                        "the time limit is a whole number of seconds from 0 to 3600")},
     {SpecialPawnKey, &GameSettingsTexts::specialPawn, specialPawnEntry,
      QT_TRANSLATE_NOOP("SettingsStore", "the special pawn movement limit is 0, 1, 2, 3 or 9")},
-    {InitialPositionKey, &GameSettingsTexts::initialPosition,
-     initialPositionEntry,
-     QT_TRANSLATE_NOOP("SettingsStore", "the initial position is Knights inside or Bishops inside")},
+    {InitialPositionKey, &GameSettingsTexts::initialPosition, initialPositionEntry,
+     QT_TRANSLATE_NOOP("SettingsStore",
+                       "the initial position is Knights inside or Bishops inside")},
 };
 
 GameSettingsTexts defaultSettings() {
@@ -190,21 +189,25 @@ GameSettingsTexts readSettingsFile(const QString& iniPath, QStringList* problems
     QString reason;
     const std::optional<QByteArray> bytes = readWholeFile(iniPath, SettingsFileByteLimit, reason);
     if (!bytes) {
-        if (problems) *problems << tr("%1; the default options are used").arg(reason);
+        if (problems)
+            *problems << SettingsStore::tr("%1; the default options are used").arg(reason);
         return settings;
     }
     const IniContent content = parseIni(std::string_view(bytes->constData(), bytes->size()));
     if (content.notSettings.size() == 1)
-        told << tr("line %1 is not a setting and was ignored").arg(content.notSettings.front());
+        told << SettingsStore::tr("line %1 is not a setting and was ignored")
+                    .arg(content.notSettings.front());
     else if (!content.notSettings.empty())
-        told << tr("%n lines are not settings and were ignored (the first is line %1)",
-                   static_cast<int>(content.notSettings.size()))
+        told << SettingsStore::tr(
+                    "%n lines are not settings and were ignored (the first is line %1)", nullptr,
+                    static_cast<int>(content.notSettings.size()))
                     .arg(content.notSettings.front());
     for (const auto& [key, value] : content.options) {
         const auto rule = std::find_if(std::begin(settingRules), std::end(settingRules),
                                        [&](const SettingRule& r) { return sameKey(key, r.key); });
         if (rule == std::end(settingRules)) {
-            told << tr("%1 is not an option of Trivane and was ignored").arg(shown(key));
+            told << SettingsStore::tr("%1 is not an option of Trivane and was ignored")
+                        .arg(shown(key));
             continue;
         }
         // A key given twice: the last one counts, as QSettings reads it.
@@ -213,8 +216,9 @@ GameSettingsTexts readSettingsFile(const QString& iniPath, QStringList* problems
         } else {
             const std::string fallback = defaultSettings().*rule->text;
             settings.*rule->text = fallback;
-            told << tr("%1=%2: %3; %4 is used instead")
-                        .arg(QString::fromLatin1(rule->key), shown(value), tr(rule->expected),
+            told << SettingsStore::tr("%1=%2: %3; %4 is used instead")
+                        .arg(QString::fromLatin1(rule->key), shown(value),
+                             SettingsStore::tr(rule->expected),
                              QString::fromUtf8(std::string(trimmed(fallback))));
         }
     }
@@ -305,7 +309,7 @@ std::optional<QString> storeWindowSetting(const QString& iniPath, const char* gr
     // The game settings are written as the game has them, so the file stays whole.
     if (auto reason =
             writeWholeFile(iniPath, withGroups(formatSettingsFile(gameSettingsTexts()), groups)))
-        return tr("The choice was not saved: %1").arg(*reason);
+        return SettingsStore::tr("The choice was not saved: %1").arg(*reason);
     return std::nullopt;
 }
 
@@ -316,11 +320,12 @@ QString loadSettings(const QString& iniPath) {
     const qsizetype more = problems.size() - ListedProblems;
     if (more > 0) {
         problems.resize(ListedProblems);
-        problems << tr("and %n more", static_cast<int>(more));
+        problems << SettingsStore::tr("and %n more", nullptr, static_cast<int>(more));
     }
     for (QString& problem : problems) problem.prepend(QStringLiteral("\u2022 "));
-    return tr("Trivane could not use everything in %1:\n%2\nThe file is replaced when you "
-              "next choose OK in an options dialog.")
+    return SettingsStore::tr(
+               "Trivane could not use everything in %1:\n%2\nThe file is replaced when you "
+               "next choose OK in an options dialog.")
         .arg(iniPath, problems.join('\n'));
 }
 
@@ -341,9 +346,10 @@ QByteArray formatSettingsFile(const GameSettingsTexts& settings) {
 std::optional<QString> saveSettings(const QString& iniPath) {
     // Through a temporary file renamed into place, so that a crash leaves the old one; the
     // file is replaced whole, also when what it held could not be read.
-    const QByteArray bytes = withGroups(formatSettingsFile(gameSettingsTexts()), otherGroupsOf(iniPath));
+    const QByteArray bytes =
+        withGroups(formatSettingsFile(gameSettingsTexts()), otherGroupsOf(iniPath));
     if (auto reason = writeWholeFile(iniPath, bytes))
-        return tr("The options were not saved: %1").arg(*reason);
+        return SettingsStore::tr("The options were not saved: %1").arg(*reason);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -109,6 +110,10 @@ bool asksForTextOnly(int argc, char** argv) {
 
 CTrivaneApp::CTrivaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationNames();
+    // The translations are built in under :/i18n/ as trivane_LANG.qm.
+    if (translation_.load(QLocale(), QStringLiteral("trivane"), QStringLiteral("_"),
+                          QStringLiteral(":/i18n")))
+        installTranslator(&translation_);
     quitSignals_ = std::make_unique<QuitSignals>();
     connect(quitSignals_.get(), &QuitSignals::quitRequested, this, &CTrivaneApp::quitOnSignal);
     // Every way out passes here; the view saves the game once, whichever comes first.

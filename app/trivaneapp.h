@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <memory>
 
@@ -68,6 +69,7 @@ private:
     // the exit status is 1 when the turn was not shown in time or the file not written.
     void takeScreenshot(const QString& path);
 
+    QTranslator translation_; // the built-in translation of the player's language, if any
     std::unique_ptr<QuitSignals> quitSignals_;
     std::unique_ptr<DataDirectoryLock> lock_;
     std::unique_ptr<CTrivaneDoc> document_;

@@ -28,14 +28,78 @@ constexpr int sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-// True when the squares strictly between from and to on the straight line joining them are
-// empty; the two squares share two coordinates.
-bool straightPathClear(int from, int to) {
+// The path walks: each visits the squares a path test looks at, from `from` on, until
+// visit(square) returns false; true when every square was visited. The two squares of a
+// straight walk share two coordinates.
+template <typename Visit>
+bool walkStraightPath(int from, int to, Visit&& visit) {
     const int step = sign(levelOf(to) - levelOf(from)) * 16 +
                      sign(columnOf(to) - columnOf(from)) * 4 + sign(rowOf(to) - rowOf(from));
     for (int s = from + step; s != to; s += step)
-        if (occupancy[s]) return false;
+        if (!visit(s)) return false;
     return true;
+}
+
+// False also when the squares lie on no diagonal (with exact: on no true diagonal).
+template <typename Visit>
+bool walkDiagonalPath(int to, int from, bool exact, Visit&& visit) {
+    const int dLevel = levelOf(to) - levelOf(from);
+    const int dColumn = columnOf(to) - columnOf(from);
+    const int dRow = rowOf(to) - rowOf(from);
+    int first, second, firstStride, secondStride;
+    if (dRow == 0) { // frontal plane: level and column change
+        first = dLevel, second = dColumn, firstStride = 16, secondStride = 4;
+    } else if (dColumn == 0) { // side plane: level and row change
+        first = dLevel, second = dRow, firstStride = 16, secondStride = 1;
+    } else if (dLevel == 0) { // horizontal plane: column and row change
+        first = dColumn, second = dRow, firstStride = 4, secondStride = 1;
+    } else {
+        return false;
+    }
+    if (exact && std::abs(first) != std::abs(second)) return false;
+
+    // Unequal differences (only without exact) walk the diagonal from `from` until either
+    // coordinate has reached the target's, so the walk stays between the two squares.
+    const int step = sign(first) * firstStride + sign(second) * secondStride;
+    const int length = std::abs(first) < std::abs(second) ? std::abs(first) : std::abs(second);
+    for (int i = 1; i < length; ++i)
+        if (!visit(from + i * step)) return false;
+    return true;
+}
+
+// False also when a rook in `mode` has no path between the squares.
+template <typename Visit>
+bool walkRookPath(int to, int from, int mode, Visit&& visit) {
+    const int fromLevel = levelOf(from), fromColumn = columnOf(from), fromRow = rowOf(from);
+    const int toLevel = levelOf(to), toColumn = columnOf(to), toRow = rowOf(to);
+    const int same = (fromLevel == toLevel) + (fromColumn == toColumn) + (fromRow == toRow);
+    if (same >= 2) return walkStraightPath(from, to, visit);
+
+    int turn;
+    if (mode == ModeHorizontal && fromLevel == toLevel)
+        turn = squareAt(fromLevel, toColumn, fromRow); // sideways, then along the row
+    else if (mode == ModeFrontal && fromRow == toRow)
+        turn = squareAt(fromLevel, toColumn, fromRow); // sideways, then vertically
+    else if (mode == ModeSide && fromColumn == toColumn)
+        turn = squareAt(fromLevel, fromColumn, toRow); // along the row, then vertically
+    else
+        return false;
+    return walkStraightPath(from, turn, visit) && visit(turn) && walkStraightPath(turn, to, visit);
+}
+
+// The squares a path walk visits: walk(visit) runs the walk with the given visit.
+template <typename Walk>
+SquareSet walkedSquares(Walk walk) {
+    SquareSet squares;
+    walk([&squares](int square) {
+        squares.add(square);
+        return true;
+    });
+    return squares;
+}
+
+bool isEmptySquare(int square) {
+    return occupancy[square] == 0;
 }
 
 } // namespace
@@ -168,46 +232,19 @@ void computeLegalTargets(LegalTargetTables& tables) {
 }
 
 bool diagonalPathClear(int to, int from, bool exact) {
-    const int dLevel = levelOf(to) - levelOf(from);
-    const int dColumn = columnOf(to) - columnOf(from);
-    const int dRow = rowOf(to) - rowOf(from);
-    int first, second, firstStride, secondStride;
-    if (dRow == 0) { // frontal plane: level and column change
-        first = dLevel, second = dColumn, firstStride = 16, secondStride = 4;
-    } else if (dColumn == 0) { // side plane: level and row change
-        first = dLevel, second = dRow, firstStride = 16, secondStride = 1;
-    } else if (dLevel == 0) { // horizontal plane: column and row change
-        first = dColumn, second = dRow, firstStride = 4, secondStride = 1;
-    } else {
-        return false;
-    }
-    if (exact && std::abs(first) != std::abs(second)) return false;
-
-    // Unequal differences (only without exact) walk the diagonal from `from` until either
-    // coordinate has reached the target's, so the walk stays between the two squares.
-    const int step = sign(first) * firstStride + sign(second) * secondStride;
-    const int length = std::abs(first) < std::abs(second) ? std::abs(first) : std::abs(second);
-    for (int i = 1; i < length; ++i)
-        if (occupancy[from + i * step]) return false;
-    return true;
+    return walkDiagonalPath(to, from, exact, isEmptySquare);
 }
 
 bool rookPathClear(int to, int from, int mode) {
-    const int fromLevel = levelOf(from), fromColumn = columnOf(from), fromRow = rowOf(from);
-    const int toLevel = levelOf(to), toColumn = columnOf(to), toRow = rowOf(to);
-    const int same = (fromLevel == toLevel) + (fromColumn == toColumn) + (fromRow == toRow);
-    if (same >= 2) return straightPathClear(from, to);
+    return walkRookPath(to, from, mode, isEmptySquare);
+}
 
-    int turn;
-    if (mode == ModeHorizontal && fromLevel == toLevel)
-        turn = squareAt(fromLevel, toColumn, fromRow); // sideways, then along the row
-    else if (mode == ModeFrontal && fromRow == toRow)
-        turn = squareAt(fromLevel, toColumn, fromRow); // sideways, then vertically
-    else if (mode == ModeSide && fromColumn == toColumn)
-        turn = squareAt(fromLevel, fromColumn, toRow); // along the row, then vertically
-    else
-        return false;
-    return straightPathClear(from, turn) && !occupancy[turn] && straightPathClear(turn, to);
+SquareSet diagonalPathSquares(int to, int from, bool exact) {
+    return walkedSquares([=](auto visit) { walkDiagonalPath(to, from, exact, visit); });
+}
+
+SquareSet rookPathSquares(int to, int from, int mode) {
+    return walkedSquares([=](auto visit) { walkRookPath(to, from, mode, visit); });
 }
 
 int firstAttacker(SquareSet candidates, SquareSet reach, char letter, int from, int mode) {

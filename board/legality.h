@@ -71,6 +71,9 @@ constexpr int modeAfterMove(int from, int to, int mode) {
 // Path tests on the occupancy bytes.
 bool diagonalPathClear(int to, int from, bool exact);
 bool rookPathClear(int to, int from, int mode);
+// The squares those tests look at: a piece on one of them closes an open path.
+SquareSet diagonalPathSquares(int to, int from, bool exact);
+SquareSet rookPathSquares(int to, int from, int mode);
 int firstAttacker(SquareSet candidates, SquareSet reach, char letter, int from, int mode);
 int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from);
 

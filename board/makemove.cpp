@@ -106,6 +106,7 @@ int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecor
              PromotedFlag promotedFlag) {
     // 1. The node count and the move's record.
     ++makeMoveCount;
+    if (recordMode != RecordNothing) ++positionsEntered;
     const bool fromOff = piece.square == OffBoard;
     const int from = piece.square;
     GameLineEntry entry{};

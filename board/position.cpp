@@ -17,6 +17,7 @@ PieceRecord* kings[SideCount];
 std::uint8_t checkingSquare = NoSquare;
 std::uint8_t previousCheckingSquare = NoSquare;
 std::int32_t makeMoveCount;
+std::int64_t positionsEntered;
 std::uint8_t specialMovesMade;
 std::uint8_t specialMovesCap = 10;
 std::uint8_t specialMoveLimit = 1;

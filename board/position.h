@@ -105,9 +105,12 @@ extern PieceRecord* kings[SideCount];
 extern std::uint8_t checkingSquare;         // first opposing piece attacking the king; 64 none
 extern std::uint8_t previousCheckingSquare; // the value before the last played move or take-back
 extern std::int32_t makeMoveCount;          // incremented by every makeMove: the node count
-extern std::uint8_t specialMovesMade;       // Black straight-down moves in game and search line
-extern std::uint8_t specialMovesCap;        // 10 plus the "s" markers of Black's line
-extern std::uint8_t specialMoveLimit;       // setting: 0, 1, 2, 3 or 9
+// Incremented by every makeMove that records its move: the moves forward into a position, not
+// the take-backs and the pieces put back that makeMoveCount counts as well.
+extern std::int64_t positionsEntered;
+extern std::uint8_t specialMovesMade; // Black straight-down moves in game and search line
+extern std::uint8_t specialMovesCap;  // 10 plus the "s" markers of Black's line
+extern std::uint8_t specialMoveLimit; // setting: 0, 1, 2, 3 or 9
 
 // Values derived per turn from the material (updateGamePhase).
 extern std::uint8_t gamePhase;

@@ -61,6 +61,7 @@ const BenchPosition benchPositions[] = {
 int runBench(CommandArgs& args) {
     if (!args.rest.empty()) return badInput("bench takes no arguments: " + args.rest.front());
     std::int64_t totalNodes = 0;
+    std::int64_t totalPositions = 0;
     double totalSeconds = 0;
     int number = 0;
     for (const BenchPosition& position : benchPositions) {
@@ -74,6 +75,7 @@ int runBench(CommandArgs& args) {
         if (setUpGame() != 0) return badInput("the bench position could not be set up");
         const SearchRun run = runOneSearch(position.level, 0, 1000 + number);
         totalNodes += run.nodes;
+        totalPositions += run.positions;
         totalSeconds += run.seconds;
         std::printf("%2d %-36s level %2d  %-8s nodes %9lld  time %7.3f s\n", number, position.name,
                     position.level, moveText(run).c_str(), static_cast<long long>(run.nodes),
@@ -81,11 +83,18 @@ int runBench(CommandArgs& args) {
     }
     std::printf("bench: %lld nodes %.3f s %.0f nps\n", static_cast<long long>(totalNodes),
                 totalSeconds, nodesPerSecond(totalNodes, totalSeconds));
+    // The nodes count every makeMove, take-backs and pieces put back included; the moves into
+    // a position are the figure that compares with other programs.
+    std::printf("positions entered: %lld (%.0f per second)\n",
+                static_cast<long long>(totalPositions),
+                nodesPerSecond(totalPositions, totalSeconds));
     return ExitOk;
 }
 
 const CommandRegistration registration(
-    {"bench", " a fixed search workload: nodes (the bench signature), time, nodes per second",
+    {"bench",
+     " a fixed search workload: nodes (the bench signature), time, nodes per second, positions "
+     "entered",
      runBench});
 
 } // namespace

@@ -21,18 +21,19 @@ SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
     settings.level = level;
     settings.timeLimitSeconds = timeLimit;
     setGameSettings(settings);
-    if (seed) noiseSeed = static_cast<std::int32_t>(*seed);
 
     // The pass of the turn loop up to the computer's move.
     readGameSettings(false);
     previousCheckingSquare = checkingSquare;
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
     buildLegalTargets();
-    const ThinkResult thought = thinkOnce(searchLimits, std::nullopt);
+    const ThinkResult thought = thinkOnce(
+        searchLimits, seed ? std::optional(static_cast<std::int32_t>(*seed)) : std::nullopt);
 
     SearchRun run;
     run.seconds = thought.seconds;
     run.nodes = thought.nodes;
+    run.positions = thought.positions;
     run.terminal = thought.root.outTerminal;
     run.from = thought.from;
     run.to = thought.to;

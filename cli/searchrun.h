@@ -13,8 +13,9 @@ struct SearchRun {
     bool terminal = false; // the root had no move: checkmate or stalemate
     int from = 0;
     int to = 0;
-    std::int32_t score = 0; // rootBest's; for a root without moves, its mate or stalemate score
-    std::int64_t nodes = 0; // makeMoveCount difference over the root call
+    std::int32_t score = 0;     // rootBest's; for a root without moves, its mate or stalemate score
+    std::int64_t nodes = 0;     // makeMoveCount difference over the root call
+    std::int64_t positions = 0; // positionsEntered difference over the root call
     double seconds = 0;
 };
 

@@ -420,6 +420,9 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
         });
         followRequests();
     }
+    // A Continue that came between the first look and the loop ends the wait at once: the
+    // status line still has to drop its "Stopped".
+    followRequests();
 
     // 6. The entered squares.
     from = enteredFrom;

@@ -2,16 +2,35 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/legality.h"
 #include "search/records.h"
+#include "search/targetbits.h"
 
 namespace trivane {
 namespace {
 
-static_assert(std::endian::native == std::endian::little,
-              "AttackerList reads a piece's mark as byte `index` of the marks' words");
+static_assert(PiecesPerSide == 16, "the attacking marks of a side fit one 16-bit mask");
+
+// Bit k is set when mark k of the sixteen has one of the AttackBits. One mask for all sixteen
+// keeps the scan to a single loop, whose end the processor mispredicts once.
+unsigned attackingMarks(const std::uint8_t* marks) {
+#if defined(__SSE2__)
+    const __m128i all = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks));
+    const __m128i none =
+        _mm_cmpeq_epi8(_mm_and_si128(all, _mm_set1_epi8(AttackBits)), _mm_setzero_si128());
+    return ~static_cast<unsigned>(_mm_movemask_epi8(none)) & 0xFFFFu;
+#else
+    unsigned bits = 0;
+    for (int k = 0; k < PiecesPerSide; ++k)
+        if (marks[k] & AttackBits) bits |= 1u << k;
+    return bits;
+#endif
+}
 
 // Sorts entries by a key, keeping equal keys in their order (no allocation, repeatable).
 template <typename Key>
@@ -42,6 +61,8 @@ void sortOrderTwo(AttackerEntry* entries, int n) {
 }
 
 void sortByOrder(int order, AttackerEntry* entries, int n) {
+    // Most lists hold one entry or none, and they are in order already.
+    if (n < 2) return;
     if (order == 1)
         sortOrderOne(entries, n);
     else
@@ -122,28 +143,20 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap, 
 int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEntry* list,
                  bool& hasThreat, bool threatScan) {
     int n = 0;
-    // The sixteen marks as two words; the attacking ones are few, so only they are visited,
-    // in index order. Slots past a side's last piece never carry marks.
-    const std::uint8_t* marks = squareTable[T].marks[s];
-    std::uint64_t words[2];
-    std::memcpy(words, marks, sizeof words);
-    for (int half = 0; half < 2; ++half) {
-        std::uint64_t attacking = words[half] & 0x3F3F3F3F3F3F3F3Full;
-        // One bit per attacking mark: the high bit of its byte.
-        attacking = (attacking + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull;
-        while (attacking) {
-            const int index = half * 8 + (std::countr_zero(attacking) >> 3);
-            attacking &= attacking - 1;
-            PieceRecord& piece = pieceTable[s][index];
-            if (piece.value == 0) return n;
-            if (&piece == excluded) continue;
-            AttackerEntry& entry = list[n++];
-            entry.value = piece.value;
-            entry.full = 0;
-            entry.threat = RefutationThreat(piece, ply, T, entry.full, threatScan);
-            entry.piece = &piece;
-            if (entry.threat != 0) hasThreat = true;
-        }
+    // One bit per attacking mark of the sixteen; the attacking ones are few, so only they are
+    // visited, in index order. Slots past a side's last piece never carry marks.
+    for (unsigned attacking = attackingMarks(squareTable[T].marks[s]); attacking != 0;
+         attacking &= attacking - 1) {
+        const int index = std::countr_zero(attacking);
+        PieceRecord& piece = pieceTable[s][index];
+        if (piece.value == 0) return n;
+        if (&piece == excluded) continue;
+        AttackerEntry& entry = list[n++];
+        entry.value = piece.value;
+        entry.full = 0;
+        entry.threat = RefutationThreat(piece, ply, T, entry.full, threatScan);
+        entry.piece = &piece;
+        if (entry.threat != 0) hasThreat = true;
     }
     return n;
 }
@@ -172,12 +185,7 @@ int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full, bool
     const PieceRecord* hit = pieceOfSideAt(P.side, to);
     if (!hit) return 0;
     // 3. In the threat scan the reply's square must still be one of P's moves.
-    if (threatScan) {
-        bool listed = false;
-        for (int k = 0; k < TargetCapacity && P.targets[k] != EndOfList && !listed; ++k)
-            listed = P.targets[k] == to && isMoveStatus(P.statuses[k]);
-        if (!listed) return 0;
-    }
+    if (threatScan && !hasMoveTo(P, to)) return 0;
     // 4. The piece hit, less the replier when it can be taken back.
     int w = hit->value;
     full = 1;

@@ -42,16 +42,23 @@ void sortRecords(MoveRecord* first, int n, Before before) {
     }
 }
 
+// What the judges of a candidate move give it: its sort key and its mark.
+struct CandidateKey {
+    std::int32_t sortScore = 1;
+    std::uint8_t mark = 0;
+};
+
 // Field by field: a record put together in a temporary and then copied is read back whole
-// before its pieces have been written, which stalls the processor on every record.
-void fillNewRecord(MoveRecord& record, int pieceIndex, int to, int ply) {
+// before its pieces have been written, which stalls the processor on every record. Only a
+// kept candidate gets its record.
+void fillNewRecord(MoveRecord& record, int pieceIndex, int to, int ply, const CandidateKey& key) {
     record.pieceIndex = static_cast<std::uint8_t>(pieceIndex);
     record.to = static_cast<std::uint8_t>(to);
-    record.sortScore = 1;
+    record.sortScore = key.sortScore;
     record.pathOffset = 0;
     record.replaySlot = 0;
     record.pathLength = 255;
-    record.mark = 0;
+    record.mark = key.mark;
     record.searchedDepth = static_cast<std::uint8_t>(ply);
 }
 
@@ -99,6 +106,7 @@ struct MoveListContext {
     int ply;
     int m; // the threat value: 0 builds the full list, otherwise the selective one
     bool threatScan;
+    CheckPaths checkPaths{}; // the checker's paths to the king, once a block is looked for
 };
 
 // The ordering memories a quiet move of the full mode is looked up in.
@@ -112,20 +120,20 @@ struct OrderingHints {
 
 // An answer to a check: taking the king, taking the checker (a king only onto a safe square)
 // or a move that EvasionTest accepts. False when the move is none of them.
-bool scoreCheckAnswer(const MoveListContext& c, MoveRecord& record, PieceRecord& piece, int to,
+bool scoreCheckAnswer(MoveListContext& c, CandidateKey& key, PieceRecord& piece, int to,
                       std::int8_t status) {
     if (status == StatusCapture && squareTable[to].occupantIndex < PiecesPerSide &&
         pieceTable[c.side ^ 1][squareTable[to].occupantIndex].value == KingValue) {
-        record.sortScore = KingCaptureKey;
+        key.sortScore = KingCaptureKey;
         return true;
     }
     if (status == StatusCapture && to == c.node.checkSquare - 1) {
         if (piece.letter == 'K' && !isSquareSafe(c.side, to)) return false;
-        record.sortScore = ExchangeGain(c.side, to, piece, c.ply, nullptr, nullptr, c.threatScan);
+        key.sortScore = ExchangeGain(c.side, to, piece, c.ply, nullptr, nullptr, c.threatScan);
         return true;
     }
-    if (EvasionTest(piece, to, c.node)) {
-        record.sortScore = EvasionKey;
+    if (EvasionTest(piece, to, c.node, c.checkPaths)) {
+        key.sortScore = EvasionKey;
         return true;
     }
     return false;
@@ -133,28 +141,28 @@ bool scoreCheckAnswer(const MoveListContext& c, MoveRecord& record, PieceRecord&
 
 // A capture, keyed by its exchange gain. False when it is judged as a quiet move instead: in
 // the selective mode beyond the node's limit, a capture that gains nothing.
-bool scoreCapture(const MoveListContext& c, MoveRecord& record, PieceRecord& piece, int to) {
+bool scoreCapture(const MoveListContext& c, CandidateKey& key, PieceRecord& piece, int to) {
     std::uint8_t cheap = 0;
-    record.sortScore = ExchangeGain(c.side, to, piece, c.ply, &cheap, nullptr, c.threatScan);
-    if (c.m != 0 && record.sortScore <= 0 && c.ply > c.node.limit) return false;
-    if (c.threatScan) record.mark = cheap;
+    key.sortScore = ExchangeGain(c.side, to, piece, c.ply, &cheap, nullptr, c.threatScan);
+    if (c.m != 0 && key.sortScore <= 0 && c.ply > c.node.limit) return false;
+    if (c.threatScan) key.mark = cheap;
     return true;
 }
 
 // A quiet move. The full mode keeps every one, keyed by the ordering memories; the selective
 // mode keeps forks, safe checks, promotions and answers to the node's threats.
-bool scoreQuietMove(const MoveListContext& c, MoveRecord& record, PieceRecord& piece, int index,
+bool scoreQuietMove(const MoveListContext& c, CandidateKey& key, PieceRecord& piece, int index,
                     int to, const KingBoxResult& box, const OrderingHints& hints) {
     if (c.m == 0) {
         if (index == hints.reply.pieceIndex && to == hints.reply.to) {
-            record.sortScore = ReplyMoveKey;
+            key.sortScore = ReplyMoveKey;
         } else if (to == hints.path.to && piece.square == hints.path.from) {
-            record.sortScore = GoodPathMoveKey;
-            record.mark = static_cast<std::uint8_t>(hints.path.length);
+            key.sortScore = GoodPathMoveKey;
+            key.mark = static_cast<std::uint8_t>(hints.path.length);
         } else if (hints.lastUsable && to == hints.lastTo && piece.square == hints.lastFrom) {
-            record.sortScore = ReplyMoveKey;
+            key.sortScore = ReplyMoveKey;
         } else {
-            record.sortScore = PlainQuietKey;
+            key.sortScore = PlainQuietKey;
         }
         return true;
     }
@@ -164,15 +172,15 @@ bool scoreQuietMove(const MoveListContext& c, MoveRecord& record, PieceRecord& p
     CheckAndCoverResult judged;
     if (c.ply < searchLimits.depthLimit) CheckAndCover(piece, to, c.ply, node, box, judged);
     if (judged.forkValue != 0) {
-        record.sortScore = judged.forkValue;
+        key.sortScore = judged.forkValue;
         return true;
     }
     if (judged.givesCheck && c.ply <= node.thisDepth) {
-        record.sortScore = SafeCheckKey;
+        key.sortScore = SafeCheckKey;
         return true;
     }
     if (piece.letter == 'P' && isPromotionSquare(c.side, to)) {
-        record.sortScore = PromotionKey;
+        key.sortScore = PromotionKey;
         return true;
     }
     if (node.threatCount == 0) return false;
@@ -180,7 +188,7 @@ bool scoreQuietMove(const MoveListContext& c, MoveRecord& record, PieceRecord& p
         // Only a defender that does not lose itself on the square.
         PieceRecord* E = CheapestAttacker(c.side, to);
         if (!E || ExchangeGain(E->side, to, *E, c.ply, nullptr, &piece) <= DefenceExchangeLimit) {
-            record.sortScore = DefenceKey;
+            key.sortScore = DefenceKey;
             ++node.specialMovesKept;
             return true;
         }
@@ -200,9 +208,9 @@ MoveRecord* buildReplayList(NodeState& node, int& stackTop, int t, std::int32_t 
     while (at + 1 < SearchBufferSize && searchBuffer[at] != ReplayListEnd &&
            stackTop + n < NormalListLimit) {
         MoveRecord& record = list[n];
-        fillNewRecord(record, searchBuffer[at] & ReplayPieceMask, searchBuffer[at + 1], ply);
+        fillNewRecord(record, searchBuffer[at] & ReplayPieceMask, searchBuffer[at + 1], ply,
+                      CandidateKey{v, 0});
         record.searchedDepth = static_cast<std::uint8_t>(searchBuffer[at] >> ReplayDepthShift);
-        record.sortScore = v;
         GoodPathReserve(record, ply, t);
         ++n;
         at += ReplayEntryBytes;
@@ -230,30 +238,46 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     bool full = false;
     node.specialMovesKept = 0;
 
-    // 1. The opposing king's box, for the checks of the selective mode.
+    // 1. The opposing king's box, for the checks of the selective mode; from the play depth
+    // limit on no check is looked for (scoreQuietMove).
     KingBoxResult box;
-    if (m != 0 && !threatScan) box = KingBox(side);
+    if (m != 0 && !threatScan && ply < searchLimits.depthLimit) box = KingBox(side);
 
-    // 2. The ordering memories: the reply to the last move, the good path and the last line.
+    // 2. The ordering memories: the reply to the last move, the good path and the last line;
+    // only the full mode keys its quiet moves by them.
     OrderingHints hints;
-    hints.reply = ReplyLookup(side, ply);
-    hints.path = GoodPathLookup(ply);
-    hints.lastUsable = lastLine.lastIndex >= ply;
-    hints.lastTo = hints.lastUsable ? lastLine.moves[ply].to : EndOfList;
-    hints.lastFrom = hints.lastUsable ? lastLine.moves[ply].from : EndOfList;
+    if (m == 0) {
+        hints.reply = ReplyLookup(side, ply);
+        hints.path = GoodPathLookup(ply);
+        hints.lastUsable = lastLine.lastIndex >= ply;
+        hints.lastTo = hints.lastUsable ? lastLine.moves[ply].to : EndOfList;
+        hints.lastFrom = hints.lastUsable ? lastLine.moves[ply].from : EndOfList;
+    }
     GoodPathBegin(ply);
 
     const bool testLegality = ply == 0 || (ply == 1 && gamePhase > LegalityTestPhase);
-    const MoveListContext context{node, side, ply, m, threatScan};
+    MoveListContext context{node, side, ply, m, threatScan};
+    // From the play depth limit on, a selective list with no check and no threat to answer
+    // keeps a quiet move only when a pawn promotes (scoreQuietMove finds nothing else), so the
+    // other quiet moves are not looked at. The legality trial must still make them all.
+    const bool promotionsOnly = m != 0 && !threatScan && !testLegality && node.checkSquare == 0 &&
+                                node.threatCount == 0 && ply >= searchLimits.depthLimit;
+    // The entries of a piece's list that the list looks at.
+    const auto candidateBits = [threatScan, promotionsOnly](const PieceRecord& piece) {
+        // The threat scan keeps captures only: a quiet move of the opponent is neither a
+        // capture nor an answer to a check of ours.
+        if (threatScan) return moveTargetBits(piece, true);
+        if (!promotionsOnly) return moveTargetBits(piece, false);
+        if (piece.letter != 'P') return moveTargetBits(piece, true);
+        return moveTargetBits(piece, true) | promotionMoveBits(piece);
+    };
 
     // 3. Every move of every piece, judged as an answer to check, a capture or a quiet move.
     for (int index = 0; index < PiecesPerSide && !full; ++index) {
         PieceRecord& piece = pieceTable[side][index];
         if (piece.value == 0) break;
         if (piece.offBoard) continue;
-        // The threat scan keeps captures only: a quiet move of the opponent is neither a
-        // capture nor an answer to a check of ours.
-        for (std::uint64_t bits = moveTargetBits(piece, threatScan); bits != 0; bits &= bits - 1) {
+        for (std::uint64_t bits = candidateBits(piece); bits != 0; bits &= bits - 1) {
             const int k = std::countr_zero(bits);
             const std::int8_t status = piece.statuses[k];
             const int to = piece.targets[k];
@@ -261,24 +285,24 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
             // list as it is now.
             if (testLegality) {
                 const bool safe = moveLeavesKingSafe(piece, to);
-                bits = (moveTargetBits(piece, threatScan) & ~((2ull << k) - 1)) | (1ull << k);
+                bits = (candidateBits(piece) & ~((2ull << k) - 1)) | (1ull << k);
                 if (!safe) continue;
             }
-            // The record is built in its place at the end of the list; when it is not kept,
-            // the next record or the end record takes that place.
-            MoveRecord& record = list[n];
-            fillNewRecord(record, index, to, ply);
+            CandidateKey key;
             bool keep;
             if (node.checkSquare != 0) {
-                keep = scoreCheckAnswer(context, record, piece, to, status);
+                keep = scoreCheckAnswer(context, key, piece, to, status);
                 if (keep) ++node.specialMovesKept;
-            } else if (status == StatusCapture && scoreCapture(context, record, piece, to)) {
+            } else if (status == StatusCapture && scoreCapture(context, key, piece, to)) {
                 keep = true;
             } else {
-                keep = !threatScan && scoreQuietMove(context, record, piece, index, to, box, hints);
+                keep = !threatScan && scoreQuietMove(context, key, piece, index, to, box, hints);
             }
             if (!keep) continue;
-            // A full list keeps what it has.
+            // The record is built in its place at the end of the list. A full list keeps what
+            // it has; the record in the place past its room becomes the end record.
+            MoveRecord& record = list[n];
+            fillNewRecord(record, index, to, ply, key);
             if (n >= room) {
                 full = true;
                 break;

@@ -90,11 +90,21 @@ PositionEntry* blockOf(const PositionKey& key) {
 
 } // namespace
 
-bool ProbePosition(int depth, std::int32_t& score) {
-    if (blockCount <= 0 || gameLineTop < 2 || gameLineTop >= keyMoves()) return false;
-    const PositionKey key = MakePositionKey();
-    PositionEntry* block = blockOf(key);
-    int slot = PositionSlotStart(key);
+PositionPlace FindPositionPlace() {
+    PositionPlace place;
+    if (blockCount <= 0 || gameLineTop < 2 || gameLineTop >= keyMoves()) return place;
+    place.stored = true;
+    place.key = MakePositionKey();
+    place.block = blockOf(place.key);
+    place.slotStart = PositionSlotStart(place.key);
+    return place;
+}
+
+bool ProbePosition(const PositionPlace& place, int depth, std::int32_t& score) {
+    if (!place.stored) return false;
+    const PositionKey& key = place.key;
+    PositionEntry* block = place.block;
+    int slot = place.slotStart;
     for (int n = 0; n < PositionProbeWindow; ++n, slot = (slot + 1) % PositionBlockEntries) {
         const PositionEntry& entry = block[slot];
         if (std::memcmp(entry.key, key.bytes, PositionKeyBytes) == 0 &&
@@ -106,17 +116,21 @@ bool ProbePosition(int depth, std::int32_t& score) {
     return false;
 }
 
-void StorePosition(std::int32_t score, std::int32_t nodes, int depth) {
-    if (blockCount <= 0 || gameLineTop < 2 || gameLineTop >= keyMoves()) return;
-    const PositionKey key = MakePositionKey();
-    PositionEntry* block = blockOf(key);
+bool ProbePosition(int depth, std::int32_t& score) {
+    return ProbePosition(FindPositionPlace(), depth, score);
+}
+
+void StorePosition(const PositionPlace& place, std::int32_t score, std::int32_t nodes, int depth) {
+    if (!place.stored) return;
+    const PositionKey& key = place.key;
+    PositionEntry* block = place.block;
     // Node counts beyond what 28 bits hold are kept at the largest.
     const std::uint32_t count =
         nodes < 0 ? 0u : std::min<std::uint32_t>(static_cast<std::uint32_t>(nodes), 0x0FFFFFFFu);
     PositionEntry fresh{count * 16 + static_cast<std::uint32_t>(depth & 15), score, {}};
     std::memcpy(fresh.key, key.bytes, PositionKeyBytes);
 
-    const int start = PositionSlotStart(key);
+    const int start = place.slotStart;
     PositionEntry* empty = nullptr;
     PositionEntry* smallest = nullptr;
     int slot = start;
@@ -133,6 +147,10 @@ void StorePosition(std::int32_t score, std::int32_t nodes, int depth) {
         *empty = fresh;
     else if (count >= (smallest->info >> 4))
         *smallest = fresh;
+}
+
+void StorePosition(std::int32_t score, std::int32_t nodes, int depth) {
+    StorePosition(FindPositionPlace(), score, nodes, depth);
 }
 
 void ClearPositionTable() {

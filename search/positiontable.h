@@ -31,10 +31,26 @@ PositionKey MakePositionKey();
 // The slot start of a key within its block.
 int PositionSlotStart(const PositionKey& key);
 
-// Looks the current line up with at least `depth`; true and the score on a hit.
+// Where the results of the current line live: worked out once before a child search, for the
+// probe before it and the store after it (the line up to the child's move stays the same).
+struct PositionPlace {
+    bool stored = false; // the table is in use and keeps lines of this length
+    PositionKey key{};
+    PositionEntry* block = nullptr;
+    int slotStart = 0;
+};
+
+// The place of the current line.
+PositionPlace FindPositionPlace();
+
+// Looks a line up with at least `depth`; true and the score on a hit.
+bool ProbePosition(const PositionPlace& place, int depth, std::int32_t& score);
+// The same for the current line.
 bool ProbePosition(int depth, std::int32_t& score);
 
-// Stores a result for the current line.
+// Stores a result for a line.
+void StorePosition(const PositionPlace& place, std::int32_t score, std::int32_t nodes, int depth);
+// The same for the current line.
 void StorePosition(std::int32_t score, std::int32_t nodes, int depth);
 
 // Empties every entry; done before every search.

@@ -7,6 +7,7 @@
 #include "board/geometry.h"
 #include "board/position.h"
 #include "board/types.h"
+#include "search/positiontable.h"
 
 namespace trivane {
 
@@ -148,6 +149,7 @@ struct NodeState {
     std::int32_t otherSideBound;      // bound used on odd plies
     std::int32_t* childReplaySlotOut; // root, first pass of depth 1: the child's replay slot
     std::int32_t nodesBefore;         // makeMoveCount before the child search
+    PositionPlace childPlace;         // where the child's position is probed and stored
     SquareSet threatSquares;          // squares of the significant threats
     std::uint8_t threatTargets[ThreatTargetCapacity]; // the same squares as a list
     MoveRecord* currentMove;                          // current record of the move list

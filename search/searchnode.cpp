@@ -328,7 +328,8 @@ bool BeforeChild(NodeState& n, std::int32_t a) {
     n.gain = isWhite(n) ? n.moveScore - n.entryScore : n.entryScore - n.moveScore;
     n.gain -= a;
     // 8. A stored score of the position spares the child search.
-    return ProbePosition(n.thisDepth, n.storedScore);
+    n.childPlace = FindPositionPlace();
+    return ProbePosition(n.childPlace, n.thisDepth, n.storedScore);
 }
 
 void LeafResult(NodeState& n) {
@@ -372,7 +373,8 @@ void AfterChild(NodeState& n, int m, bool hit) {
     }
     // 8. The result goes into the position table.
     if (n.ply < n.thisDepth)
-        StorePosition(n.childResult.score, makeMoveCount - n.nodesBefore, n.thisDepth);
+        StorePosition(n.childPlace, n.childResult.score, makeMoveCount - n.nodesBefore,
+                      n.thisDepth);
 }
 
 void OfferRootResult(const NodeState& n, const LineRecord& r) {

@@ -16,11 +16,13 @@ ThinkResult thinkOnce(const SearchLimits& limits, std::optional<std::int32_t> se
 
     ThinkResult result;
     const std::int32_t nodesBefore = makeMoveCount;
+    const std::int64_t positionsBefore = positionsEntered;
     const auto start = std::chrono::steady_clock::now();
     result.root = root(rootBound);
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.nodes = static_cast<std::int64_t>(makeMoveCount) - nodesBefore;
+    result.positions = positionsEntered - positionsBefore;
     result.from = rootBest.moves[0].from;
     result.to = rootBest.moves[0].to;
     result.score = rootBest.score;

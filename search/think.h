@@ -19,9 +19,10 @@ struct ThinkResult {
     RootSearchResult root;  // terminal, repetition and the root line's own score
     Square from = NoSquare; // rootBest.moves[0]; no move when root.outTerminal
     Square to = NoSquare;
-    std::int32_t score = 0; // rootBest.score
-    std::int64_t nodes = 0; // makeMove calls over the root search
-    double seconds = 0;     // steady-clock time of the root search
+    std::int32_t score = 0;     // rootBest.score
+    std::int64_t nodes = 0;     // makeMove calls over the root search
+    std::int64_t positions = 0; // positions entered over the root search (positionsEntered)
+    double seconds = 0;         // steady-clock time of the root search
 };
 
 // Searches the side to move of the position as it stands (check state and legal targets

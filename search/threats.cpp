@@ -216,21 +216,29 @@ int DefendsThreat(PieceRecord& P, int to, const NodeState& node) {
     return 0;
 }
 
-int BlockTest(const PieceRecord& checker, PathKind kind, int to, int kingSquare) {
-    auto clear = [&] {
-        if (kind == PathKind::Straight)
-            return rookPathClear(kingSquare, checker.square, checker.mode);
-        return diagonalPathClear(kingSquare, checker.square, checker.letter == 'Q');
-    };
-    if (!clear()) return 2;
-    const std::uint8_t kept = occupancy[to];
-    occupancy[to] = 1;
-    const bool stillClear = clear();
-    occupancy[to] = kept;
-    return stillClear ? 0 : 1;
+void FindCheckPaths(const PieceRecord& checker, int kingSquare, CheckPaths& paths) {
+    constexpr int diagonal = static_cast<int>(PathKind::Diagonal);
+    constexpr int straight = static_cast<int>(PathKind::Straight);
+    const bool exact = checker.letter == 'Q';
+    paths.open[diagonal] = diagonalPathClear(kingSquare, checker.square, exact);
+    paths.blocking[diagonal] = diagonalPathSquares(kingSquare, checker.square, exact);
+    paths.open[straight] = rookPathClear(kingSquare, checker.square, checker.mode);
+    paths.blocking[straight] = rookPathSquares(kingSquare, checker.square, checker.mode);
+    paths.known = true;
+}
+
+int BlockTest(const CheckPaths& paths, PathKind kind, int to) {
+    const int k = static_cast<int>(kind);
+    if (!paths.open[k]) return 2;
+    return paths.blocking[k].contains(to) ? 1 : 0;
 }
 
 bool EvasionTest(PieceRecord& P, int to, const NodeState& node) {
+    CheckPaths paths;
+    return EvasionTest(P, to, node, paths);
+}
+
+bool EvasionTest(PieceRecord& P, int to, const NodeState& node, CheckPaths& paths) {
     if (node.checkSquare == 0) return false;
     const int checkerSquare = node.checkSquare - 1;
     const bool kingMove = P.letter == 'K';
@@ -261,11 +269,12 @@ bool EvasionTest(PieceRecord& P, int to, const NodeState& node) {
         return true;
     }
     // 5. A block.
-    if (checker.letter == 'B') return BlockTest(checker, PathKind::Diagonal, to, kingSquare) == 1;
-    if (checker.letter == 'R') return BlockTest(checker, PathKind::Straight, to, kingSquare) == 1;
-    const int diagonal = BlockTest(checker, PathKind::Diagonal, to, kingSquare);
+    if (!paths.known) FindCheckPaths(checker, kingSquare, paths);
+    if (checker.letter == 'B') return BlockTest(paths, PathKind::Diagonal, to) == 1;
+    if (checker.letter == 'R') return BlockTest(paths, PathKind::Straight, to) == 1;
+    const int diagonal = BlockTest(paths, PathKind::Diagonal, to);
     if (diagonal == 0) return false;
-    const int straight = BlockTest(checker, PathKind::Straight, to, kingSquare);
+    const int straight = BlockTest(paths, PathKind::Straight, to);
     if (diagonal == 1) return straight != 0;
     return straight == 1;
 }

@@ -44,15 +44,28 @@ void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const
 // Non-zero when P's move to `to` answers one of the node's first two threats.
 int DefendsThreat(PieceRecord& P, int to, const NodeState& node);
 
-// True when P's move to `to` answers the check of the piece on node.checkSquare - 1.
-bool EvasionTest(PieceRecord& P, int to, const NodeState& node);
-
 // The kinds of path BlockTest examines.
 enum class PathKind : std::uint8_t { Diagonal, Straight };
 
+// The checker's paths to the king, worked out once for all the moves of a list: per kind
+// whether the path is open, and the squares on which a piece would close it.
+struct CheckPaths {
+    bool known = false; // the fields below are filled in
+    bool open[2] = {false, false};
+    SquareSet blocking[2];
+};
+
+// Fills the paths of checker to the king on kingSquare.
+void FindCheckPaths(const PieceRecord& checker, int kingSquare, CheckPaths& paths);
+
+// True when P's move to `to` answers the check of the piece on node.checkSquare - 1. paths
+// holds the checker's paths, found on the first call that needs them.
+bool EvasionTest(PieceRecord& P, int to, const NodeState& node, CheckPaths& paths);
+bool EvasionTest(PieceRecord& P, int to, const NodeState& node);
+
 // For the checker's path of a kind to the king: 2 when it has none, 1 when a piece on `to`
 // would block it, 0 when it stays open.
-int BlockTest(const PieceRecord& checker, PathKind kind, int to, int kingSquare);
+int BlockTest(const CheckPaths& paths, PathKind kind, int to);
 
 // The opposing piece of lowest value (lower index on ties) attacking s; nullptr when none.
 PieceRecord* CheapestAttacker(int side, int s);

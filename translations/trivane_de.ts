@@ -2,70 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>CAdvancedOptionsDialog</name>
-    <message>
-        <location filename="../dialogs/optionsdialogs.cpp" line="+112"/>
-        <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Initial positions:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Special Pawn Movement Limit (based upon number of level advanced pawns -- see help):</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CGameOptionsDialog</name>
-    <message>
-        <location line="-55"/>
-        <source>Set Game Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Players:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Who moves first (usually White)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Play level (1 easiest)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Time limit per computer move in seconds (0 means no limit)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CHelpWindow</name>
-    <message>
-        <location filename="../dialogs/helpwindow.cpp" line="+132"/>
-        <source>Helpful Information For Orbalon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Select Help topic:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CMainFrame</name>
     <message>
         <location filename="../app/commands.cpp" line="+15"/>
@@ -362,141 +298,11 @@ Puzzle</source>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../app/mainframe.cpp" line="+114"/>
-        <source>Orbalon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+74"/>
-        <source>Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+195"/>
-        <source>Last move %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Thinking: depth %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, best %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>, %1 nodes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Trivane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Retry saves the game again. Quit anyway ends Trivane, and the game is lost.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>About Trivane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Trivane Version %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CPuzzlesDialog</name>
-    <message>
-        <location filename="../app/slotdialogs.cpp" line="+146"/>
-        <source>Puzzles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+31"/>
-        <source>Load another puzzle set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-23"/>
-        <source>In the future if you get more puzzle (.puz) files:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Select puzzle to play:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Puzzle Files (*.puz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CRestoreGameDialog</name>
-    <message>
-        <location line="-55"/>
-        <source>Restore Described Game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Select Game to Restore</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CSaveGameDialog</name>
-    <message>
-        <location line="-57"/>
-        <source>Save Game and Describe it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Select Where to Save:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Enter Game Description:</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CTrivaneApp</name>
     <message>
-        <location filename="../app/trivaneapp.cpp" line="+51"/>
-        <source>The puzzle set was not copied: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location filename="../app/trivaneapp.cpp" line="+79"/>
         <source>Orbalon, chess on a cube of four 4 x 4 boards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -508,17 +314,6 @@ Puzzle</source>
     <message>
         <location line="+5"/>
         <source>Write a picture of the window to FILE and quit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <location line="+21"/>
-        <source>Trivane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>For Help, press F1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -757,40 +552,59 @@ Note the status bar at the bottom of the window, and the brown region for captur
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/trivaneview.cpp" line="+270"/>
         <source>Orbalon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/trivaneview.cpp" line="+198"/>
-        <source>The puzzle could not be started: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The saved game could not be restored: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+79"/>
-        <source>Board</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>White background</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>DataDirectoryLock</name>
+    <name>DataFiles</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="+187"/>
-        <source>Trivane is already running on the data directory %1.</source>
+        <location filename="../app/datafiles.cpp" line="+139"/>
+        <source>or start Trivane with --data-dir and a directory you may write in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>it does not exist and could not be created. Create it, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is not a directory. Rename or remove the file %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is in the place of its lock file. Rename or remove it, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>it is on a read-only file system. Start Trivane with --data-dir and a directory you may write in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>you may not write in it. Give yourself write permission on it (chmod u+w %1), %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its disk is full. Free some space on it and start Trivane again, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a file cannot be written in it (%1). Start Trivane with --data-dir and another directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Trivane is already running on the data directory %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Trivane cannot lock its data directory %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1101,6 +915,60 @@ Note the status bar at the bottom of the window, and the brown region for captur
     <message>
         <location line="+2"/>
         <source>saved game without description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/gameslots.cpp" line="+66"/>
+        <source>The game was not saved: %1 holds games that could not be read, and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The game was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The game was not saved: no slot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The saved games could not be read: %1. The games are not saved until it is a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Some of the saved games could not be read:
+%1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file could not be kept (%1); the games are not saved until it can be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The puzzles were not changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The puzzles were not changed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Some puzzles could not be read:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1588,7 +1456,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+216"/>
+        <location filename="../app/settingsstore.cpp" line="+217"/>
         <source>the play level is a number from 1 to 11</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1617,105 +1485,8 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <source>the initial position is Knights inside or Bishops inside</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>trivane</name>
     <message>
-        <location filename="../app/datafiles.cpp" line="-52"/>
-        <source>or start Trivane with --data-dir and a directory you may write in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it does not exist and could not be created. Create it, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it is not a directory. Rename or remove the file %1, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 is in the place of its lock file. Rename or remove it, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>it is on a read-only file system. Start Trivane with --data-dir and a directory you may write in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>you may not write in it. Give yourself write permission on it (chmod u+w %1), %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>its disk is full. Free some space on it and start Trivane again, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a file cannot be written in it (%1). Start Trivane with --data-dir and another directory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/gameslots.cpp" line="+65"/>
-        <source>The game was not saved: %1 holds games that could not be read, and %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The game was not saved: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The game was not saved: no slot %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>The saved games could not be read: %1. The games are not saved until it is a file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Some of the saved games could not be read:
-%1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The file could not be kept (%1); the games are not saved until it can be.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The file was kept as %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The puzzles were not changed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The puzzles were not changed:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Some puzzles could not be read:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/settingsstore.cpp" line="+38"/>
+        <location line="+39"/>
         <source>%1; the default options are used</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1724,30 +1495,36 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <source>line %1 is not a setting and was ignored</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+3"/>
         <source>%n lines are not settings and were ignored (the first is line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not an option of Trivane and was ignored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1=%2: %3; %4 is used instead</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>The choice was not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+11"/>
         <source>and %n more</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1757,8 +1534,247 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The options were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CAdvancedOptionsDialog</name>
+    <message>
+        <location filename="../dialogs/optionsdialogs.cpp" line="+112"/>
+        <source>Advanced Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Initial positions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Special Pawn Movement Limit (based upon number of level advanced pawns -- see help):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CGameOptionsDialog</name>
+    <message>
+        <location line="-55"/>
+        <source>Set Game Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Players:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Who moves first (usually White)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play level (1 easiest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time limit per computer move in seconds (0 means no limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CHelpWindow</name>
+    <message>
+        <location filename="../dialogs/helpwindow.cpp" line="+132"/>
+        <source>Helpful Information For Orbalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Select Help topic:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CMainFrame</name>
+    <message>
+        <location filename="../app/mainframe.cpp" line="+114"/>
+        <source>Orbalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>For Help, press F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+195"/>
+        <source>Last move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Thinking: depth %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, best %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, %1 nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Trivane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Retry saves the game again. Quit anyway ends Trivane, and the game is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>About Trivane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trivane Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CPuzzlesDialog</name>
+    <message>
+        <location filename="../app/slotdialogs.cpp" line="+146"/>
+        <source>Puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+31"/>
+        <source>Load another puzzle set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>In the future if you get more puzzle (.puz) files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select puzzle to play:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Puzzle Files (*.puz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CRestoreGameDialog</name>
+    <message>
+        <location line="-55"/>
+        <source>Restore Described Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select Game to Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CSaveGameDialog</name>
+    <message>
+        <location line="-57"/>
+        <source>Save Game and Describe it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Select Where to Save:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter Game Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CTrivaneApp</name>
+    <message>
+        <location filename="../app/trivaneapp.cpp" line="-38"/>
+        <source>The puzzle set was not copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <location line="+21"/>
+        <source>Trivane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>For Help, press F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trivane::CTrivaneView</name>
+    <message>
+        <location filename="../app/trivaneview.cpp" line="+273"/>
+        <source>Orbalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <source>The puzzle could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved game could not be restored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White background</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

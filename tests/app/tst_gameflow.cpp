@@ -84,7 +84,10 @@ private slots:
         enterMove("2b2", "2b3");
         QVERIFY(waitForWaitingSide(Black));
         QVERIFY(positionText().find("P2b3") != std::string::npos);
-        QVERIFY(mainFrame()->statusText().startsWith(QStringLiteral("Black's (computer's) move")));
+        // The status line reaches the window through a queued call, after the wait has begun.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mainFrame()->statusText().startsWith(QStringLiteral("Black's (computer's) move")),
+            PatienceMs);
         QVERIFY(mainFrame()->statusText().contains(QStringLiteral("Stopped")));
         const std::string stopped = positionText();
         QTest::qWait(LongerThanALook);
@@ -94,7 +97,8 @@ private slots:
         trigger(CommandId::ContinueComputer);
         QVERIFY(waitForWaitingSide(White));
         QVERIFY(positionText() != stopped);
-        QVERIFY(!mainFrame()->statusText().contains(QStringLiteral("Stopped")));
+        QTRY_VERIFY_WITH_TIMEOUT(!mainFrame()->statusText().contains(QStringLiteral("Stopped")),
+                                 PatienceMs);
     }
 
     // Continue on the human's turn only ends the stop: the human keeps the turn.
@@ -122,7 +126,9 @@ private slots:
         setGameSettingsTexts(settings);
         QVERIFY(waitForWaitingSide(Black));
         QVERIFY(positionText() != before);
-        QVERIFY(mainFrame()->statusText().startsWith(QStringLiteral("Black's (your) move")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mainFrame()->statusText().startsWith(QStringLiteral("Black's (your) move")),
+            PatienceMs);
     }
 
     // An ended game says so in the message area, whoever is to move, and keeps saying so

@@ -48,7 +48,8 @@ QString dataDirectoryPath;
 
 } // namespace
 
-int runWindowTests(int argc, char** argv, QObject& tests) {
+int runWindowTests(int argc, char** argv, QObject& tests,
+                   const std::function<void()>& beforeStart) {
     QTemporaryDir dataDir;
     dataDirectoryPath = dataDir.path();
     std::string dirArgument = dataDir.path().toStdString();
@@ -61,6 +62,7 @@ int runWindowTests(int argc, char** argv, QObject& tests) {
     // of the window do not depend on them.
     QIcon::setThemeSearchPaths({});
     QIcon::setFallbackSearchPaths({});
+    if (beforeStart) beforeStart();
     if (!app.InitInstance()) return 1;
     if (!QTest::qWaitFor([&] { return app.mainFrame()->view()->firstPaintDone(); }, PatienceMs))
         return 1;

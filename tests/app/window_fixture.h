@@ -23,8 +23,10 @@ inline constexpr int PatienceMs = 20000;
 
 // Starts the application with a temporary --data-dir (the Fusion style and no icon themes, so
 // that pictures of the window do not depend on the desktop) and runs the tests of `tests` in
-// it.
-int runWindowTests(int argc, char** argv, QObject& tests);
+// it. `beforeStart` runs once the application and the data directory exist, before the
+// program reads its files and builds its window.
+int runWindowTests(int argc, char** argv, QObject& tests,
+                   const std::function<void()>& beforeStart = {});
 
 // The --data-dir the application was started with.
 QString testDataDirectory();

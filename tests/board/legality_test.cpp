@@ -341,6 +341,38 @@ TEST(PathTests, DiagonalPath) {
     }
 }
 
+// The path squares are what the path tests look at: on an empty board, for every pair of squares
+// with a path, a piece on a square closes the path exactly when the square is one of them;
+// without a path there are none.
+TEST(PathTests, PathSquaresAreTheSquaresThatCloseAPath) {
+    const auto check = [](auto clear, auto squares, const char* kind) {
+        for (int from = 0; from < SquareCount; ++from) {
+            for (int to = 0; to < SquareCount; ++to) {
+                occupyOnly({});
+                const bool open = clear(to, from);
+                const SquareSet path = squares(to, from);
+                if (!open) {
+                    EXPECT_TRUE(path.empty()) << kind << " " << from << "-" << to;
+                    continue;
+                }
+                for (int s = 0; s < SquareCount; ++s) {
+                    occupancy[s] = 1;
+                    EXPECT_EQ(clear(to, from), !path.contains(s))
+                        << kind << " " << from << "-" << to << " piece on " << s;
+                    occupancy[s] = 0;
+                }
+            }
+        }
+    };
+    for (bool exact : {false, true})
+        check([exact](int to, int from) { return diagonalPathClear(to, from, exact); },
+              [exact](int to, int from) { return diagonalPathSquares(to, from, exact); },
+              exact ? "diagonal (exact)" : "diagonal");
+    for (int mode = 0; mode < ModeCount; ++mode)
+        check([mode](int to, int from) { return rookPathClear(to, from, mode); },
+              [mode](int to, int from) { return rookPathSquares(to, from, mode); }, "rook");
+}
+
 TEST(PathTests, FirstAttackerAndDiagonalCount) {
     setUp("K1a1\n k4d4");
     occupyOnly({"1c3"});

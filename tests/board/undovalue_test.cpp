@@ -1,7 +1,8 @@
 // A Black pawn that has just gone straight down is worth less, also after moves made and
-// taken back around it.
+// taken back around it; and what the move counts count of moves made and taken back.
 #include <gtest/gtest.h>
 
+#include "board/legality.h"
 #include "board/makemove.h"
 #include "piece_lines.h"
 
@@ -67,6 +68,22 @@ TEST(UndoValue, StraightDownMoveReachedFromAnotherTargetLowersTheValueAlike) {
     makeMove(pawn, from, RecordNothing, EndOfList, NotPromoted);
     --gameLineTop;
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
+    EXPECT_CONSISTENT();
+}
+
+// The node count counts every makeMove; the positions entered only the moves forward. A capture
+// taken back is three makeMoves (the move, the move back, the captured piece put back) and one
+// position entered; a trial move for legality enters its position too.
+TEST(MoveCounts, APositionEnteredIsAMoveForwardNotATakeBackOrAPiecePutBack) {
+    setUpPosition("R1a1 K1d1\n k4d4 n1a3");
+    const std::int32_t nodesBefore = makeMoveCount;
+    const std::int64_t positionsBefore = positionsEntered;
+    undoRuledMove(makeRuledMove(pieceAt("1a1"), squareOf("1a3"), RecordOnLine));
+    EXPECT_EQ(makeMoveCount - nodesBefore, 3);
+    EXPECT_EQ(positionsEntered - positionsBefore, 1);
+    EXPECT_TRUE(moveLeavesKingSafe(pieceAt("1a1"), squareOf("1a2")));
+    EXPECT_EQ(makeMoveCount - nodesBefore, 5);
+    EXPECT_EQ(positionsEntered - positionsBefore, 2);
     EXPECT_CONSISTENT();
 }
 

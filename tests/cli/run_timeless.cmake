@@ -1,6 +1,6 @@
 # Runs trivane-cli (CLI, ARGS) and compares its standard output byte for byte with EXPECTED, or
 # with the part of EXPECTED under the line SECTION (up to the next "level " line). Only the
-# fields that depend on the machine's speed are taken out first: times and nodes per second.
+# fields that depend on the machine's speed are taken out first: times and the rates per second.
 execute_process(COMMAND ${CLI} ${ARGS}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result STREQUAL "0")
@@ -9,6 +9,8 @@ endif()
 string(REGEX REPLACE " time [0-9.]+ s nps [0-9]+\n" "\n" output "${output}")
 string(REGEX REPLACE "  time +[0-9.]+ s\n" "\n" output "${output}")
 string(REGEX REPLACE "(bench: [0-9]+ nodes) [0-9.]+ s [0-9]+ nps\n" "\\1\n" output "${output}")
+string(REGEX REPLACE "(positions entered: [0-9]+) \\([0-9]+ per second\\)\n" "\\1\n" output
+    "${output}")
 
 file(READ ${EXPECTED} expected)
 if(SECTION)

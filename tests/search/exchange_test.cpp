@@ -144,5 +144,21 @@ TEST(EvasionTest, KingMayNotStepBackAlongTheCheckingLine) {
     EXPECT_FALSE(EvasionTest(pawn, squareOf("2b3"), node));
 }
 
+TEST(EvasionTest, APieceBlocksOnlyBetweenTheCheckerAndTheKing) {
+    // The rook on 4a1 checks the king on 4a4 through 4a2 and 4a3; the bishop on 4b4 can step
+    // onto 4a3 or off the line. One set of paths serves every move of the list.
+    setUpSearchPosition("R4a1 K1c1\n k4a4 b4b4 p3b3 f");
+    NodeState node{};
+    node.checkSquare = static_cast<std::uint8_t>(squareOf("4a1") + 1);
+    PieceRecord& bishop = pieceAt("4b4");
+    CheckPaths paths;
+    EXPECT_TRUE(EvasionTest(bishop, squareOf("4a3"), node, paths));
+    EXPECT_TRUE(paths.known);
+    EXPECT_FALSE(EvasionTest(bishop, squareOf("4c3"), node, paths));
+    EXPECT_FALSE(EvasionTest(bishop, squareOf("3c3"), node, paths));
+    EXPECT_TRUE(EvasionTest(bishop, squareOf("4a3"), node));
+    EXPECT_CONSISTENT();
+}
+
 } // namespace
 } // namespace trivane

@@ -1,10 +1,12 @@
-// The move-target bits the list scans visit, against a plain walk over the target list.
+// The move-target bits the list scans visit, the move-to-a-square test and the promotion moves,
+// against a plain walk over the target list.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "board/position.h"
+#include "search/movelist.h"
 #include "search/targetbits.h"
 
 namespace trivane {
@@ -57,6 +59,33 @@ TEST(MoveTargetBits, AgreeWithAWalkOverTheList) {
         const PieceRecord piece = pieceWith(c.statuses, c.ended);
         EXPECT_EQ(moveTargetBits(piece, false), walkedBits(piece, false));
         EXPECT_EQ(moveTargetBits(piece, true), walkedBits(piece, true));
+        // A move to a square: some entry before the end names it with a move status. The
+        // entries' targets are their numbers, so the second half repeats the first's squares.
+        PieceRecord twice = piece;
+        for (int k = 0; k < TargetCapacity; ++k)
+            if (twice.targets[k] != EndOfList) twice.targets[k] = static_cast<std::uint8_t>(k % 32);
+        const std::uint64_t moves = walkedBits(twice, false);
+        for (int square = 0; square < SquareCount; ++square) {
+            bool listed = false;
+            for (int k = 0; k < TargetCapacity; ++k)
+                listed = listed || ((moves >> k & 1) && twice.targets[k] == square);
+            EXPECT_EQ(hasMoveTo(twice, square), listed) << "square " << square;
+        }
+        // The moves onto the promotion row of the piece's side, over targets spread across the
+        // cube (29 is prime to 64: the entries name 34 different squares).
+        PieceRecord spread = piece;
+        for (int k = 0; k < TargetCapacity; ++k)
+            if (spread.targets[k] != EndOfList)
+                spread.targets[k] = static_cast<std::uint8_t>(k * 29 % 64);
+        for (int side : {White, Black}) {
+            spread.side = static_cast<std::uint8_t>(side);
+            std::uint64_t promotions = 0;
+            for (int k = 0; k < TargetCapacity; ++k)
+                if ((walkedBits(spread, false) >> k & 1) &&
+                    isPromotionSquare(side, spread.targets[k]))
+                    promotions |= 1ull << k;
+            EXPECT_EQ(promotionMoveBits(spread), promotions) << "side " << side;
+        }
     }
 }
 
