@@ -370,8 +370,8 @@ void CTrivaneView::redrawBoardImages() {
         boardScene.pictureBoard = snapshot.pictureBoard;
         boardScene.capturedList = snapshot.capturedList;
         boardScene.checkingSquare = snapshot.checkingSquare;
-        boardScene.enteredFrom = enteredFrom;
-        boardScene.enteredTo = enteredTo;
+        boardScene.enteredFrom = shownMoveFrom;
+        boardScene.enteredTo = shownMoveTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
         lastFrom = boardScene.enteredFrom;
         lastTo = boardScene.enteredTo;

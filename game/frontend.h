@@ -4,7 +4,8 @@
 // progress. A front end includes this header and no other header of the engine.
 //
 // A move is entered by writing enteredFrom, then enteredTo, then setFlag(entryStage, 2): the
-// game thread takes the move once it sees stage 2. Requests (stopRequest, moveNowRequest,
+// game thread takes the move once it sees stage 2 and never writes those two; the last move
+// shown is the game's (shownMoveFrom, shownMoveTo). Requests (stopRequest, moveNowRequest,
 // takeBackRequest, computerMoveRequest, quitRequest) are raised with setFlag, which wakes the
 // game thread's waits. The display snapshot and collectPieceTargets are read under
 // displayMutex; the settings go in and out as one GameSettings record (game/gamesettings.h

@@ -119,8 +119,8 @@ PassEnd playMove(TurnLoop& loop) {
             diagnostic("Internal err: king moved onto an attacked square");
             return PassEnd::leaveLoop;
         } else {
-            enteredFrom = from;
-            enteredTo = to;
+            shownMoveFrom = from;
+            shownMoveTo = to;
             const bool pawn = piece->letter == 'P';
             playTurnMove(*piece, to);
             announceMovePlayed(from, to);
@@ -371,7 +371,6 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
         targetCount = 0;
     }
     takeBackRequest = 0;
-    enteredFrom = NoSquare;
 
     // 2. An ended game says so instead; a promotion is told once, in place of the instructions.
     if (isHuman(sideToMove) && !gameEnded) {
@@ -424,9 +423,10 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     // status line still has to drop its "Stopped".
     followRequests();
 
-    // 6. The entered squares.
-    from = enteredFrom;
-    to = enteredTo;
+    // 6. The entered squares; none when a request ended the wait.
+    const bool entered = entryStage >= 2;
+    from = entered ? enteredFrom.load() : NoSquare;
+    to = entered ? enteredTo.load() : NoSquare;
     setFlag(waitingForHuman, 0);
 }
 
@@ -472,8 +472,8 @@ void startGameThread(bool stopRunningGame) {
 
     // 4. No set-up yet, no last move shown.
     setUpFinished = 0;
-    enteredFrom = OffBoardShown;
-    enteredTo = OffBoardShown;
+    shownMoveFrom = OffBoardShown;
+    shownMoveTo = OffBoardShown;
 
     // 5. threadFinished is cleared here as well as by the thread, so that step 6 cannot see
     // the value the previous thread left.

@@ -120,6 +120,26 @@ TEST_F(GameThreadTest, BackupMoveAgainstTheComputerTakesBackTwoHalfMoves) {
         contains(outletRecord().copy(outletRecord().messages), "Cannot take any more moves back."));
 }
 
+// The entered squares are the front end's and the last move shown is the game's: playing and
+// taking back a move changes the second pair only.
+TEST_F(GameThreadTest, TheGameShowsItsMovesWithoutWritingTheEnteredSquares) {
+    startGame("", true, true);
+    enterMove("2b2", "2b3");
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(shownMoveFrom, parseSquareText("2b2"));
+    EXPECT_EQ(shownMoveTo, parseSquareText("2b3"));
+    // What the front end wrote stays, whatever the game does meanwhile.
+    enteredFrom = static_cast<std::uint8_t>(parseSquareText("3a3"));
+    enteredTo = NoSquare;
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(shownMoveFrom, parseSquareText("2b3"));
+    EXPECT_EQ(shownMoveTo, parseSquareText("2b2"));
+    EXPECT_EQ(enteredFrom, parseSquareText("3a3"));
+    EXPECT_EQ(enteredTo, NoSquare);
+}
+
 TEST_F(GameThreadTest, BackupMoveWithTwoHumansTakesBackOneHalfMove) {
     startGame("", true, true);
     enterMove("2b2", "2b3");

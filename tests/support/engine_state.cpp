@@ -29,6 +29,8 @@ void resetEngineState() {
         *flag = 0;
     enteredFrom = OffBoardShown;
     enteredTo = OffBoardShown;
+    shownMoveFrom = OffBoardShown;
+    shownMoveTo = OffBoardShown;
     threadFinished = 1;
 
     pendingPositionText[0] = '\0';
