@@ -12,7 +12,8 @@ QString outOfMemoryText(std::size_t size);
 // Its caption.
 QString outOfMemoryCaption();
 
-// Installs the handler that shows the box and then lets the allocation fail.
+// Installs the handler, which allocates nothing: it writes the text on standard error, has
+// the user-interface thread show the box, and lets the allocation fail.
 void installOutOfMemoryHandler();
 // Removes it again.
 void uninstallOutOfMemoryHandler();

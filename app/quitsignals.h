@@ -1,6 +1,6 @@
-// SIGTERM and SIGINT turned into a normal quit on the user-interface thread: the handler only
-// writes the signal's number into one end of a socket pair, and a socket notifier on the other
-// end tells the application.
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT turned into a normal quit on the user-interface thread: the
+// handler only writes the signal's number into one end of a socket pair, and a socket notifier on
+// the other end tells the application.
 #pragma once
 
 #include <QObject>
@@ -13,7 +13,8 @@ class QuitSignals : public QObject {
     Q_OBJECT
 
 public:
-    // Installs the handlers of SIGTERM and SIGINT; at most one object exists at a time.
+    // Installs the handlers of the four signals (not of a SIGHUP ignored from the start, as
+    // nohup leaves it); at most one object exists at a time.
     explicit QuitSignals(QObject* parent = nullptr);
     // Puts the default handlers back and closes the socket pair.
     ~QuitSignals() override;

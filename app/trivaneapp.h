@@ -58,7 +58,8 @@ public:
     CMainFrame* mainFrame() const { return frame_.get(); }
 
 private:
-    // Ends the program as a normal quit: the game is saved first (SIGTERM, SIGINT).
+    // Ends the program as a normal quit: the game is saved first (SIGTERM, SIGINT, SIGHUP,
+    // SIGQUIT).
     void quitOnSignal();
     // Saves the game without ending it: the session may still be cancelled (logout).
     void saveForSession();

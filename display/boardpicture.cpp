@@ -126,7 +126,7 @@ Square DrawAllPieces(CDib& picture, const BoardScene& scene) {
     return found;
 }
 
-ShownPiece PieceAt(const BoardScene& scene, int square) {
+PiecePicture PieceAt(const BoardScene& scene, int square) {
     const std::uint8_t code = scene.pictureBoard[square];
     if (code == NoPicture) return {NoPicture, false};
     return {static_cast<std::uint8_t>(code & ~PictureBlack), (code & PictureBlack) != 0};
@@ -138,7 +138,7 @@ void MarkLastMove(CDib& picture, const BoardScene& scene, int phase) {
         SetHighlight(picture, scene.enteredFrom, true);
         return;
     }
-    const ShownPiece piece = PieceAt(scene, scene.enteredTo);
+    const PiecePicture piece = PieceAt(scene, scene.enteredTo);
     if (piece.code == NoPicture) return;
     int flowX = 0;
     int flowY = 0;
@@ -148,7 +148,7 @@ void MarkLastMove(CDib& picture, const BoardScene& scene, int phase) {
 void StripeThreats(CDib& picture, const BoardScene& scene) {
     for (const Square square : {scene.checkingSquare, scene.pinningSquare}) {
         if (square >= SquareCount) continue;
-        const ShownPiece piece = PieceAt(scene, square);
+        const PiecePicture piece = PieceAt(scene, square);
         if (piece.code == NoPicture) continue;
         int flowX = 0;
         int flowY = 0;
@@ -158,7 +158,7 @@ void StripeThreats(CDib& picture, const BoardScene& scene) {
 
 void ShowSelection(CDib& picture, BoardScene& scene, bool showTargets) {
     ClearHighlights(picture, scene);
-    ShownPiece piece{NoPicture, false};
+    PiecePicture piece{NoPicture, false};
     if (scene.selectedSquare < SquareCount) {
         piece = PieceAt(scene, scene.selectedSquare);
         if (showTargets && piece.code != NoPicture && scene.collectTargets) {

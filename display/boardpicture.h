@@ -68,11 +68,11 @@ void PaintBoard(CDib& picture);
 Square DrawAllPieces(CDib& picture, const BoardScene& scene);
 
 // A piece as shown on a square: its picture code without the Black bit (255 empty), and the bit.
-struct ShownPiece {
+struct PiecePicture {
     std::uint8_t code; // picture code without the Black bit, 255 for an empty square
     bool black;        // the piece is Black
 };
-ShownPiece PieceAt(const BoardScene& scene, int square);
+PiecePicture PieceAt(const BoardScene& scene, int square);
 
 // Phase 1 flags the from-square of the move shown; phase 0 draws the moved piece striped.
 void MarkLastMove(CDib& picture, const BoardScene& scene, int phase);

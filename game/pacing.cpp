@@ -13,17 +13,18 @@ namespace {
 
 using std::chrono::milliseconds;
 
-milliseconds wallNow() {
+// A steady clock: setting the wall clock during a demonstration neither stretches nor skips it.
+milliseconds steadyNow() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
 }
 
-void wallWait(milliseconds timeout) {
+void flagsWait(milliseconds timeout) {
     // Tested under the wake lock, so a quit written just before the wait still ends it.
     waitForFlags(timeout, [] { return quitRequest != 0; });
 }
 
-PacingClock pacingClock = wallPacingClock();
+PacingClock pacingClock = realPacingClock();
 
 constexpr std::int64_t MillisecondsPerSecond = 1000;
 
@@ -36,8 +37,8 @@ std::int64_t previousRefreshSecond = -PacingSeconds;
 
 } // namespace
 
-PacingClock wallPacingClock() {
-    return PacingClock{wallNow, wallWait};
+PacingClock realPacingClock() {
+    return PacingClock{steadyNow, flagsWait};
 }
 
 void setPacingClock(const PacingClock& clock) {

@@ -21,10 +21,10 @@ struct PacingClock {
     void (*wait)(std::chrono::milliseconds timeout) = nullptr;
 };
 
-// The wall clock and the flags' wait: what the program uses.
-PacingClock wallPacingClock();
+// The steady clock and the flags' wait: what the program uses.
+PacingClock realPacingClock();
 
-// Replaces the pacing clock; the wall clock until then. Call it while no game thread runs.
+// Replaces the pacing clock; the real one until then. Call it while no game thread runs.
 void setPacingClock(const PacingClock& clock);
 
 // Waits until the pacing lets the next refresh go (at once when a human plays, the pacing is

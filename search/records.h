@@ -156,7 +156,7 @@ struct NodeState {
     MoveRecord* moveList;                             // first record of the node's list
     PieceRecord* currentPiece;                        // record of the current moving piece
     LineRecord* best;                                 // the slot of the current this-depth
-    LineRecord* slots;                                // the node's 8 slots
+    LineRecord* lineSlots;                            // the node's 8 slots
     LineRecord childResult;  // result of the last child (first the path template)
     GameLineEntry undoEntry; // the last game-line entry popped
 };

@@ -65,7 +65,7 @@ LineRecord* slotOf(NodeState& n, int depth) {
     int k = depth - n.firstDepth;
     if (k < 0) k = 0;
     if (k >= SlotsPerNode) k = SlotsPerNode - 1;
-    return &n.slots[k];
+    return &n.lineSlots[k];
 }
 
 // A is better for the side of n than or as good as B.
@@ -548,14 +548,14 @@ LineRecord SearchNode(int side, int ply, std::int32_t parentBound, int stackTop,
     n.entryScore = Evaluate();
     n.firstDepth = n.thisDepth = n.targetDepth = n.deepestDone =
         static_cast<std::uint8_t>(ply < limit ? ply + 1 : limit);
-    n.slots = nodeSlots[ply];
-    n.best = &n.slots[0];
+    n.lineSlots = nodeSlots[ply];
+    n.best = &n.lineSlots[0];
     n.childResult.score = 0;
     n.childResult.lastIndex = static_cast<std::int8_t>(ply - 1);
     for (int k = 0; k < LineCapacity; ++k)
         n.childResult.moves[k] = LineMove{EndOfList, EndOfList, 'X', 0};
     for (int k = 0; k < ply; ++k) copyLineMove(n.childResult.moves[k], gameLine[k]);
-    n.slots[0] = n.childResult;
+    n.lineSlots[0] = n.childResult;
     n.undoEntry.capturedIndex = NoOccupant;
     n.childReplaySlotOut = nullptr;
     n.worstScore = side == White ? -NoMoveScore : NoMoveScore;

@@ -29,9 +29,6 @@ constexpr const char* BusyMiddleGame =
 // take: it tells an ended search from one that was waited for. No speed goal.
 constexpr qint64 AbandonedSearchBoundMs = 1500;
 
-// How long a paused game is watched for a move it must not make.
-constexpr int PauseWatchMs = 300;
-
 QAction* command(CommandId id) {
     return mainFrame()->action(id);
 }
@@ -52,6 +49,13 @@ QList<CommandId> actingCommands() {
 
 std::string whiteLine(const std::string& position) {
     return position.substr(0, position.find('\n'));
+}
+
+// True when the game thread waits for a move entry with no request pending: by construction it
+// leaves that wait only when the user interface asks, so nothing more happens by itself.
+bool waitsWithNothingPending() {
+    return waitingForHuman && entryStage == 0 && !takeBackRequest && !computerMoveRequest &&
+           !quitRequest;
 }
 
 bool waitForPosition(const std::function<bool(const std::string&)>& holds) {
@@ -104,12 +108,15 @@ private slots:
         const std::string start = positionText();
         clickSquare(square("2a2"));
         clickSquare(square("2a3"));
-        // The human's move and the computer's reply; then the human is to move again.
+        // The human's move and the computer's reply; then the human is to move again. (The
+        // reply may give check, which the status line tells first.)
         QVERIFY(waitForPosition([&](const std::string& now) {
             return now != start && whiteLine(now) != whiteLine(start);
         }));
-        QVERIFY(QTest::qWaitFor([] { return mainFrame()->statusText().startsWith("White's"); },
-                                PatienceMs));
+        QVERIFY2(QTest::qWaitFor(
+                     [] { return mainFrame()->statusText().contains("White's (your) move"); },
+                     PatienceMs),
+                 qPrintable(mainFrame()->statusText()));
         QVERIFY(waitForHumanTurn());
         // Through its accelerator, as a player gives it.
         mainFrame()->activateWindow();
@@ -133,8 +140,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
         QTest::keyClick(mainFrame(), Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(view()->messageText(), QStringLiteral("There is no move to take back."));
-        QVERIFY(waitForHumanTurn());
-        QTest::qWait(PauseWatchMs);
+        // Nothing went to the game thread: it still waits for the human.
+        QVERIFY(QTest::qWaitFor(waitsWithNothingPending, PatienceMs));
+        QCoreApplication::processEvents();
         QCOMPARE(positionText(), start);
     }
 
@@ -187,9 +195,10 @@ private slots:
         trigger(CommandId::StopComputer);
         // The game waits at the next computer turn. (Its status says "Stopped" unless the
         // stop came between that turn's status line and its look at the request.)
-        QVERIFY(QTest::qWaitFor([] { return waitingForHuman != 0; }, PatienceMs));
+        QVERIFY(QTest::qWaitFor(waitsWithNothingPending, PatienceMs));
         const std::string paused = positionText();
-        QTest::qWait(PauseWatchMs);
+        QCoreApplication::processEvents();
+        QVERIFY(waitsWithNothingPending());
         QCOMPARE(positionText(), paused);
 
         trigger(CommandId::ContinueComputer);
@@ -225,7 +234,7 @@ private slots:
             },
             3 * PatienceMs);
         stopGameThread();
-        setPacingClock(wallPacingClock());
+        setPacingClock(realPacingClock());
         demonstrationPacing = false;
         QVERIFY(played);
         QVERIFY2(early.isEmpty(), qPrintable(early.join(", ")));

@@ -1,6 +1,7 @@
 // Leaving the program: the real trivane program, started on a data directory of its own,
-// saves the game at exit in slot 0 when it is sent SIGTERM or SIGINT; a second copy on the
-// same directory is refused; and Restore Last Exited Game resumes what the program saved.
+// saves the game at exit in slot 0 when it is sent SIGTERM, SIGINT, SIGHUP or SIGQUIT; a second
+// copy on the same directory is refused; and Restore Last Exited Game resumes what the program
+// saved.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -97,6 +98,9 @@ private slots:
     // The program's games start from the "Bishops inside" position of its trivane.ini, which
     // the initial slots never hold: a slot 0 with it was written by the program at exit.
     void initTestCase() {
+        // A SIGHUP ignored by whatever started the tests (nohup) would stay ignored in the
+        // program.
+        ::signal(SIGHUP, SIG_DFL);
         const GameSettingsTexts settings = gameSettingsTexts();
         GameSettingsTexts bishops = settings;
         bishops.initialPosition = "Bishops inside";
@@ -108,12 +112,15 @@ private slots:
         QVERIFY(bishopsInside != initialSlots(SlotFileKind::Game)[ExitSlot].position);
     }
 
-    // SIGTERM and SIGINT end the program as Exit does: trivane.gam holds the game at exit in
-    // slot 0, the lock is given back and the exit status is 0.
+    // SIGTERM, SIGINT, SIGHUP (the terminal closed) and SIGQUIT end the program as Exit does:
+    // trivane.gam holds the game at exit in slot 0, the lock is given back and the exit
+    // status is 0.
     void signalSavesTheGameAtExit_data() {
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGQUIT") << SIGQUIT;
     }
     void signalSavesTheGameAtExit() {
         QFETCH(int, signalNumber);

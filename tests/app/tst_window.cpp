@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -23,6 +24,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <unistd.h>
 
 #include "app/commands.h"
 #include "app/datafiles.h"
@@ -446,11 +451,72 @@ private slots:
         puzzleSlots = before;
     }
 
+    // A capture adds the taken piece to the captured pieces beside the board (the game thread
+    // sorts that list, which takes a temporary buffer from the program's allocator).
+    void captureShowsTheTakenPieceBesideTheBoard() {
+        startGame("K1a1 Q1b1 \n k4d4 q1b3 ");
+        const auto capturedCount = [] {
+            std::lock_guard lock(displayMutex);
+            return std::find(capturedList.begin(), capturedList.end(), NoPicture) -
+                   capturedList.begin();
+        };
+        const auto before = capturedCount();
+        clickSquare(square("1b1"));
+        clickSquare(square("1b3"));
+        QVERIFY(QTest::qWaitFor([&] { return capturedCount() == before + 1; }, PatienceMs));
+        QVERIFY(waitForHumanTurn());
+        QVERIFY(positionText().find("Q1b3") != std::string::npos);
+        QVERIFY(positionText().find("q1b3") == std::string::npos);
+    }
+
     // The size is shown whole, also beyond what a 32-bit number holds.
     void outOfMemoryTextShowsTheSizeAskedFor() {
         QCOMPARE(outOfMemoryText(3000000000u),
                  QStringLiteral("Memory allocation of 3000000000 bytes failed in Orbalon"));
         QCOMPARE(outOfMemoryCaption(), QStringLiteral("Orbalon"));
+    }
+
+    // An allocation that fails on another thread is told on standard error at once and in a
+    // box by the user-interface thread; the allocation then fails.
+    void failedAllocationIsToldOnStandardErrorAndInABox() {
+        constexpr std::size_t Size = 3000000000u;
+        int pipeEnds[2];
+        QVERIFY(::pipe(pipeEnds) == 0);
+        const int savedError = ::dup(STDERR_FILENO);
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        bool threw = false;
+        std::thread failing([&threw] {
+            noteFailingAllocation(Size);
+            try {
+                std::get_new_handler()();
+            } catch (const std::bad_alloc&) {
+                threw = true;
+            }
+        });
+        failing.join();
+        ::dup2(savedError, STDERR_FILENO);
+        ::close(savedError);
+        ::close(pipeEnds[1]);
+        QByteArray line(256, '\0');
+        const ssize_t length = ::read(pipeEnds[0], line.data(), line.size());
+        ::close(pipeEnds[0]);
+        line.resize(std::max<ssize_t>(length, 0));
+        QVERIFY(threw);
+        QCOMPARE(line, "trivane: Memory allocation of 3000000000 bytes failed in Orbalon\n");
+
+        QString told, caption;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                caption = box->windowTitle();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start(10);
+        QVERIFY(QTest::qWaitFor([&] { return !told.isEmpty(); }, PatienceMs));
+        QCOMPARE(told, outOfMemoryText(Size));
+        QCOMPARE(caption, outOfMemoryCaption());
     }
 
     void printsOnePageWithTheBoard() {

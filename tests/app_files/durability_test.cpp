@@ -1,14 +1,18 @@
 // Files that are never lost: a child process saves trivane.gam and trivane.ini in a loop and is
-// killed at random moments; both files always read back as one complete version. The data
-// directory's lock keeps a second copy out and is taken over from a copy that was killed.
+// killed at random moments; both files always read back as one complete version, no older than
+// the last one the child said it had saved. The data directory's lock keeps a second copy out
+// and is taken over from a copy that was killed.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <random>
+#include <thread>
 
 #include "app/datafiles.h"
 #include "app/gameslots.h"
@@ -19,8 +23,18 @@ namespace trivane {
 namespace {
 
 constexpr int KillRounds = 100;
-constexpr int LongestRunMs = 25;
+// Each round waits until the writer said it completed one to this many versions, then kills it
+// at a random moment of the saves that follow, up to LongestDelayUs later.
+constexpr int MostVersionsPerRound = 3;
+constexpr int LongestDelayUs = 3000;
 constexpr int ChildPatienceMs = 30000;
+
+// The seed of the kill moments: TRIVANE_TEST_SEED repeats a run, a random one otherwise.
+unsigned testSeed() {
+    if (const char* given = std::getenv("TRIVANE_TEST_SEED"))
+        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    return std::random_device()();
+}
 
 class Durability : public ::testing::Test {
 protected:
@@ -44,6 +58,24 @@ protected:
         ASSERT_TRUE(child.waitForStarted(ChildPatienceMs));
         ASSERT_TRUE(child.waitForReadyRead(ChildPatienceMs)) << child.readAllStandardError().data();
         ASSERT_EQ(child.readLine(), "ready\n");
+    }
+
+    // Reads the writer's reports until it has said `count` more versions are saved; the last
+    // version it said (`last` when it said none).
+    static long waitForSavedVersions(QProcess& child, int count, long last) {
+        for (int seen = 0; seen < count;) {
+            if (!child.canReadLine() && !child.waitForReadyRead(ChildPatienceMs)) {
+                ADD_FAILURE() << "the writer said nothing: " << child.readAllStandardError().data();
+                return last;
+            }
+            while (seen < count && child.canReadLine()) {
+                const QByteArray line = child.readLine();
+                EXPECT_TRUE(line.startsWith("saved ")) << line.data();
+                last = line.mid(6).trimmed().toLong();
+                ++seen;
+            }
+        }
+        return last;
     }
 
     static void kill(QProcess& child) {
@@ -100,31 +132,33 @@ TEST_F(Durability, FilesReadBackCompleteWhateverMomentTheWriterIsKilled) {
     ASSERT_FALSE(writeGameFile());
     ASSERT_FALSE(saveSettings(path(SettingsFileName)));
 
-    const unsigned seed = std::random_device()();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const unsigned seed = testSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (TRIVANE_TEST_SEED repeats it)");
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> runMs(0, LongestRunMs);
+    std::uniform_int_distribution<int> versionsToWait(1, MostVersionsPerRound);
+    std::uniform_int_distribution<int> delayUs(0, LongestDelayUs);
     long version = 0;     // of the games
     long nextVersion = 1; // the writer goes on after the last version of the settings
     for (int round = 0; round < KillRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         QProcess child;
         startWriter(child, nextVersion);
-        QThread::msleep(runMs(random));
+        if (HasFatalFailure()) return;
+        // What the writer said it saved is on the disk, whatever the kill interrupts next.
+        const long saved = waitForSavedVersions(child, versionsToWait(random), version);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         kill(child);
         if (HasFatalFailure()) return;
 
         const long games = gameFileVersion();
-        EXPECT_GE(games, version);
+        EXPECT_GE(games, std::max(version, saved));
         version = games;
         // The settings are written after the games of the same version.
         const long settings = settingsVersion(round);
+        EXPECT_GE(settings, saved);
         EXPECT_TRUE(settings == games || settings == games - 1) << settings << " / " << games;
         nextVersion = settings + 1;
     }
-    // The writer got through many versions, so the kills fell at many moments of a save. A
-    // loaded machine slows the writer down, so this asks for progress, not for a pace.
-    EXPECT_GE(version, KillRounds / 10);
 }
 
 TEST_F(Durability, SecondCopyIsRefusedAndAKilledCopysLockIsTakenOver) {

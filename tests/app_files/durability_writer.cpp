@@ -1,5 +1,6 @@
 // The child of the durability test: takes the data directory's lock, says "ready", then saves
-// version after version of trivane.gam and trivane.ini until it is killed.
+// version after version of trivane.gam and trivane.ini until it is killed, saying "saved N"
+// after both files of version N are in place.
 // Usage: durability_writer DIRECTORY FIRST_VERSION
 #include <QCoreApplication>
 #include <cstdio>
@@ -45,5 +46,7 @@ int main(int argc, char** argv) {
         setGameSettingsTexts(settings);
         if (writeGameFile() || saveSettings(directory + "/" + SettingsFileName))
             return ExitWriteFailed;
+        std::printf("saved %ld\n", version);
+        std::fflush(stdout);
     }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "board/position.h"
@@ -165,15 +164,26 @@ TEST_F(Search, SameSeedGivesTheSameMoveAndNodesInANewGame) {
     }
 }
 
+// Asks for the move once a pass of the running search is under way with nodes counted, as a
+// status bar would show it; ends without asking when the search ended first. True when it asked.
+bool requestMoveOnceUnderWay(const std::atomic<bool>& done) {
+    while (!done) {
+        const auto& atoms = searchProgressAtoms;
+        if (atoms.thinking && atoms.depth >= 1 && atoms.nodes > 0) {
+            moveNowRequest = 1;
+            return true;
+        }
+        std::this_thread::yield();
+    }
+    return false;
+}
+
 TEST_F(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
     setUpSearchPosition(middleGameTwo);
     const PositionCopy before = savePosition();
     std::atomic<bool> done{false};
-    // Level 11 runs for seconds on this position; the request comes after a few milliseconds.
-    std::thread requester([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        if (!done) moveNowRequest = 1;
-    });
+    // Level 11 runs for seconds on this position; the request comes while it runs.
+    std::thread requester([&] { requestMoveOnceUnderWay(done); });
     const SearchOutcome outcome = searchCurrentPosition(11, 8);
     done = true;
     requester.join();
@@ -187,19 +197,8 @@ TEST_F(Search, PublishesItsProgressWhileItRunsAndItsResultAtTheEnd) {
     setUpSearchPosition(middleGameTwo);
     std::atomic<bool> sawProgress{false};
     std::atomic<bool> done{false};
-    // Level 11 runs for seconds here; the watcher asks for the move once it has seen a pass
-    // under way with nodes counted, as a status bar would show it.
-    std::thread watcher([&] {
-        while (!done) {
-            const auto& atoms = searchProgressAtoms;
-            if (atoms.thinking && atoms.depth >= 1 && atoms.nodes > 0) {
-                sawProgress = true;
-                moveNowRequest = 1;
-                return;
-            }
-            std::this_thread::yield();
-        }
-    });
+    // Level 11 runs for seconds here; the watcher asks for the move once it has seen progress.
+    std::thread watcher([&] { sawProgress = requestMoveOnceUnderWay(done); });
     const SearchOutcome outcome = searchCurrentPosition(11, 8);
     done = true;
     watcher.join();

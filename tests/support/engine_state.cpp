@@ -37,7 +37,7 @@ void resetEngineState() {
     setPendingRecordMoves({});
     gameNoiseSeed = 0;
     demonstrationPacing = false;
-    setPacingClock(wallPacingClock());
+    setPacingClock(realPacingClock());
     restartDemonstrationPacing();
     readSearchClock = SearchClock::now;
 }
