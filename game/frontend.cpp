@@ -1,5 +1,6 @@
 #include "game/frontend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -24,6 +25,75 @@ std::optional<std::string> setPendingPosition(const std::string& text, int sideT
 
 void setGameNoiseSeed(std::int32_t seed) {
     gameNoiseSeed = seed;
+}
+
+EntryState entryState() {
+    EntryState state;
+    state.gameRunning = !threadFinished;
+    state.waitingForHuman = waitingForHuman != 0;
+    state.gameEnded = gameOver || checkmated || drawCode != 0;
+    state.sideToMove = sideToMove;
+    state.whiteHuman = whiteIsHuman != 0;
+    state.blackHuman = blackIsHuman != 0;
+    state.entryStage = entryStage;
+    state.stopped = stopRequest != 0;
+    return state;
+}
+
+namespace {
+
+Flag& flagOf(Request what) {
+    switch (what) {
+    case Request::Stop:
+    case Request::Continue:
+        return stopRequest;
+    case Request::MoveNow:
+        return moveNowRequest;
+    case Request::TakeBack:
+        return takeBackRequest;
+    case Request::ComputerMove:
+        break;
+    }
+    return computerMoveRequest;
+}
+
+} // namespace
+
+void request(Request what) {
+    setFlag(flagOf(what), what == Request::Continue ? 0 : 1);
+}
+
+bool requestPending(Request what) {
+    const bool raised = flagOf(what) != 0;
+    return what == Request::Continue ? !raised : raised;
+}
+
+void enterMove(Square from, Square to) {
+    // The destination goes in before the stage: the game thread takes the move at stage 2.
+    enteredFrom = from;
+    enteredTo = to;
+    setFlag(entryStage, 2);
+}
+
+bool PieceInfo::hasTarget(Square square) const {
+    return std::find(targets, targets + targetCount, square) != targets + targetCount;
+}
+
+PieceInfo pieceInfo(Square square) {
+    PieceInfo info;
+    PieceTargetsInfo details;
+    std::lock_guard lock(displayMutex);
+    info.code = collectPieceTargets(square, true, false, &details);
+    info.displayLetter = details.displayLetter;
+    info.castlingHint = details.castlingHint;
+    info.targetCount = std::min<int>(targetCount, SquareCount);
+    std::copy(targetList, targetList + info.targetCount, info.targets);
+    return info;
+}
+
+std::string shownPositionText() {
+    std::lock_guard lock(displayMutex);
+    return currentPositionText;
 }
 
 SearchProgress searchProgress() {

@@ -54,6 +54,49 @@ std::optional<std::string> setPendingPosition(const std::string& text, int sideT
 // computer move. Between games.
 void setGameNoiseSeed(std::int32_t seed);
 
+// The game as a front end's commands need it, read at one moment. Any thread.
+struct EntryState {
+    bool gameRunning = false;     // a game thread runs
+    bool waitingForHuman = false; // it waits for a move entry (or for what ends the wait)
+    bool gameEnded = false;       // checkmate, stalemate or a draw
+    int sideToMove = White;
+    bool whiteHuman = true;
+    bool blackHuman = false;
+    int entryStage = 0;   // 0 nothing selected, 1 piece selected, 2 move entered, not yet taken
+    bool stopped = false; // a stop holds the computer
+};
+EntryState entryState();
+
+// What a front end asks of the running game.
+enum class Request : std::uint8_t { Stop, Continue, MoveNow, TakeBack, ComputerMove };
+
+// Raises a request (Continue takes the stop away) and wakes the game thread. Any thread.
+void request(Request what);
+
+// True until the game thread has taken up a TakeBack or ComputerMove request (it clears it
+// before it waits again); a Stop holds until Continue, a MoveNow until the search ends.
+bool requestPending(Request what);
+
+// Enters from-to as two clicks do: the game thread takes it at its wait (entryStage goes from
+// 2 back to 0). The caller checks the move with pieceInfo first.
+void enterMove(Square from, Square to);
+
+// What a click on a square shows: collectPieceTargets' code or letter and its destinations,
+// read under the display lock.
+struct PieceInfo {
+    int code = TargetsNoPiece; // a PieceTargetsCode, or the piece's letter (upper case for the
+                               // side to move)
+    char displayLetter = 0;
+    bool castlingHint = false;
+    int targetCount = 0;
+    Square targets[SquareCount] = {};
+    bool hasTarget(Square square) const;
+};
+PieceInfo pieceInfo(Square square);
+
+// The shown position's text, copied under the display lock. Any thread.
+std::string shownPositionText();
+
 // What the search publishes for a status bar while the computer thinks.
 struct SearchProgress {
     bool thinking = false;                         // a root search is running

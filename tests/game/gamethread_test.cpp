@@ -3,6 +3,7 @@
 #include "gamethread_fixture.h"
 
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "search/limits.h"
 #include "search/root.h"
 
@@ -138,6 +139,46 @@ TEST_F(GameThreadTest, TheGameShowsItsMovesWithoutWritingTheEnteredSquares) {
     EXPECT_EQ(shownMoveTo, parseSquareText("2b2"));
     EXPECT_EQ(enteredFrom, parseSquareText("3a3"));
     EXPECT_EQ(enteredTo, NoSquare);
+}
+
+// A front end's commands through the door: the state, a click's information, a move entered
+// and a take-back, in value types only.
+TEST_F(GameThreadTest, TheDoorEntersAMoveAndTakesItBack) {
+    startGame("", true, true);
+    ASSERT_TRUE(awaitWaiting());
+    EntryState state = entryState();
+    EXPECT_TRUE(state.gameRunning);
+    EXPECT_TRUE(state.waitingForHuman);
+    EXPECT_FALSE(state.gameEnded);
+    EXPECT_EQ(state.sideToMove, White);
+    EXPECT_TRUE(state.whiteHuman && state.blackHuman);
+
+    const Square from = parseSquareText("2b2"), to = parseSquareText("2b3");
+    const PieceInfo pawn = pieceInfo(from);
+    EXPECT_EQ(pawn.code, 'P');
+    EXPECT_TRUE(pawn.hasTarget(to));
+    EXPECT_FALSE(pawn.hasTarget(parseSquareText("4b4")));
+    EXPECT_EQ(pieceInfo(parseSquareText("2b3")).code, TargetsNoPiece);
+    EXPECT_EQ(pieceInfo(parseSquareText("3a3")).code, 'p'); // the side not to move
+
+    trivane::enterMove(from, to);
+    ASSERT_TRUE(waitForFlags(Patience, [] { return entryState().entryStage != 2; }));
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(entryState().sideToMove, Black);
+    EXPECT_NE(shownPositionText().find("P2b3"), std::string::npos);
+
+    request(Request::TakeBack);
+    EXPECT_TRUE(waitForFlags(Patience, [] { return !requestPending(Request::TakeBack); }));
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(entryState().sideToMove, White);
+
+    request(Request::Stop);
+    EXPECT_TRUE(entryState().stopped);
+    EXPECT_TRUE(requestPending(Request::Stop));
+    request(Request::Continue);
+    EXPECT_FALSE(entryState().stopped);
 }
 
 TEST_F(GameThreadTest, BackupMoveWithTwoHumansTakesBackOneHalfMove) {
