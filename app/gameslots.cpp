@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
-#include <cctype>
 #include <mutex>
 
 #include "app/datafiles.h"
@@ -35,12 +34,6 @@ QString problemLines(const SlotFileReport& report) {
 std::string currentPosition() {
     std::lock_guard lock(displayMutex);
     return currentPositionText;
-}
-
-bool namesBlack(const std::string& firstMover) {
-    const std::size_t first = firstMover.find_first_not_of(' ');
-    return first != std::string::npos &&
-           std::toupper(static_cast<unsigned char>(firstMover[first])) == 'B';
 }
 
 } // namespace
@@ -155,7 +148,7 @@ PuzzleSetLoad loadPuzzleSet(const QString& path) {
 std::optional<std::string> startFromSlot(const SlotTable& table, int index, bool isPuzzle) {
     if (index < 0 || index >= SlotCount) return "no such slot";
     const std::string& position = table[index].position;
-    const int firstMover = namesBlack(gameSettings().firstMover) ? Black : White;
+    const int firstMover = gameSettings().firstMover;
     // 2. Checked before anything changes, so that a refused position leaves the game running.
     if (auto error = setPendingPosition(position, firstMover)) return error;
     // The running game reads the game modes before every half-move: it ends before they change.

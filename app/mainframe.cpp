@@ -40,6 +40,7 @@
 #include "app/viewlayout.h"
 #include "dialogs/dialogbuttons.h"
 #include "game/frontend.h"
+#include "version.h"
 
 // The resources are linked in from a static library, so they are registered by hand.
 static void registerResources() {
@@ -552,7 +553,8 @@ std::unique_ptr<QDialog> CMainFrame::createAboutBox() {
     auto* icon = new QLabel(box.get());
     icon->setObjectName(QStringLiteral("aboutIcon"));
     icon->setPixmap(windowIcon().pixmap(AboutIconSize, AboutIconSize));
-    auto* version = new QLabel(tr("Trivane Version 2.1"), box.get());
+    auto* version =
+        new QLabel(tr("Trivane Version %1").arg(QString::fromLatin1(TrivaneVersion)), box.get());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box.get());
     connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
     auto* row = new QHBoxLayout;

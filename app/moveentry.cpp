@@ -7,7 +7,7 @@
 
 #include "app/entrytexts.h"
 #include "app/trivaneview.h"
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "display/boardpicture.h"
 #include "game/frontend.h"
 
@@ -44,11 +44,8 @@ bool otherSideIsHuman() {
 // True when the players setting gives White to the computer and Black not to a human.
 bool neitherPlayerHuman() {
     if (demonstrationGame) return true;
-    const std::string players = gameSettings().players;
-    const auto humanAt = [&](std::size_t at) {
-        return players.size() > at && (players[at] == 'h' || players[at] == 'H');
-    };
-    return !humanAt(WhitePlayerPosition) && !humanAt(BlackPlayerPosition);
+    const GameSettings settings = gameSettings();
+    return settings.white != Player::Human && settings.black != Player::Human;
 }
 
 // The plane mode a rook or queen letter carries (either case), or -1 for other letters.

@@ -41,19 +41,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A text for comparing what a person wrote: blanks collapsed, trimmed, in lower case.
-std::string normalized(std::string_view text) {
-    std::string result;
-    for (char c : trimmed(text)) {
-        if (c == ' ' || c == '\t') {
-            if (result.back() != ' ') result += ' ';
-        } else {
-            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    return result;
-}
-
 bool sameKey(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
@@ -145,101 +132,33 @@ QString shown(const std::string& value) {
     return text;
 }
 
-// A whole number written in decimal digits only (leading zeros allowed), or none.
-std::optional<long long> wholeNumber(std::string_view text) {
-    text = trimmed(text);
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// The entry that `value` names: the same words in any case and spacing, or the start of
-// exactly one entry.
-template <std::size_t N>
-std::optional<std::string> namedEntry(const std::string& value,
-                                      const std::array<const char*, N>& entries) {
-    const std::string wanted = normalized(value);
-    if (wanted.empty()) return std::nullopt;
-    std::optional<std::string> found;
-    int starts = 0;
-    for (const char* entry : entries) {
-        const std::string words = normalized(entry);
-        if (words == wanted) return entry;
-        if (words.starts_with(wanted)) {
-            ++starts;
-            found = entry;
-        }
-    }
-    return starts == 1 ? found : std::nullopt;
-}
-
-std::optional<std::string> levelEntry(const std::string& value) {
-    const std::optional<long long> level = wholeNumber(value);
-    if (!level || *level < 1 || *level > static_cast<long long>(levelEntries.size()))
-        return std::nullopt;
-    return levelEntries[static_cast<std::size_t>(*level - 1)];
-}
-
-// The entry of the limit a value starts with ("1", "2 (approximately ...)"), or that it names.
-std::optional<std::string> specialPawnEntry(const std::string& value) {
-    if (const char* mended = mendedSpecialPawnEntry(trimmed(value))) return mended;
-    if (auto entry = namedEntry(value, specialPawnEntries)) return entry;
-    const std::string_view text = trimmed(value);
-    const std::size_t digits = text.find_first_not_of("0123456789");
-    const std::optional<long long> limit = wholeNumber(text.substr(0, digits));
-    if (!limit || (digits != std::string_view::npos && text[digits] != ' ' && text[digits] != '('))
-        return std::nullopt;
-    for (const char* entry : specialPawnEntries)
-        if (std::strtol(entry, nullptr, 10) == *limit) return entry;
-    return std::nullopt;
-}
-
-std::optional<std::string> timeLimitText(const std::string& value) {
-    const std::optional<long long> seconds = wholeNumber(value);
-    if (!seconds || *seconds < TimeLimitMinimum || *seconds > TimeLimitMaximum) return std::nullopt;
-    return std::to_string(*seconds);
-}
-
 // One setting of the file: its key, how a value is read, what a wrong one is told, the default.
 struct SettingRule {
     const char* key;
     std::string GameSettingsTexts::*text;
-    std::optional<std::string> (*read)(const std::string&);
+    std::optional<std::string> (*read)(std::string_view);
     const char* expected;
-    const char* fallback;
 };
 
 const SettingRule settingRules[] = {
     {LevelKey, &GameSettingsTexts::level, levelEntry,
-     QT_TRANSLATE_NOOP("SettingsStore", "the play level is a number from 1 to 11"),
-     DefaultLevelSetting},
-    {PlayersKey, &GameSettingsTexts::players,
-     [](const std::string& value) { return namedEntry(value, playersEntries); },
-     QT_TRANSLATE_NOOP("SettingsStore", "the players are one of the four choices of the options"),
-     DefaultPlayersSetting},
-    {FirstMoverKey, &GameSettingsTexts::firstMover,
-     [](const std::string& value) { return namedEntry(value, firstMoverEntries); },
-     QT_TRANSLATE_NOOP("SettingsStore", "White or Black moves first"), DefaultFirstMoverSetting},
-    {TimeLimitKey, &GameSettingsTexts::timeLimit, timeLimitText,
+     QT_TRANSLATE_NOOP("SettingsStore", "the play level is a number from 1 to 11")},
+    {PlayersKey, &GameSettingsTexts::players, playersEntry,
+     QT_TRANSLATE_NOOP("SettingsStore", "the players are one of the four choices of the options")},
+    {FirstMoverKey, &GameSettingsTexts::firstMover, firstMoverEntry,
+     QT_TRANSLATE_NOOP("SettingsStore", "White or Black moves first")},
+    {TimeLimitKey, &GameSettingsTexts::timeLimit, timeLimitEntry,
      QT_TRANSLATE_NOOP("SettingsStore",
-                       "the time limit is a whole number of seconds from 0 to 3600"),
-     DefaultTimeLimitSetting},
+                       "the time limit is a whole number of seconds from 0 to 3600")},
     {SpecialPawnKey, &GameSettingsTexts::specialPawn, specialPawnEntry,
-     QT_TRANSLATE_NOOP("SettingsStore", "the special pawn movement limit is 0, 1, 2, 3 or 9"),
-     DefaultSpecialPawnSetting},
-    {InitialPositionKey, &GameSettingsTexts::initialPosition,
-     [](const std::string& value) { return namedEntry(value, initialPositionEntries); },
-     QT_TRANSLATE_NOOP("SettingsStore", "the initial position is Knights inside or Bishops inside"),
-     DefaultInitialPositionSetting},
+     QT_TRANSLATE_NOOP("SettingsStore", "the special pawn movement limit is 0, 1, 2, 3 or 9")},
+    {InitialPositionKey, &GameSettingsTexts::initialPosition, initialPositionEntry,
+     QT_TRANSLATE_NOOP("SettingsStore",
+                       "the initial position is Knights inside or Bishops inside")},
 };
 
 GameSettingsTexts defaultSettings() {
-    GameSettingsTexts settings;
-    for (const SettingRule& rule : settingRules) settings.*rule.text = rule.fallback;
-    return settings;
+    return settingsTexts(GameSettings{});
 }
 
 // A value as the INI format of QSettings writes it (see unquoted).
@@ -295,11 +214,12 @@ GameSettingsTexts readSettingsFile(const QString& iniPath, QStringList* problems
         if (std::optional<std::string> entry = rule->read(value)) {
             settings.*rule->text = *entry;
         } else {
-            settings.*rule->text = rule->fallback;
+            const std::string fallback = defaultSettings().*rule->text;
+            settings.*rule->text = fallback;
             told << SettingsStore::tr("%1=%2: %3; %4 is used instead")
                         .arg(QString::fromLatin1(rule->key), shown(value),
                              SettingsStore::tr(rule->expected),
-                             QString::fromUtf8(std::string(trimmed(rule->fallback))));
+                             QString::fromUtf8(std::string(trimmed(fallback))));
         }
     }
     if (problems) *problems << told;
@@ -388,14 +308,14 @@ std::optional<QString> storeWindowSetting(const QString& iniPath, const char* gr
         place->lines.push_back(line);
     // The game settings are written as the game has them, so the file stays whole.
     if (auto reason =
-            writeWholeFile(iniPath, withGroups(formatSettingsFile(gameSettings()), groups)))
+            writeWholeFile(iniPath, withGroups(formatSettingsFile(gameSettingsTexts()), groups)))
         return SettingsStore::tr("The choice was not saved: %1").arg(*reason);
     return std::nullopt;
 }
 
 QString loadSettings(const QString& iniPath) {
     QStringList problems;
-    setGameSettings(readSettingsFile(iniPath, &problems));
+    setGameSettingsTexts(readSettingsFile(iniPath, &problems));
     if (problems.isEmpty()) return {};
     const qsizetype more = problems.size() - ListedProblems;
     if (more > 0) {
@@ -426,7 +346,8 @@ QByteArray formatSettingsFile(const GameSettingsTexts& settings) {
 std::optional<QString> saveSettings(const QString& iniPath) {
     // Through a temporary file renamed into place, so that a crash leaves the old one; the
     // file is replaced whole, also when what it held could not be read.
-    const QByteArray bytes = withGroups(formatSettingsFile(gameSettings()), otherGroupsOf(iniPath));
+    const QByteArray bytes =
+        withGroups(formatSettingsFile(gameSettingsTexts()), otherGroupsOf(iniPath));
     if (auto reason = writeWholeFile(iniPath, bytes))
         return SettingsStore::tr("The options were not saved: %1").arg(*reason);
     return std::nullopt;

@@ -16,7 +16,9 @@
 #include "app/settingsstore.h"
 #include "app/trivanedoc.h"
 #include "app/trivaneview.h"
+#include "dialogs/debuglog.h"
 #include "game/frontend.h"
+#include "version.h"
 
 namespace trivane {
 namespace {
@@ -70,7 +72,7 @@ const DataDirectories& dataDirectories() {
 
 void setApplicationNames() {
     QCoreApplication::setApplicationName(QStringLiteral("trivane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.1"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(TrivaneVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("trivane"));
 }
 
@@ -143,7 +145,8 @@ bool CTrivaneApp::InitInstance() {
         return false;
     }
     setDataDirectory(directories.dataDirectory);
-    setEngineDataDirectory(directories.dataDirectory.toStdString());
+    setDebugLogDirectory(directories.dataDirectory.toStdString());
+    installDebugLog();
     const QString settingsMessage = loadSettings(directories.settingsFile);
     const GameFileLoad games = readGameFile();
     const QString puzzleProblem = providePuzzleFile();

@@ -28,15 +28,13 @@
 #include "app/slotdialogs.h"
 #include "app/trivaneapp.h"
 #include "dialogs/helpwindow.h"
-#include "dialogs/illustration.h"
 #include "dialogs/optionsdialogs.h"
 #include "display/boardpicture.h"
 #include "display/squaregeometry.h"
 #include "game/frontend.h"
+#include "help/illustration.h"
 
 namespace trivane {
-
-std::atomic<CTrivaneView*> theView{nullptr};
 
 namespace {
 
@@ -77,32 +75,31 @@ void collectFromRules(BoardScene& scene, int square) {
 
 // True when the players setting gives White to the computer and Black not to a human.
 bool computerPlaysItself() {
-    const std::string players = gameSettings().players;
-    const auto isHumanAt = [&](std::size_t position) {
-        return players.size() > position && (players[position] == 'h' || players[position] == 'H');
-    };
-    return !isHumanAt(WhitePlayerPosition) && !isHumanAt(BlackPlayerPosition);
+    const GameSettings settings = gameSettings();
+    return settings.white != Player::Human && settings.black != Player::Human;
 }
 
 // --- Outlets: the game thread's way to the screen. Each copies what it gets and queues the
 // rest to the user-interface thread; none waits for it.
 
-void outletShowMessage(const char* text) {
-    if (CTrivaneView* view = theView.load()) view->showMessage(translated(text));
+CTrivaneView* viewOf(void* context) {
+    return static_cast<CTrivaneView*>(context);
 }
 
-void outletShowStatusText(const char* text) {
-    if (CTrivaneView* view = theView.load())
-        view->frame()->setStatusText(translatedStatusText(text));
+void outletShowMessage(void* context, const char* text) {
+    viewOf(context)->showMessage(translated(text));
 }
 
-void outletRedrawBoardImages() {
-    if (CTrivaneView* view = theView.load()) view->redrawBoardImages();
+void outletShowStatusText(void* context, const char* text) {
+    viewOf(context)->frame()->setStatusText(translatedStatusText(text));
 }
 
-void outletShowInstructions() {
-    CTrivaneView* view = theView.load();
-    if (!view) return;
+void outletRedrawBoardImages(void* context) {
+    viewOf(context)->redrawBoardImages();
+}
+
+void outletShowInstructions(void* context) {
+    CTrivaneView* view = viewOf(context);
     // The illustration count belongs to the user-interface thread: it is read there.
     QMetaObject::invokeMethod(
         view,
@@ -112,9 +109,8 @@ void outletShowInstructions() {
         Qt::QueuedConnection);
 }
 
-void outletShowErrorBox(const char* text, const char* caption) {
-    CTrivaneView* view = theView.load();
-    if (!view) return;
+void outletShowErrorBox(void* context, const char* text, const char* caption) {
+    CTrivaneView* view = viewOf(context);
     const QString message = translated(text);
     const QString title = translated(caption);
     QMetaObject::invokeMethod(
@@ -122,19 +118,19 @@ void outletShowErrorBox(const char* text, const char* caption) {
         Qt::QueuedConnection);
 }
 
-void outletMovePlayed(int from, int to) {
-    if (CTrivaneView* view = theView.load()) view->frame()->setLastMove(from, to);
+void outletMovePlayed(void* context, int from, int to) {
+    viewOf(context)->frame()->setLastMove(from, to);
 }
 
 // --- The user-interface steps of startGameThread.
 
-void beginWait() {
+void beginWait(void*) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void endWait() {
+void endWait(void* context) {
     QGuiApplication::restoreOverrideCursor();
-    if (CTrivaneView* view = theView.load()) view->update();
+    viewOf(context)->update();
 }
 
 } // namespace
@@ -142,7 +138,6 @@ void endWait() {
 CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     installOutOfMemoryHandler();
-    theView = this;
 
     loadBuiltInPuzzles();
     printWhiteBackground_ = readWhiteBackground(dataDirectories().settingsFile);
@@ -165,7 +160,10 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         PaintBoard(*illustrationImage_);
     }
 
+    // The outlets and start steps reach this view through their context; shutDown takes
+    // them away before the view goes.
     Outlets outlets;
+    outlets.context = this;
     outlets.showMessage = outletShowMessage;
     outlets.showStatusText = outletShowStatusText;
     outlets.redrawBoardImages = outletRedrawBoardImages;
@@ -175,10 +173,10 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
     setOutlets(outlets);
 
     GameStartSteps steps;
+    steps.context = this;
     steps.beginWait = beginWait;
-    steps.clearPictures = [] {
-        CTrivaneView* view = theView.load();
-        if (!view) return;
+    steps.clearPictures = [](void* context) {
+        CTrivaneView* view = viewOf(context);
         std::lock_guard lock(pictureMutex);
         boardScene.capturedList.fill(NoPicture);
         boardScene.selectedSquare = OffBoardShown;
@@ -187,9 +185,8 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         PaintBoard(*view->boardImage_);
         DrawCapturedPanel(*view->capturedImage_, boardScene);
     };
-    steps.drawPieces = [] {
-        CTrivaneView* view = theView.load();
-        if (!view) return;
+    steps.drawPieces = [](void* context) {
+        CTrivaneView* view = viewOf(context);
         std::lock_guard lock(pictureMutex);
         DrawAllPieces(*view->boardImage_, boardScene);
         // The set-up's redraw may have come first: its stripes of a check are drawn again.
@@ -217,8 +214,6 @@ CTrivaneView::~CTrivaneView() {
     }
     releaseEngineTables();
     uninstallOutOfMemoryHandler();
-    CTrivaneView* self = this;
-    theView.compare_exchange_strong(self, nullptr);
 }
 
 std::optional<QString> CTrivaneView::shutDown() {
@@ -399,8 +394,8 @@ void CTrivaneView::redrawBoardImages() {
         boardScene.pictureBoard = snapshot.pictureBoard;
         boardScene.capturedList = snapshot.capturedList;
         boardScene.checkingSquare = snapshot.checkingSquare;
-        boardScene.enteredFrom = enteredFrom;
-        boardScene.enteredTo = enteredTo;
+        boardScene.enteredFrom = shownMoveFrom;
+        boardScene.enteredTo = shownMoveTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
         lastFrom = boardScene.enteredFrom;
         lastTo = boardScene.enteredTo;

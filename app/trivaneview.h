@@ -229,7 +229,4 @@ private:
     bool printWhiteBackground_ = false; // the print dialog's "White background"
 };
 
-// The one view; the outlets reach it through this pointer (null when there is none).
-extern std::atomic<CTrivaneView*> theView;
-
 } // namespace trivane

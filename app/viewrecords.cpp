@@ -2,7 +2,6 @@
 // Record… replays one through the rules and goes on from its last move with its move list.
 #include <QFileDialog>
 
-#include <charconv>
 #include <mutex>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "app/datafiles.h"
 #include "app/mainframe.h"
 #include "app/trivaneview.h"
-#include "dialogs/optionlists.h"
 #include "game/frontend.h"
 
 namespace trivane {
@@ -18,28 +16,19 @@ namespace {
 
 // Far more than the longest game the move limit allows; a larger file is not a record.
 constexpr std::size_t RecordByteLimit = 256 * 1024;
-// The special pawn limits in the order of specialPawnEntries.
-constexpr int SpecialPawnLimits[] = {9, 3, 2, 1, 0};
-
 QString recordFilter() {
     return CTrivaneView::tr("Game records (*.txt);;All files (*)");
-}
-
-int leadingNumber(const std::string& text, int fallback) {
-    int value = fallback;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 
 // The game as the board shows it: its set-up position, the shown half-moves, the players and
 // the settings it plays with. It reads only the display snapshot, so any time will do.
 GameRecord shownGameRecord() {
     GameRecord record;
-    const GameSettingsTexts settings = gameSettings();
+    const GameSettings settings = gameSettings();
     record.whiteHuman = whiteIsHuman != 0;
     record.blackHuman = blackIsHuman != 0;
-    record.level = leadingNumber(settings.level, record.level);
-    record.specialPawnLimit = leadingNumber(settings.specialPawn, record.specialPawnLimit);
+    record.level = settings.level;
+    record.specialPawnLimit = settings.specialPawnLimit;
     {
         std::lock_guard lock(displayMutex);
         record.firstMover = shownFirstSide;
@@ -53,15 +42,12 @@ GameRecord shownGameRecord() {
 
 // The settings a record's game plays with.
 void applyRecordSettings(const GameRecord& record) {
-    GameSettingsTexts settings = gameSettings();
-    const int players =
-        record.whiteHuman ? (record.blackHuman ? 2 : 0) : (record.blackHuman ? 1 : 3);
-    settings.players = playersEntries[static_cast<std::size_t>(players)];
-    settings.level = std::to_string(record.level) + " ";
-    for (std::size_t i = 0; i < std::size(SpecialPawnLimits); ++i)
-        if (SpecialPawnLimits[i] == record.specialPawnLimit)
-            settings.specialPawn = specialPawnEntries[i];
-    settings.firstMover = firstMoverEntries[record.firstMover == Black ? 1 : 0];
+    GameSettings settings = gameSettings();
+    settings.white = record.whiteHuman ? Player::Human : Player::Computer;
+    settings.black = record.blackHuman ? Player::Human : Player::Computer;
+    settings.level = record.level;
+    settings.specialPawnLimit = record.specialPawnLimit;
+    settings.firstMover = record.firstMover;
     setGameSettings(settings);
 }
 

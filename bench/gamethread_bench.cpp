@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 std::atomic<Clock::rep> playedAt{0};
 
-void notePlayed(int, int) {
+void notePlayed(void*, int, int) {
     playedAt = Clock::now().time_since_epoch().count();
     notifyFlagChanged();
 }
@@ -36,9 +36,9 @@ constexpr const char* Shuffle[4][2] = {
 constexpr const char* ShufflePosition = "R1a1 K1c1\n r4d4 k4b4";
 
 void startShuffleGame() {
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.players = "White human      Black human";
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
     std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", ShufflePosition);
     startGameThread(true);
 }

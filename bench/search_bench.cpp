@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,8 +16,8 @@
 #include "game/settings.h"
 #include "game/setup.h"
 #include "game/snapshot.h"
-#include "search/records.h"
-#include "search/root.h"
+#include "search/limits.h"
+#include "search/think.h"
 
 namespace trivane {
 namespace {
@@ -34,25 +33,23 @@ const char* const thinkPositionNames[] = {"standard", "middle game one", "middle
 
 constexpr int SeedsPerRun = 5;
 
-// One computer move as the turn loop asks for it; returns the seconds it took.
-double thinkOnce(const char* position, int level, std::int32_t seed) {
+// One computer move from a fresh game as the turn loop asks for it; returns the seconds it took.
+double thinkFrom(const char* position, int level, std::int32_t seed) {
     demonstrationPacing = false;
     sideToMove = White;
     knightsInside = 1;
     gameNoiseSeed = seed;
     std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", position);
     setUpGame();
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.level = std::to_string(level);
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
     readGameSettings(false);
-    const std::int32_t rootBound = RootBound();
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
     buildLegalTargets();
-    PrepareRootSearch();
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(runRootSearch(rootBound));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const ThinkResult thought = thinkOnce(searchLimits, std::nullopt);
+    benchmark::DoNotOptimize(thought);
+    return thought.seconds;
 }
 
 void ThinkTime(benchmark::State& state) {
@@ -64,7 +61,7 @@ void ThinkTime(benchmark::State& state) {
     for (auto _ : state) {
         for (int seed = 1; seed <= SeedsPerRun; ++seed) {
             const std::int32_t before = makeMoveCount;
-            const double seconds = thinkOnce(position, level, seed);
+            const double seconds = thinkFrom(position, level, seed);
             nodes += makeMoveCount - before;
             times.push_back(seconds);
         }

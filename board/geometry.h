@@ -35,11 +35,6 @@ constexpr bool intersects(SquareSet a, SquareSet b) {
     return ((a.words[0] & b.words[0]) | (a.words[1] & b.words[1])) != 0;
 }
 
-// Number of one bits of a 32-bit word.
-constexpr int countWord(std::uint32_t word) {
-    return std::popcount(word);
-}
-
 // Number of squares in a AND b, over both words.
 constexpr int countCommon(SquareSet a, SquareSet b) {
     return (a & b).count();

@@ -1,8 +1,8 @@
 #include "board/history.h"
 
 #include "board/generators.h"
+#include "board/log.h"
 #include "board/makemove.h"
-#include "dialogs/debuglog.h"
 
 namespace trivane {
 

@@ -23,7 +23,7 @@ std::int8_t occupantStatus(const PieceRecord& piece, int square) {
 } // namespace
 
 void generateLeaper(PieceRecord& piece) {
-    // 1.
+    // 1. No targets yet.
     piece.mobility = 0;
     clearTargetEntries(piece);
     const std::uint8_t* list;
@@ -36,7 +36,7 @@ void generateLeaper(PieceRecord& piece) {
         sideTotals[piece.side].kingPlacement = 2 * kingSquareValue[piece.square];
     }
 
-    // 2.
+    // 2. The targets of the piece's move list.
     int k = 0;
     for (; list[k] != EndOfList; ++k) {
         const int t = list[k];
@@ -48,7 +48,7 @@ void generateLeaper(PieceRecord& piece) {
         if (status != StatusOwn) ++piece.mobility;
     }
 
-    // 3.
+    // 3. The end of the list.
     piece.targets[k] = EndOfList;
 }
 

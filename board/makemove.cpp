@@ -4,13 +4,11 @@
 #include <cstring>
 
 #include "board/generators.h"
-#include "dialogs/debuglog.h"
+#include "board/log.h"
 #include "search/evaluate.h"
 
 namespace trivane {
 namespace {
-
-GameLineEntry lastRecord;
 
 // The previousSquare a piece had before each of its moves on the game line, newest last. A
 // move back gives it back, so that the piece is worth again what it was worth before the move
@@ -106,7 +104,7 @@ bool sameMove(const GameLineEntry& a, const GameLineEntry& b) {
 
 int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecord,
              PromotedFlag promotedFlag) {
-    // 1.
+    // 1. The node count and the move's record.
     ++makeMoveCount;
     if (recordMode != RecordNothing) ++positionsEntered;
     const bool fromOff = piece.square == OffBoard;
@@ -117,7 +115,7 @@ int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecor
     entry.capturedSide = NoOccupant;
     int result = NoCapture;
 
-    // 2.
+    // 2. Lift the piece, take what stands on the target.
     if (fromOff) {
         if (squareTable[to].occupantIndex != NoOccupant)
             diagnostic("Internal err: from off board onto a piece(bad)");
@@ -166,12 +164,12 @@ int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecor
         }
     }
 
-    // 3.
+    // 3. Set the piece on the target.
     moveKindBit(piece, to);
     piece.square = static_cast<Square>(to);
     occupancy[to] = 1;
 
-    // 4.
+    // 4. The pawn totals.
     if (isPawn(piece)) {
         SideTotals& totals = sideTotals[piece.side];
         if (fromOff) {
@@ -191,30 +189,29 @@ int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecor
         }
     }
 
-    // 5.
+    // 5. The piece's own lists and its watchers.
     placePiece(piece);
     refreshWatchers(piece);
 
-    // 6.
+    // 6. A piece brought on from off the board ends here.
     if (fromOff) {
         if (isPawn(piece)) refreshCastlingAfterGain(piece.side);
         return result;
     }
 
-    // 7.
+    // 7. The game line's record of the move.
     if (recordMode == RecordOnLine || recordMode == RecordPlayed) {
         entry.moverIndex = piece.index;
         entry.from = static_cast<std::uint8_t>(fromForRecord);
         entry.score = Evaluate();
         entry.mode = piece.mode;
-        lastRecord = entry;
         if (recordMode == RecordOnLine) {
             pushGameLine(entry);
             checkRepetition();
         }
     }
 
-    // 8.
+    // 8. The capture code, or NoCapture.
     return result;
 }
 
@@ -322,10 +319,6 @@ void refreshRecentMoves() {
         recent.to = played.bytes[2] & 63;
         recent.mode = played.bytes[1] >> 6;
     }
-}
-
-const GameLineEntry& lastMoveRecord() {
-    return lastRecord;
 }
 
 void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted) {

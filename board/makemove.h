@@ -59,9 +59,6 @@ void checkRepetition();
 // Rebuilds the five recentMoves from the newest played moves.
 void refreshRecentMoves();
 
-// The game-line entry that makeMove filled last (record modes 1 and 2).
-const GameLineEntry& lastMoveRecord();
-
 // Undoes the newest game-line move made with RecordOnLine by the protocol every caller follows:
 // restore the mover's mode, move it back, demote a promoted pawn, put a captured piece back,
 // pop the entry.

@@ -141,7 +141,7 @@ void computePawnValue(PieceRecord& pawn) {
     const int square = pawn.square;
     pawn.value = pawnSquareValue[square];
 
-    // 2.
+    // 2. A pawn on one of its side's centre squares is worth more.
     const int* centre = pawn.side == White ? WhiteCentreSquares : BlackCentreSquares;
     if (square == centre[0] || square == centre[1]) pawn.value += CentrePawnBonus;
 
@@ -174,7 +174,7 @@ void computePawnValue(PieceRecord& pawn) {
         }
     }
 
-    // 4.
+    // 4. The advance bonus of the game phase.
     if (gamePhase >= FirstAdvancePhase)
         pawn.value += advanceBonus[gamePhase - FirstAdvancePhase][advanceIndex(pawn)];
 }
@@ -221,17 +221,17 @@ void reevaluateIfCastling(PieceRecord& pawn, int t) {
 } // namespace
 
 void generatePawn(PieceRecord& pawn) {
-    // 1.
+    // 1. No targets yet.
     pawn.mobility = 0;
     clearTargetEntries(pawn);
 
     // 2.-4.
     computePawnValue(pawn);
 
-    // 5.
+    // 5. The protection of the pawn.
     recomputeProtection(pawn);
 
-    // 6.
+    // 6. The targets, square by square.
     const SideTotals& totals = sideTotals[pawn.side];
     const std::uint8_t* list = pawnList(pawn);
     const int square = pawn.square;
@@ -283,7 +283,7 @@ void generatePawn(PieceRecord& pawn) {
             status = StatusEmpty;
     }
 
-    // 7.
+    // 7. The end of the list.
     pawn.targets[k] = EndOfList;
 }
 
@@ -352,11 +352,11 @@ void refreshSpecialAfterFall() {
 }
 
 int checkPromotion(PieceRecord& pawn, int to, std::uint8_t& code, bool checkOnly) {
-    // 1.
+    // 1. Only pawns have these rules.
     code = 0;
     if (!isPawn(pawn)) return 0;
 
-    // 2.
+    // 2. Black's straight-down move, counted while the cap allows.
     if (pawn.side == Black && to == pawn.square - LevelStep && !checkOnly) {
         if (specialMovesMade < specialMovesCap) {
             ++specialMovesMade;
@@ -367,7 +367,7 @@ int checkPromotion(PieceRecord& pawn, int to, std::uint8_t& code, bool checkOnly
         return 0;
     }
 
-    // 3.
+    // 3. Promotion on the far row.
     const bool promotes = pawn.side == White ? levelOf(to) == LevelCount - 1 && rowOf(to) == 3
                                              : levelOf(to) == 0 && rowOf(to) == 0;
     if (!promotes || checkOnly) return promotes ? 1 : 0;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "board/generators.h"
-#include "dialogs/debuglog.h"
+#include "board/log.h"
 
 namespace trivane {
 namespace {

@@ -7,6 +7,7 @@
 #include "board/position.h"
 #include "cli/command.h"
 #include "cli/searchrun.h"
+#include "game/frontend.h"
 #include "game/notation.h"
 #include "game/setup.h"
 
@@ -67,9 +68,9 @@ int runBench(CommandArgs& args) {
         ++number;
         knightsInside = position.knightsInside;
         sideToMove = White;
-        gameNoiseSeed = 0;
-        std::snprintf(pendingPositionText, PendingPositionCapacity, "%s",
-                      position.text ? position.text : "");
+        setGameNoiseSeed(0);
+        if (setPendingPosition(position.text ? position.text : "", White))
+            return badInput("the bench position is refused");
         specialMoveLimit = 1;
         if (setUpGame() != 0) return badInput("the bench position could not be set up");
         const SearchRun run = runOneSearch(position.level, 0, 1000 + number);

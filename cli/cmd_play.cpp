@@ -110,19 +110,19 @@ void printLine(const char* prefix, const char* text) {
     std::fflush(stdout);
 }
 
-void printMessage(const char* text) {
+void printMessage(void*, const char* text) {
     printLine("message: ", text);
 }
-void printStatus(const char* text) {
+void printStatus(void*, const char* text) {
     printLine("status: ", text);
 }
-void printError(const char* text, const char* caption) {
+void printError(void*, const char* text, const char* caption) {
     printLine("error: ", (std::string(caption) + ": " + text).c_str());
 }
 // Moves played so far in this game.
 std::atomic<int> movesShown{0};
 
-void printMove(int from, int to) {
+void printMove(void*, int from, int to) {
     // squareText reuses one buffer: each text is copied before the next call.
     std::string move = squareText(from);
     move += '-';
@@ -131,8 +131,8 @@ void printMove(int from, int to) {
     ++movesShown;
 }
 
-bool sideIsHuman(int side) {
-    return (side == White ? whiteIsHuman : blackIsHuman) != 0;
+bool sideToMoveIsHuman(const EntryState& state) {
+    return state.sideToMove == White ? state.whiteHuman : state.blackHuman;
 }
 
 // Writes the record of the game so far; the game thread waits for a move or has ended.
@@ -153,27 +153,29 @@ void saveGameRecord(std::string path) {
 template <typename Done>
 void awaitGame(Done done) {
     const auto ready = [&] {
-        return done() || threadFinished || input->interruptWaiting(!sideIsHuman(sideToMove));
+        const EntryState state = entryState();
+        return done() || !state.gameRunning || input->interruptWaiting(!sideToMoveIsHuman(state));
     };
     while (!ready()) waitForFlags(1000ms, ready);
 }
 
 // Waits until the game thread waits for a move entry, or has ended.
 void awaitEntryWait() {
-    awaitGame([] { return waitingForHuman != 0; });
+    awaitGame([] { return entryState().waitingForHuman; });
 }
 
-// Waits until the game thread has taken up a request: it clears the flag once it has acted on
-// it and before it waits again (a move entry's stage goes back to 0 at the next wait).
-void awaitTakenUp(const Flag& flag, std::uint8_t pending) {
-    awaitGame([&] { return flag != pending; });
+// Raises a request and waits until the game thread has taken it up: it clears the request
+// once it has acted on it and before it waits again.
+void requestAndAwait(Request what) {
+    request(what);
+    awaitGame([what] { return !requestPending(what); });
 }
 
 // Why a move cannot be entered now, or nullptr when the game waits for this side's move.
 const char* entryRefusal() {
-    if (threadFinished) return "the game is over";
-    if (gameOver || checkmated || drawCode != 0) return "the game is over";
-    if (!sideIsHuman(sideToMove)) return "it is the computer's turn";
+    const EntryState state = entryState();
+    if (!state.gameRunning || state.gameEnded) return "the game is over";
+    if (!sideToMoveIsHuman(state)) return "it is the computer's turn";
     return nullptr;
 }
 
@@ -193,11 +195,9 @@ void enterMove(const std::string& text) {
 
     std::string reason;
     {
-        std::lock_guard lock(displayMutex);
-        PieceTargetsInfo info;
-        const int result = collectPieceTargets(from, true, false, &info);
-        bool destination = false;
-        for (int i = 0; i < targetCount; ++i) destination = destination || targetList[i] == to;
+        const PieceInfo info = pieceInfo(static_cast<Square>(from));
+        const int result = info.code;
+        const bool destination = info.hasTarget(static_cast<Square>(to));
         if (result == TargetsNoPiece)
             reason = "no piece on " + text.substr(0, dash);
         else if (result == TargetsBlocked)
@@ -217,19 +217,12 @@ void enterMove(const std::string& text) {
         printLine("error: ", reason.c_str());
         return;
     }
-    // The destination goes in before the stage: the game thread takes the move at stage 2.
-    enteredFrom = static_cast<std::uint8_t>(from);
-    enteredTo = static_cast<std::uint8_t>(to);
-    setFlag(entryStage, 2);
-    awaitTakenUp(entryStage, 2);
+    trivane::enterMove(static_cast<Square>(from), static_cast<Square>(to));
+    awaitGame([] { return entryState().entryStage != 2; });
 }
 
 void showGame() {
-    std::string position;
-    {
-        std::lock_guard lock(displayMutex);
-        position = currentPositionText;
-    }
+    const std::string position = shownPositionText();
     std::lock_guard lock(printMutex);
     std::printf("%s\nstatus line: %s\n", position.c_str(), currentStatusText().c_str());
     std::fflush(stdout);
@@ -263,11 +256,11 @@ int runPlay(CommandArgs& args) {
         const std::string& line = *next;
         if (line == "quit") break;
         if (line == "stop") {
-            setFlag(stopRequest, 1);
+            request(Request::Stop);
             continue;
         }
         if (line == "now") {
-            setFlag(moveNowRequest, 1);
+            request(Request::MoveNow);
             continue;
         }
         // Every other command first waits until the game thread waits for a move (or has
@@ -279,22 +272,20 @@ int runPlay(CommandArgs& args) {
             saveGameRecord(line.substr(std::min<std::size_t>(line.size(), 5)));
         } else if (line != "back" && line != "continue" && line != "do") {
             enterMove(line);
-        } else if (threadFinished) {
+        } else if (!entryState().gameRunning) {
             printLine("error: ", "the game is over");
         } else if (line == "back") {
-            setFlag(takeBackRequest, 1);
-            awaitTakenUp(takeBackRequest, 1);
+            requestAndAwait(Request::TakeBack);
         } else if (line == "continue") {
             // A stopped computer's turn goes on until its move is played; a human to move keeps
             // the turn.
-            const bool stoppedTurn = !sideIsHuman(sideToMove);
+            const bool stoppedTurn = !sideToMoveIsHuman(entryState());
             const int before = movesShown;
-            setFlag(stopRequest, 0);
+            request(Request::Continue);
             if (stoppedTurn) awaitGame([before] { return movesShown != before; });
         } else {
             showStatusText("Computer thinking about move to make");
-            setFlag(computerMoveRequest, 1);
-            awaitTakenUp(computerMoveRequest, 1);
+            requestAndAwait(Request::ComputerMove);
         }
     }
     stopGameThread();

@@ -13,6 +13,7 @@
 #include "cli/gameoptions.h"
 #include "cli/recordfile.h"
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "game/gamethread.h"
 #include "game/outlets.h"
 #include "game/pacing.h"
@@ -34,7 +35,7 @@ bool gameHasEnded() {
 
 // --times: the move just played with the nodes and the think time of the search that chose
 // it, counted from the move's start as its time limit is. Game thread.
-void printMoveCost(int from, int to) {
+void printMoveCost(void*, int from, int to) {
     const double seconds = std::chrono::duration<double>(SearchClock::now() - searchStart).count();
     std::string move = squareText(from); // one text buffer: copied before the next call
     move += '-';
@@ -81,7 +82,7 @@ int runSelfplay(CommandArgs& args) {
     for (long game = 1; game <= games; ++game) {
         applyGameOptions(args, options, false, false);
         if (args.seed && *args.seed != 0)
-            gameNoiseSeed = static_cast<std::int32_t>(*args.seed + game - 1);
+            setGameNoiseSeed(static_cast<std::int32_t>(*args.seed + game - 1));
         startGameThread(false);
         while (!gameHasEnded()) waitForFlags(1000ms, gameHasEnded);
         stopGameThread();

@@ -30,25 +30,20 @@ std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& optio
     return std::nullopt;
 }
 
-std::string playersText(bool whiteHuman, bool blackHuman) {
-    char text[64];
-    std::snprintf(text, sizeof text, "White %-11sBlack %s", whiteHuman ? "human" : "Computer",
-                  blackHuman ? "human" : "Computer");
-    return text;
-}
-
 void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool whiteHuman,
                       bool blackHuman) {
     demonstrationGame = 0;
     puzzleGame = 0;
-    GameSettingsTexts settings = gameSettings();
-    settings.level = std::to_string(options.level) + " ";
-    settings.timeLimit = std::to_string(options.timeLimit);
-    settings.players = playersText(whiteHuman, blackHuman);
-    settings.specialPawn = std::to_string(args.specialLimit);
+    GameSettings settings = gameSettings();
+    settings.level = static_cast<int>(options.level);
+    settings.timeLimitSeconds = static_cast<int>(options.timeLimit);
+    settings.white = whiteHuman ? Player::Human : Player::Computer;
+    settings.black = blackHuman ? Player::Human : Player::Computer;
+    settings.specialPawnLimit = args.specialLimit;
     setGameSettings(settings);
-    std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", options.position.c_str());
-    gameNoiseSeed = args.seed ? static_cast<std::int32_t>(*args.seed) : 0;
+    // Checked by takeGameOptions already; the door checks it again.
+    setPendingPosition(options.position, White);
+    setGameNoiseSeed(args.seed ? static_cast<std::int32_t>(*args.seed) : 0);
 }
 
 } // namespace trivane::cli

@@ -25,7 +25,4 @@ std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& optio
 void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool whiteHuman,
                       bool blackHuman);
 
-// The players text of the settings: the player words at positions 6 and 23.
-std::string playersText(bool whiteHuman, bool blackHuman);
-
 } // namespace trivane::cli

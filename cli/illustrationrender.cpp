@@ -6,8 +6,8 @@
 
 #include "cli/outputfiles.h"
 #include "cli/pngfile.h"
-#include "dialogs/illustration.h"
-#include "dialogs/illustrationtable.h"
+#include "help/illustration.h"
+#include "help/illustrationtable.h"
 #include "display/dib.h"
 
 namespace trivane::cli {

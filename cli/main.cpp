@@ -10,8 +10,10 @@
 #include "board/position.h"
 #include "cli/command.h"
 #include "dialogs/debuglog.h"
+#include "game/frontend.h"
 #include "game/notation.h"
 #include "game/setup.h"
+#include "version.h"
 
 namespace trivane::cli {
 namespace {
@@ -104,8 +106,12 @@ std::optional<std::string> setUpFromArgs(const CommandArgs& args) {
         if (auto error = validatePositionText(text)) return *error;
     }
     if (text.size() >= PendingPositionCapacity) return "position text longer than 299 characters";
-    std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
+    if (auto error = setPendingPosition(text, White)) return error;
+    // Also in the settings, which a search reads before it starts, as the turn loop does.
     specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
+    GameSettings settings = gameSettings();
+    settings.specialPawnLimit = args.specialLimit;
+    setGameSettings(settings);
     sideToMove = White; // the default first mover; an "f" in the text makes it Black
     if (setUpGame() != 0) return "the game could not be set up";
     return std::nullopt;
@@ -120,7 +126,7 @@ int main(int argc, char** argv) {
         return argc < 2 ? ExitBadInput : ExitOk;
     }
     if (!std::strcmp(argv[1], "--version")) {
-        std::cout << "trivane-cli " << TRIVANE_VERSION << '\n';
+        std::cout << "trivane-cli " << trivane::TrivaneVersion << '\n';
         return ExitOk;
     }
     const auto& table = commandTable();
@@ -155,6 +161,7 @@ int main(int argc, char** argv) {
             args.rest.push_back(a);
         }
     }
+    trivane::installDebugLog();
     if (args.dataDir) {
         std::string dir = *args.dataDir;
         if (!dir.empty() && dir.back() != '/') dir += '/';

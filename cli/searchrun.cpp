@@ -1,6 +1,5 @@
 #include "cli/searchrun.h"
 
-#include <chrono>
 #include <cstdio>
 #include <mutex>
 
@@ -8,43 +7,38 @@
 #include "board/legality.h"
 #include "board/position.h"
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "game/settings.h"
 #include "game/setup.h"
 #include "game/snapshot.h"
-#include "search/records.h"
-#include "search/root.h"
+#include "search/limits.h"
+#include "search/think.h"
 
 namespace trivane::cli {
 
 SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
-    {
-        std::lock_guard lock(settingsMutex);
-        std::snprintf(levelSetting, SettingCapacity, "%d", level);
-        std::snprintf(timeLimitSetting, SettingCapacity, "%d", timeLimit);
-    }
-    if (seed) noiseSeed = static_cast<std::int32_t>(*seed);
+    GameSettings settings = gameSettings();
+    settings.level = level;
+    settings.timeLimitSeconds = timeLimit;
+    setGameSettings(settings);
 
     // The pass of the turn loop up to the computer's move.
     readGameSettings(false);
-    const std::int32_t rootBound = RootBound();
     previousCheckingSquare = checkingSquare;
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
     buildLegalTargets();
-    PrepareRootSearch();
+    const ThinkResult thought = thinkOnce(
+        searchLimits, seed ? std::optional(static_cast<std::int32_t>(*seed)) : std::nullopt);
 
     SearchRun run;
-    const std::int32_t nodesBefore = makeMoveCount;
-    const std::int64_t positionsBefore = positionsEntered;
-    const auto start = std::chrono::steady_clock::now();
-    const RootSearchResult result = runRootSearch(rootBound);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.nodes = static_cast<std::int64_t>(makeMoveCount) - nodesBefore;
-    run.positions = positionsEntered - positionsBefore;
-    run.terminal = result.outTerminal;
-    run.from = rootBest.moves[0].from;
-    run.to = rootBest.moves[0].to;
+    run.seconds = thought.seconds;
+    run.nodes = thought.nodes;
+    run.positions = thought.positions;
+    run.terminal = thought.root.outTerminal;
+    run.from = thought.from;
+    run.to = thought.to;
     // A root without moves is mated or stalemated: its own line has the score.
-    run.score = result.outTerminal ? result.rootScore : rootBest.score;
+    run.score = thought.root.outTerminal ? thought.root.rootScore : thought.score;
     return run;
 }
 

@@ -1,42 +1,38 @@
 #include "dialogs/debuglog.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <mutex>
+
+#include "board/log.h"
 
 namespace trivane {
 namespace {
 
-constexpr int BufferSize = 300;
-
-std::mutex logMutex; // the game thread and the user-interface thread may both write
+std::mutex directoryMutex;
 std::string logDirectory;
+
+void appendToFile(void*, const char* text) {
+    const std::string path = debugLogPath();
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (!file) return;
+    std::fprintf(file, "%s", text);
+    std::fclose(file);
+}
 
 } // namespace
 
 void setDebugLogDirectory(const std::string& directory) {
-    std::lock_guard lock(logMutex);
+    std::lock_guard lock(directoryMutex);
     logDirectory = directory;
 }
 
 std::string debugLogPath() {
-    std::lock_guard lock(logMutex);
+    std::lock_guard lock(directoryMutex);
     return logDirectory + "debug.txt";
 }
 
-void debugPrintf(const char* format, ...) {
-    char buffer[BufferSize];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args); // cuts an over-long text
-    va_end(args);
-
-    const std::string path = debugLogPath();
-    std::lock_guard lock(logMutex);
-    std::FILE* file = std::fopen(path.c_str(), "a");
-    if (!file) return;
-    std::fprintf(file, "%s", buffer);
-    std::fclose(file);
+void installDebugLog() {
+    setLogHook(appendToFile, nullptr);
 }
 
 } // namespace trivane

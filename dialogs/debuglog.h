@@ -1,4 +1,5 @@
-// The debug log: one-line diagnostics appended to "debug.txt" in the data directory.
+// The debug log file: the engine's log lines (board/log.h) appended to "debug.txt" in the data
+// directory. Standard library only; the programs install it at start-up.
 #pragma once
 
 #include <string>
@@ -12,8 +13,8 @@ void setDebugLogDirectory(const std::string& directory);
 // The path of the debug log.
 std::string debugLogPath();
 
-// Formats into a 300-character buffer (longer texts are cut) and appends the result to the
-// log, opening and closing the file each time. Nothing is written when it cannot be opened.
-void debugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Makes the engine's log lines go to the file, opening and closing it for each line. Nothing
+// is written when it cannot be opened.
+void installDebugLog();
 
 } // namespace trivane

@@ -17,8 +17,8 @@
 
 #include <mutex>
 
-#include "dialogs/illustration.h"
-#include "dialogs/illustrationtable.h"
+#include "help/illustration.h"
+#include "help/illustrationtable.h"
 #include "display/boardpicture.h"
 #include "display/dib.h"
 

@@ -65,7 +65,7 @@ std::string selectedEntryOr(const QListWidget& list, const std::string& unchange
 }
 
 CGameOptionsDialog::CGameOptionsDialog(QWidget* parent)
-    : QDialog(parent), settings_(gameSettings()) {
+    : QDialog(parent), settings_(gameSettingsTexts()) {
     setWindowTitle(tr("Set Game Options"));
     // A caption without a system menu.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -98,17 +98,17 @@ CGameOptionsDialog::CGameOptionsDialog(QWidget* parent)
 }
 
 void CGameOptionsDialog::accept() {
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.level = selectedEntryOr(*level_, settings_.level);
     settings.players = selectedEntryOr(*players_, settings_.players);
     settings.firstMover = selectedEntryOr(*firstMover_, settings_.firstMover);
     settings.timeLimit = std::to_string(timeLimit_->value());
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
     QDialog::accept();
 }
 
 CAdvancedOptionsDialog::CAdvancedOptionsDialog(QWidget* parent)
-    : QDialog(parent), settings_(gameSettings()) {
+    : QDialog(parent), settings_(gameSettingsTexts()) {
     setWindowTitle(tr("Advanced Options"));
     useModalFrame(this);
     specialPawn_ = makeList(this, "specialPawnList", specialPawnEntries, settings_.specialPawn);
@@ -129,10 +129,10 @@ CAdvancedOptionsDialog::CAdvancedOptionsDialog(QWidget* parent)
 }
 
 void CAdvancedOptionsDialog::accept() {
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.initialPosition = selectedEntryOr(*initialPosition_, settings_.initialPosition);
     settings.specialPawn = selectedEntryOr(*specialPawn_, settings_.specialPawn);
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
     QDialog::accept();
 }
 

@@ -11,6 +11,8 @@ Flag computerMoveRequest{0};
 Flag entryStage{0};
 Flag enteredFrom{65};
 Flag enteredTo{65};
+Flag shownMoveFrom{65};
+Flag shownMoveTo{65};
 Flag waitingForHuman{0};
 Flag gameOver{0};
 Flag checkmated{0};

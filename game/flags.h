@@ -17,9 +17,15 @@ using Flag = std::atomic<std::uint8_t>;
 extern Flag takeBackRequest;
 extern Flag stopRequest;
 extern Flag computerMoveRequest;
-extern Flag entryStage;  // 0 nothing selected, 1 piece selected, 2 move entered
-extern Flag enteredFrom; // also the last move shown; 65 none at thread start, 64 none
+extern Flag entryStage; // 0 nothing selected, 1 piece selected, 2 move entered
+// The squares of the move being entered: the front end writes them, the game thread reads
+// them once entryStage is 2.
+extern Flag enteredFrom;
 extern Flag enteredTo;
+// The last move shown (its marks on the board): the game thread writes them when it plays or
+// takes back a move; OffBoardShown (65) when there is none.
+extern Flag shownMoveFrom;
+extern Flag shownMoveTo;
 extern Flag waitingForHuman;
 extern Flag gameOver;
 extern Flag checkmated;

@@ -1,44 +1,99 @@
 #include "game/frontend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 
-#include "dialogs/debuglog.h"
+#include "board/log.h"
+#include "game/setup.h"
 #include "search/positiontable.h"
 #include "search/progress.h"
 
 namespace trivane {
 
-namespace {
-
-void storeSetting(char* setting, const std::string& text) {
-    std::snprintf(setting, SettingCapacity, "%s", text.c_str());
-}
-
-} // namespace
-
-GameSettingsTexts gameSettings() {
-    std::lock_guard lock(settingsMutex);
-    return {levelSetting,     playersSetting,         firstMoverSetting,
-            timeLimitSetting, initialPositionSetting, specialPawnSetting};
-}
-
-void setGameSettings(const GameSettingsTexts& settings) {
-    std::lock_guard lock(settingsMutex);
-    storeSetting(levelSetting, settings.level);
-    storeSetting(playersSetting, settings.players);
-    storeSetting(firstMoverSetting, settings.firstMover);
-    storeSetting(timeLimitSetting, settings.timeLimit);
-    storeSetting(initialPositionSetting, settings.initialPosition);
-    storeSetting(specialPawnSetting, settings.specialPawn);
-}
-
 std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked) {
+    if (text.empty()) {
+        pendingPositionText[0] = '\0';
+        return std::nullopt;
+    }
     if (auto error = validatePositionText(text, sideToMoveIfUnmarked)) return error;
     if (text.size() >= PendingPositionCapacity) return "the position text is too long";
     std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
     return std::nullopt;
+}
+
+void setGameNoiseSeed(std::int32_t seed) {
+    gameNoiseSeed = seed;
+}
+
+EntryState entryState() {
+    EntryState state;
+    state.gameRunning = !threadFinished;
+    state.waitingForHuman = waitingForHuman != 0;
+    state.gameEnded = gameOver || checkmated || drawCode != 0;
+    state.sideToMove = sideToMove;
+    state.whiteHuman = whiteIsHuman != 0;
+    state.blackHuman = blackIsHuman != 0;
+    state.entryStage = entryStage;
+    state.stopped = stopRequest != 0;
+    return state;
+}
+
+namespace {
+
+Flag& flagOf(Request what) {
+    switch (what) {
+    case Request::Stop:
+    case Request::Continue:
+        return stopRequest;
+    case Request::MoveNow:
+        return moveNowRequest;
+    case Request::TakeBack:
+        return takeBackRequest;
+    case Request::ComputerMove:
+        break;
+    }
+    return computerMoveRequest;
+}
+
+} // namespace
+
+void request(Request what) {
+    setFlag(flagOf(what), what == Request::Continue ? 0 : 1);
+}
+
+bool requestPending(Request what) {
+    const bool raised = flagOf(what) != 0;
+    return what == Request::Continue ? !raised : raised;
+}
+
+void enterMove(Square from, Square to) {
+    // The destination goes in before the stage: the game thread takes the move at stage 2.
+    enteredFrom = from;
+    enteredTo = to;
+    setFlag(entryStage, 2);
+}
+
+bool PieceInfo::hasTarget(Square square) const {
+    return std::find(targets, targets + targetCount, square) != targets + targetCount;
+}
+
+PieceInfo pieceInfo(Square square) {
+    PieceInfo info;
+    PieceTargetsInfo details;
+    std::lock_guard lock(displayMutex);
+    info.code = collectPieceTargets(square, true, false, &details);
+    info.displayLetter = details.displayLetter;
+    info.castlingHint = details.castlingHint;
+    info.targetCount = std::min<int>(targetCount, SquareCount);
+    std::copy(targetList, targetList + info.targetCount, info.targets);
+    return info;
+}
+
+std::string shownPositionText() {
+    std::lock_guard lock(displayMutex);
+    return currentPositionText;
 }
 
 SearchProgress searchProgress() {
@@ -49,10 +104,6 @@ SearchProgress searchProgress() {
     progress.bestTo = searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
     progress.nodes = searchProgressAtoms.nodes.load(std::memory_order_relaxed);
     return progress;
-}
-
-void setEngineDataDirectory(const std::string& directory) {
-    setDebugLogDirectory(directory);
 }
 
 void releaseEngineTables() {

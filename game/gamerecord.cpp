@@ -8,7 +8,7 @@
 #include "board/history.h"
 #include "board/legality.h"
 #include "board/position.h"
-#include "dialogs/debuglog.h"
+#include "board/log.h"
 #include "game/flags.h"
 #include "game/gamethread.h"
 #include "game/notation.h"

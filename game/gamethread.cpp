@@ -7,9 +7,9 @@
 
 #include "board/generators.h"
 #include "board/legality.h"
+#include "board/log.h"
 #include "board/makemove.h"
 #include "board/position.h"
-#include "dialogs/debuglog.h"
 #include "game/flags.h"
 #include "game/outlets.h"
 #include "game/playmove.h"
@@ -96,7 +96,8 @@ const char* drawText(std::uint8_t code) {
 // Steps 18 to 20 of a pass: play the chosen move (unless something says not to), then the turn
 // reset and the flip of the side to move.
 PassEnd playMove(TurnLoop& loop) {
-    // 18.
+    // 18. Play the chosen move unless a stop interrupted the search, it was a single take-back or
+    // the game is over.
     const bool interrupted = moveNowRequest && stopRequest;
     bool dropped = interrupted;
     const bool play = !loop.noMove && isSquare(loop.moveFrom) && isSquare(loop.moveTo) &&
@@ -118,8 +119,8 @@ PassEnd playMove(TurnLoop& loop) {
             diagnostic("Internal err: king moved onto an attacked square");
             return PassEnd::leaveLoop;
         } else {
-            enteredFrom = from;
-            enteredTo = to;
+            shownMoveFrom = from;
+            shownMoveTo = to;
             const bool pawn = piece->letter == 'P';
             playTurnMove(*piece, to, !loop.moveEnteredByHuman);
             announceMovePlayed(from, to);
@@ -134,7 +135,7 @@ PassEnd playMove(TurnLoop& loop) {
     // 19. A dropped move leaves the same side to move once the flip below has run.
     if (dropped) flipSideToMove();
 
-    // 20.
+    // 20. The derived state for the next side, then the flip.
     refreshDerivedState();
     flipSideToMove();
     return PassEnd::nextPass;
@@ -142,19 +143,17 @@ PassEnd playMove(TurnLoop& loop) {
 
 // Step 16 of a pass: the computer chooses its move. leaveLoop when the game ends here.
 PassEnd chooseComputerMove(TurnLoop& loop) {
-    // 16.1, 16.2 The root search is prepared as every caller prepares it: position table,
-    // ply-1 reply, deadline, move-now request and noise.
+    // 16.1 to 16.3 The move searched as every caller searches it: deadline, position table,
+    // ply-1 reply, move-now request and noise, then the root search.
     computerMoveRequest = 0;
-    PrepareRootSearch();
-    // 16.3
-    const RootSearchResult result = rootSearchRoutine(RootBound());
+    const RootSearchResult result = thinkOnce(searchLimits, std::nullopt, rootSearchRoutine).root;
     loop.noMove = result.outTerminal;
     if (quitRequest) return PassEnd::leaveLoop;
-    // 16.4
+    // 16.4 A repeated position lengthens the repetition streak.
     loop.repetitionStreak = result.outRepetition ? loop.repetitionStreak + 1 : 0;
-    // 16.5
+    // 16.5 The best line of the last root pass.
     const LineRecord& line = rootBest;
-    // 16.6
+    // 16.6 Too many zero scores in a row end the game as a draw.
     if (line.score == 0) {
         if (++loop.zeroScoreStreak > ZeroScoreStreakLimit) {
             showStatusText(ZeroScoreDrawText);
@@ -163,7 +162,7 @@ PassEnd chooseComputerMove(TurnLoop& loop) {
     } else {
         loop.zeroScoreStreak = 0;
     }
-    // 16.7
+    // 16.7 The chosen move is the first of that line.
     loop.moveFrom = line.moves[0].from;
     loop.moveTo = line.moves[0].to;
     loop.moveEnteredByHuman = false;
@@ -172,26 +171,26 @@ PassEnd chooseComputerMove(TurnLoop& loop) {
 
 // One pass of the turn loop: one half-move.
 PassEnd runPass(TurnLoop& loop) {
-    // 1.
+    // 1. The settings for this half-move.
     readGameSettings(false);
 
     // 2. A move-now request left from the last search must not drop this half-move's move.
     rootWorst = sideToMove == White ? -NoMoveScore : NoMoveScore;
     moveNowRequest = 0;
 
-    // 4.
+    // 4. The check state of the side to move.
     previousCheckingSquare = checkingSquare;
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
 
-    // 5.
+    // 5. Its legal targets.
     buildLegalTargets();
 
-    // 6.
+    // 6. No result yet.
     gameOver = 0;
     checkmated = 0;
     drawCode = DrawNone;
 
-    // 7.
+    // 7. No legal move: checkmate or stalemate.
     if (!sideHasLegalMove()) {
         gameOver = 1;
         const char* text;
@@ -205,14 +204,14 @@ PassEnd runPass(TurnLoop& loop) {
         refreshDisplaySnapshot();
     }
 
-    // 8.
+    // 8. Neither side can mate.
     if (Evaluate() == 0 && insufficientMaterial) drawCode = DrawNoMate;
-    // 9.
+    // 9. Too many moves.
     if (historyCount + 1 >= MoveLimit) drawCode = DrawMoveCount;
-    // 10.
+    // 10. Two computers cycling.
     if (loop.repetitionStreak > RepetitionStreakLimit && !whiteIsHuman && !blackIsHuman)
         drawCode = DrawRepetition;
-    // 11.
+    // 11. A draw is told.
     if (drawCode != DrawNone) showStatusText(drawText(drawCode));
 
     // 12. An ended game waits for a take-back, which resumes play, or for anything else,
@@ -231,13 +230,13 @@ PassEnd runPass(TurnLoop& loop) {
         if (!computerMoveRequest) return playMove(loop);
     }
 
-    // 13.
+    // 13. The status line and the pictures of the position to move.
     computerMoveRequest = 0;
     updateTurnStatus();
     refreshDisplaySnapshot();
     loop.tookBack = false;
 
-    // 14.
+    // 14. A human to move, or a stop: wait for the move entry.
     if (isHuman(sideToMove) || stopRequest) {
         HumanMove entered;
         loop.tookBack = awaitHumanMove(false, entered);
@@ -255,11 +254,11 @@ PassEnd runPass(TurnLoop& loop) {
         loop.noMove = false;
     }
 
-    // 15, 16, 17.
+    // 15, 16, 17. The computer moves when asked to or when it is its turn.
     const bool computerMoves = computerMoveRequest || !(isHuman(sideToMove) || loop.tookBack);
     if (computerMoves && chooseComputerMove(loop) == PassEnd::leaveLoop) return PassEnd::leaveLoop;
 
-    // 18 to 20.
+    // 18 to 20. Play the move.
     return playMove(loop);
 }
 
@@ -291,7 +290,7 @@ void gameThreadMain() {
 void runGame() {
     TurnLoop loop;
 
-    // 1.
+    // 1. No check, no move, no streaks.
     checkingSquare = NoSquare;
     previousCheckingSquare = NoSquare;
     loop.moveFrom = NoSquare;
@@ -300,17 +299,17 @@ void runGame() {
     loop.zeroScoreStreak = 0;
     promotionToShow = nullptr;
 
-    // 2.
+    // 2. The settings as the game starts.
     readGameSettings(true);
 
-    // 3.
+    // 3. The set-up.
     if (setUpGame() != 0 || quitRequest) return;
 
-    // 4.
+    // 4. The turn loop, one pass per half-move.
     while (historyCount < MoveLimit)
         if (runPass(loop) == PassEnd::leaveLoop) break;
 
-    // 5.
+    // 5. The move limit ends the game.
     if (historyCount + 1 >= MoveLimit) showStatusText(MoveLimitEndText);
     quitRequest = 0;
 }
@@ -324,17 +323,18 @@ bool sideHasLegalMove() {
 }
 
 bool awaitHumanMove(bool gameEnded, HumanMove& move) {
-    // 1.
+    // 1. No move yet.
     move = HumanMove{};
     bool tookBack = false;
 
-    // 2.
+    // 2. One half-move is taken back at a time when two humans play, or when the game ended on a
+    // computer's move.
     const bool ended = gameEnded || drawCode != DrawNone;
     const bool singleMode = (whiteIsHuman && blackIsHuman) ||
                             (ended && !isHuman(sideToMove) && isHuman(sideToMove ^ 1));
 
     for (;;) {
-        // 3.
+        // 3. A take-back when asked.
         if (takeBackRequested(singleMode)) tookBack = true;
 
         // 4. The flips make up for the flip at the end of the pass.
@@ -353,25 +353,24 @@ bool awaitHumanMove(bool gameEnded, HumanMove& move) {
             }
         }
 
-        // 5.
+        // 5. Wait for the entry; a take-back asked during the wait goes round again.
         waitForMoveEntry(ended, move.from, move.to);
         if (!takeBackRequest) break;
     }
 
-    // 6.
+    // 6. The wait ends the draw and the take-back request.
     drawCode = DrawNone;
     takeBackRequest = 0;
     return tookBack;
 }
 
 void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
-    // 1.
+    // 1. No targets shown and no square entered.
     {
         std::lock_guard lock(displayMutex);
         targetCount = 0;
     }
     takeBackRequest = 0;
-    enteredFrom = NoSquare;
 
     // 2. An ended game says so instead; a promotion is told once, in place of the instructions.
     if (isHuman(sideToMove) && !gameEnded) {
@@ -424,9 +423,10 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     // status line still has to drop its "Stopped".
     followRequests();
 
-    // 6.
-    from = enteredFrom;
-    to = enteredTo;
+    // 6. The entered squares; none when a request ended the wait.
+    const bool entered = entryStage >= 2;
+    from = entered ? enteredFrom.load() : NoSquare;
+    to = entered ? enteredTo.load() : NoSquare;
     setFlag(waitingForHuman, 0);
 }
 
@@ -438,8 +438,8 @@ std::mutex threadMutex; // one start or stop at a time
 std::thread gameThread;
 GameStartSteps startSteps;
 
-void runStep(void (*step)()) {
-    if (step != nullptr) step();
+void runStep(void (*step)(void* context)) {
+    if (step != nullptr) step(startSteps.context);
 }
 
 // Waits in poll steps until the running game thread has ended, then joins it.
@@ -457,7 +457,7 @@ void setGameStartSteps(const GameStartSteps& steps) {
 
 void startGameThread(bool stopRunningGame) {
     std::lock_guard lock(threadMutex);
-    // 1.
+    // 1. The front end shows that it waits.
     runStep(startSteps.beginWait);
 
     // 2. A thread still running is always stopped: two game threads would share one position.
@@ -467,13 +467,13 @@ void startGameThread(bool stopRunningGame) {
     // the new game during its set-up.
     quitRequest = 0;
 
-    // 3.
+    // 3. The front end empties its pictures.
     runStep(startSteps.clearPictures);
 
-    // 4.
+    // 4. No set-up yet, no last move shown.
     setUpFinished = 0;
-    enteredFrom = OffBoardShown;
-    enteredTo = OffBoardShown;
+    shownMoveFrom = OffBoardShown;
+    shownMoveTo = OffBoardShown;
 
     // 5. threadFinished is cleared here as well as by the thread, so that step 6 cannot see
     // the value the previous thread left.
@@ -484,7 +484,7 @@ void startGameThread(bool stopRunningGame) {
     while (!setUpFinished && !threadFinished)
         waitForFlags(PollInterval, [] { return setUpFinished || threadFinished; });
 
-    // 7.
+    // 7. The front end draws the pieces and stops waiting.
     runStep(startSteps.drawPieces);
     runStep(startSteps.endWait);
 }

@@ -6,7 +6,7 @@
 
 #include "board/types.h"
 #include "game/translatable.h"
-#include "search/root.h"
+#include "search/think.h"
 
 namespace trivane {
 
@@ -34,12 +34,14 @@ bool awaitHumanMove(bool gameEnded, HumanMove& move);
 // game not ended the wait also ends once the side to move is the computer's and not stopped.
 void waitForMoveEntry(bool gameEnded, Square& from, Square& to);
 
-// Steps of startGameThread that belong to the user interface (each may be left empty).
+// Steps of startGameThread that belong to the user interface (each may be left empty); each
+// gets the context, the front end's object.
 struct GameStartSteps {
-    void (*beginWait)() = nullptr;     // show the wait cursor
-    void (*clearPictures)() = nullptr; // the empty board and captured-pieces pictures
-    void (*drawPieces)() = nullptr;    // the pieces of the new game into the board picture
-    void (*endWait)() = nullptr;       // restore the cursor
+    void* context = nullptr;
+    void (*beginWait)(void* context) = nullptr;     // show the wait cursor
+    void (*clearPictures)(void* context) = nullptr; // the empty board and captured pieces
+    void (*drawPieces)(void* context) = nullptr;    // the new game's pieces into the board
+    void (*endWait)(void* context) = nullptr;       // restore the cursor
 };
 
 // Installs the user-interface steps of startGameThread.
@@ -56,7 +58,6 @@ void stopGameThread();
 
 // The root search the turn loop calls for a computer move. Tests may put a stand-in here;
 // the program always uses runRootSearch.
-using RootSearchFunction = RootSearchResult (*)(std::int32_t rootBound);
 extern RootSearchFunction rootSearchRoutine;
 
 // The end-of-game and draw texts of the status line.

@@ -81,11 +81,11 @@ void parsePositionText(char* text) {
     for (auto& side : pieceTable)
         for (PieceRecord& piece : side) piece.value = 0;
 
-    // 2.
+    // 2. Letters are read in capitals.
     for (char* c = text; *c != '\0'; ++c)
         if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
 
-    // 3.
+    // 3. The pieces of each side, up to its limit.
     char* cursor = text;
     for (int side = White; side <= Black; ++side) {
         const int limit = side == White ? WhitePositionLimit : BlackPositionLimit;
@@ -115,7 +115,7 @@ char* parsePieceToken(char* cursor, int side, int index) {
         ++cursor;
     }
 
-    // 4.
+    // 4. The mode marker after the square.
     std::uint8_t mode = ModeHorizontal;
     if (*cursor == '|' || *cursor == '_') {
         mode = *cursor == '|' ? ModeSide : ModeFrontal;
@@ -153,7 +153,7 @@ char* parsePieceToken(char* cursor, int side, int index) {
     piece.targets[TargetCapacity - 1] = EndOfList;
     std::memset(piece.statuses, static_cast<std::uint8_t>(StatusShadowed), TargetCapacity);
 
-    // 7.
+    // 7. The piece's letter and value.
     const int value = placedValue(letter);
     if (value == 0) return skipBlanks(cursor);
     piece.letter = letter;
@@ -161,10 +161,10 @@ char* parsePieceToken(char* cursor, int side, int index) {
     setPieceRoutines(piece, letter);
     if (letter == 'Q' || letter == 'R') piece.mode = mode;
 
-    // 8.
+    // 8. Set it on its square.
     makeMove(piece, square, RecordNothing, EndOfList, NotPromoted);
 
-    // 9.
+    // 9. On to the next entry.
     return skipBlanks(cursor);
 }
 
@@ -201,7 +201,7 @@ void fillCapturedPieces(int side) {
 const char* formatPositionText() {
     int length = 0;
     currentPositionText[0] = '\0';
-    // 1.
+    // 1. Each side's pieces.
     for (int side = White; side <= Black; ++side) {
         if (side == Black) appendText(currentPositionText, PositionTextCapacity, length, "\n");
         for (const PieceRecord& piece : pieceTable[side]) {
@@ -211,7 +211,7 @@ const char* formatPositionText() {
             appendText(currentPositionText, PositionTextCapacity, length, " ");
         }
     }
-    // 2.
+    // 2. The side to move when it is Black.
     if (sideToMove == Black) appendText(currentPositionText, PositionTextCapacity, length, " f");
     return currentPositionText;
 }

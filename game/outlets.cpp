@@ -27,7 +27,8 @@ void setOutlets(const Outlets& outlets) {
 }
 
 void showMessage(const char* text) {
-    if (auto f = snapshot().showMessage) f(text);
+    const Outlets o = snapshot();
+    if (o.showMessage) o.showMessage(o.context, text);
 }
 
 void showStatusText(const char* text) {
@@ -40,23 +41,28 @@ void showStatusText(const char* text) {
         statusBuffer[StatusTextCapacity - 1] = '\0';
         std::memcpy(shown, statusBuffer, sizeof shown);
     }
-    if (auto f = snapshot().showStatusText) f(shown);
+    const Outlets o = snapshot();
+    if (o.showStatusText) o.showStatusText(o.context, shown);
 }
 
 void redrawBoardImages() {
-    if (auto f = snapshot().redrawBoardImages) f();
+    const Outlets o = snapshot();
+    if (o.redrawBoardImages) o.redrawBoardImages(o.context);
 }
 
 void showInstructions() {
-    if (auto f = snapshot().showInstructions) f();
+    const Outlets o = snapshot();
+    if (o.showInstructions) o.showInstructions(o.context);
 }
 
 void showErrorBox(const char* text, const char* caption) {
-    if (auto f = snapshot().showErrorBox) f(text, caption);
+    const Outlets o = snapshot();
+    if (o.showErrorBox) o.showErrorBox(o.context, text, caption);
 }
 
 void announceMovePlayed(int from, int to) {
-    if (auto f = snapshot().movePlayed) f(from, to);
+    const Outlets o = snapshot();
+    if (o.movePlayed) o.movePlayed(o.context, from, to);
 }
 
 std::string currentStatusText() {

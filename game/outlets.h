@@ -8,17 +8,19 @@
 
 namespace trivane {
 
+// Each outlet gets the table's context first: the front end's object that shows the game.
 struct Outlets {
-    void (*showMessage)(const char* text) = nullptr;
-    void (*showStatusText)(const char* text) = nullptr;
-    void (*redrawBoardImages)() = nullptr;
+    void* context = nullptr;
+    void (*showMessage)(void* context, const char* text) = nullptr;
+    void (*showStatusText)(void* context, const char* text) = nullptr;
+    void (*redrawBoardImages)(void* context) = nullptr;
     // The instructions (or the demonstration text) in the message area, unless the view is
     // still showing a piece illustration.
-    void (*showInstructions)() = nullptr;
+    void (*showInstructions)(void* context) = nullptr;
     // A message box with a caption, for failures that stop a game from starting.
-    void (*showErrorBox)(const char* text, const char* caption) = nullptr;
+    void (*showErrorBox)(void* context, const char* text, const char* caption) = nullptr;
     // A move the game thread has just played (after makeMove), on the game thread.
-    void (*movePlayed)(int from, int to) = nullptr;
+    void (*movePlayed)(void* context, int from, int to) = nullptr;
 };
 
 // Replaces the outlet table; may be called before any game thread runs.

@@ -76,8 +76,8 @@ void takeBackMove() {
     mover.mode = move.mode;
     makeMove(mover, move.from, RecordNothing, mover.square, NotPromoted);
     // The last-move marks show the take-back: the piece went from `to` back to `from`.
-    enteredFrom = static_cast<std::uint8_t>(move.to);
-    enteredTo = static_cast<std::uint8_t>(move.from);
+    shownMoveFrom = static_cast<std::uint8_t>(move.to);
+    shownMoveTo = static_cast<std::uint8_t>(move.from);
     if (move.promoted) demoteToPawn(mover);
     if (move.captured != nullptr) {
         move.captured->square = OffBoard;

@@ -1,17 +1,16 @@
 #include "game/settings.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "board/position.h"
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "game/outlets.h"
 #include "game/setup.h"
 #include "search/evaluate.h"
@@ -19,93 +18,59 @@
 
 namespace trivane {
 
-char levelSetting[SettingCapacity] = "1 ";
-char playersSetting[SettingCapacity] = "White human      Black Computer";
-char firstMoverSetting[SettingCapacity] = "White";
-char timeLimitSetting[SettingCapacity] = "0";
-char initialPositionSetting[SettingCapacity] = "Knights inside (normal)";
-char specialPawnSetting[SettingCapacity] = "1 (normal, for an approximately balanced game)";
-
-std::mutex settingsMutex;
-
 std::atomic<std::uint8_t> demonstrationGame{0};
 std::atomic<std::uint8_t> puzzleGame{0};
 std::atomic<std::uint8_t> puzzleHumanIsBlack{0};
 
 namespace {
 
-void copySetting(char* setting, const char* text) {
-    std::snprintf(setting, SettingCapacity, "%s", text);
-}
-
-// A decimal number at the start of a settings text ("%d"); `fallback` when there is none. One
-// too large for "%d" is read as its limit, never as what an overflow would make of it.
-long readNumber(const char* text, long fallback) {
-    char bounded[SettingCapacity];
-    copySetting(bounded, text);
-    char* end = nullptr;
-    const long value = std::strtol(bounded, &end, 10);
-    if (end == bounded) return fallback;
-    return std::clamp<long>(value, INT_MIN, INT_MAX);
-}
-
-bool isHumanAt(const char* players, int position) {
-    if (static_cast<int>(std::strlen(players)) <= position) return false;
-    return players[position] == 'h' || players[position] == 'H';
-}
-
-// The side a who-moves-first text names: Black when it starts with "Black", else White.
-int sideNamed(const char* text) {
-    while (*text == ' ') ++text;
-    return std::toupper(static_cast<unsigned char>(text[0])) == 'B' ? Black : White;
-}
+// Held while the record is written or copied: a dialog on the user-interface thread may store
+// new settings while the game thread reads them.
+std::mutex settingsMutex;
+GameSettings currentSettings;
 
 } // namespace
 
-void resetGameSettings() {
+GameSettings gameSettings() {
     std::lock_guard lock(settingsMutex);
-    copySetting(levelSetting, DefaultLevelSetting);
-    copySetting(playersSetting, DefaultPlayersSetting);
-    copySetting(firstMoverSetting, DefaultFirstMoverSetting);
-    copySetting(timeLimitSetting, DefaultTimeLimitSetting);
-    copySetting(initialPositionSetting, DefaultInitialPositionSetting);
-    copySetting(specialPawnSetting, DefaultSpecialPawnSetting);
+    return currentSettings;
+}
+
+void setGameSettings(const GameSettings& settings) {
+    std::lock_guard lock(settingsMutex);
+    currentSettings = settings;
+}
+
+GameSettingsTexts gameSettingsTexts() {
+    return settingsTexts(gameSettings());
+}
+
+void setGameSettingsTexts(const GameSettingsTexts& texts) {
+    std::lock_guard lock(settingsMutex);
+    currentSettings = readSettingsTexts(texts, currentSettings);
+}
+
+void resetGameSettings() {
+    setGameSettings(GameSettings{});
 }
 
 void readGameSettings(bool first) {
-    // A copy taken under the lock: a dialog may store new texts at any moment.
-    char levelText[SettingCapacity], playersText[SettingCapacity], firstMoverText[SettingCapacity];
-    char timeLimitText[SettingCapacity], initialPositionText[SettingCapacity];
-    char specialPawnText[SettingCapacity];
-    {
-        std::lock_guard lock(settingsMutex);
-        copySetting(levelText, levelSetting);
-        copySetting(playersText, playersSetting);
-        copySetting(firstMoverText, firstMoverSetting);
-        copySetting(timeLimitText, timeLimitSetting);
-        copySetting(initialPositionText, initialPositionSetting);
-        copySetting(specialPawnText, specialPawnSetting);
-    }
-    // 1.
-    whiteIsHuman = isHumanAt(playersText, WhitePlayerPosition);
-    blackIsHuman = isHumanAt(playersText, BlackPlayerPosition);
+    // A copy taken under the lock: a dialog may store new settings at any moment.
+    const GameSettings settings = gameSettings();
+    // 1. The players and, at the start, the first mover.
+    whiteIsHuman = settings.white == Player::Human;
+    blackIsHuman = settings.black == Player::Human;
     if (first) {
-        sideToMove = static_cast<std::uint8_t>(sideNamed(firstMoverText));
-        knightsInside = std::strcmp(initialPositionText, BishopsInsideSetting) != 0;
+        sideToMove = static_cast<std::uint8_t>(settings.firstMover == Black ? Black : White);
+        knightsInside = settings.initialPosition == StartPosition::KnightsInside;
     }
-    // The list offers 0, 1, 2, 3 and 9; 9 never limits, as Black has at most 8 pawns.
-    const long limit = readNumber(specialPawnText, 1);
-    if (limit >= 0 && limit <= 9) specialMoveLimit = static_cast<std::uint8_t>(limit);
-    // A negative or unreadable time limit means none.
-    const long seconds = readNumber(timeLimitText, 0);
+    if (settings.specialPawnLimit >= 0 && settings.specialPawnLimit <= 9)
+        specialMoveLimit = static_cast<std::uint8_t>(settings.specialPawnLimit);
     SearchLimits& limits = searchLimits;
-    limits.timeLimitSeconds = seconds > 0 ? static_cast<std::int32_t>(seconds) : 0;
-    long level = readNumber(levelText, 1);
-    if (level < 1) level = 1;
-    if (level > 255) level = 255;
-    limits.playLevel = static_cast<std::uint8_t>(level);
+    limits.timeLimitSeconds = std::max(settings.timeLimitSeconds, 0);
+    limits.playLevel = static_cast<std::uint8_t>(std::clamp(settings.level, 1, 255));
 
-    // 2.
+    // 2. A puzzle: the human plays its side.
     if (puzzleGame) {
         demonstrationGame = 0;
         whiteIsHuman = puzzleHumanIsBlack ? 0 : 1;
@@ -114,13 +79,13 @@ void readGameSettings(bool first) {
         limits.timeLimitSeconds = 0;
     }
 
-    // 3.
+    // 3. The depth limit from the play level.
     int depth = limits.playLevel - 5;
     if (depth < 0) depth = 0;
     if (depth > MaxDepthLimit) depth = MaxDepthLimit;
     limits.depthLimit = static_cast<std::uint8_t>(depth);
 
-    // 4.
+    // 4. A demonstration: two computers at its time limit.
     if (demonstrationGame) {
         whiteIsHuman = 0;
         blackIsHuman = 0;
@@ -133,19 +98,19 @@ void readGameSettings(bool first) {
 TurnStatusParts currentTurnStatusParts() {
     TurnStatusParts parts;
     auto append = [&parts](const char* piece) { parts.pieces[parts.count++] = piece; };
-    // 1.
+    // 1. Check.
     if (checkingSquare < SquareCount) append(CheckStatusPiece);
-    // 2.
+    // 2. The side to move.
     const int side = sideToMove;
     append(side == White ? WhiteStatusPiece : BlackStatusPiece);
-    // 3.
+    // 3. Human or computer.
     const bool human = side == White ? whiteIsHuman != 0 : blackIsHuman != 0;
     append(human ? HumanStatusPiece : ComputerStatusPiece);
-    // 4.
+    // 4. The word for the move.
     append(MoveStatusPiece);
-    // 5.
+    // 5. Stopped.
     if (stopRequest) append(StoppedStatusPiece);
-    // 6. The noise the last search left in the evaluation is no part of the position's score.
+    // 6. The score, without the noise the last search left in the evaluation.
     char score[64];
     std::snprintf(score, sizeof score, ScoreValueFormat,
                   static_cast<double>(static_cast<float>(EvaluateWithoutNoise()) * 0.005f));
@@ -202,7 +167,7 @@ void formatTurnStatus(char* text) {
 void updateTurnStatus() {
     char text[TurnStatusCapacity];
     formatTurnStatus(text);
-    // 7.
+    // 7. Show the line.
     showStatusText(text);
 }
 

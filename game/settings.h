@@ -1,46 +1,17 @@
-// The game settings: the texts the option dialogs edit, the values the game thread reads from
-// them before every half-move, the game modes that override them, and the turn status line.
+// The game settings: the record the front ends set, the values the game thread reads from it
+// before every half-move, the game modes that override them, and the turn status line.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
+#include "game/gamesettings.h"
 #include "game/translatable.h"
 
 namespace trivane {
 
-// Settings texts keep at most 127 characters.
-inline constexpr int SettingCapacity = 128;
-
-extern char levelSetting[SettingCapacity];      // "1 ": a number, below 1 counts as 1
-extern char playersSetting[SettingCapacity];    // player words at positions 6 and 23
-extern char firstMoverSetting[SettingCapacity]; // "White" or "Black"
-extern char timeLimitSetting[SettingCapacity];  // whole seconds, 0 = no limit
-extern char
-    initialPositionSetting[SettingCapacity];     // "Knights inside (normal)" or "Bishops inside"
-extern char specialPawnSetting[SettingCapacity]; // starts with the special-move limit
-
-// The defaults of the texts above.
-inline constexpr const char* DefaultLevelSetting = "1 ";
-inline constexpr const char* DefaultPlayersSetting = "White human      Black Computer";
-inline constexpr const char* DefaultFirstMoverSetting = "White";
-inline constexpr const char* DefaultTimeLimitSetting = "0";
-inline constexpr const char* DefaultInitialPositionSetting = "Knights inside (normal)";
-inline constexpr const char* BishopsInsideSetting = "Bishops inside";
-inline constexpr const char* DefaultSpecialPawnSetting =
-    "1 (normal, for an approximately balanced game)";
-
-// Where the player words stand in a players text.
-inline constexpr int WhitePlayerPosition = 6;
-inline constexpr int BlackPlayerPosition = 23;
-
-// Held while the settings texts are written or copied: a dialog on the user-interface thread
-// may write them while the game thread reads them.
-extern std::mutex settingsMutex;
-
-// Puts the default into every settings text.
+// Makes the defaults (GameSettings{}) the settings.
 void resetGameSettings();
 
 // Game modes set by the commands; they override the settings. The user-interface thread
@@ -58,7 +29,7 @@ inline constexpr int MaxDepthLimit = 7;
 
 // Turns the settings into the engine's values (the players, the special-move limit and the
 // search's limits in searchLimits): at game start (first) also the side that moves first and
-// the initial position. Reads a copy of the texts taken under settingsMutex.
+// the initial position. Reads a copy of the record taken under the settings lock.
 void readGameSettings(bool first);
 
 // The turn status line texts.

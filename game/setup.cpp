@@ -48,7 +48,7 @@ int allocateEngineTables() {
     // 6. Marked as allocated only when everything is there, so that a later game tries again
     // rather than search without a position table.
     if (!outOfMemory && !positionTableAllocation()) outOfMemory = true;
-    // 7.
+    // 7. No memory for the position table: the game cannot start.
     if (outOfMemory) {
         showErrorBox(OutOfMemoryText, OutOfMemoryCaption);
         return 1;
@@ -58,7 +58,7 @@ int allocateEngineTables() {
 }
 
 int setUpGame() {
-    // 1.
+    // 1. The game's noise seed.
     noiseSeed = gameNoiseSeed;
     // The last root move's noise stays in the score until a search takes up a root move; a
     // new game starts without it, so that its first search does not depend on the last game.
@@ -78,7 +78,7 @@ int setUpGame() {
     buildReachTables();
     resetSquareTable();
 
-    // 5.
+    // 5. Empty totals, root results, recent moves and squares.
     for (SideTotals& totals : sideTotals) totals = SideTotals{};
     ResetRootResults();
     for (GameLineEntry& recent : recentMoves) recent.moverIndex = NoOccupant;
@@ -91,7 +91,7 @@ int setUpGame() {
     gamePhase = 0;
     pawnProtectionBonus = 48;
 
-    // 7.
+    // 7. The pending position, or the start position.
     char text[PendingPositionCapacity];
     if (pendingPositionText[0] != '\0')
         std::memcpy(text, pendingPositionText, sizeof text);
@@ -102,16 +102,16 @@ int setUpGame() {
     parsePositionText(text);
     pendingPositionText[0] = '\0';
 
-    // 8.
+    // 8. The kings.
     findKings();
 
     // 9. searchBuffer is a fixed table; 10.
     specialMovesMade = 0;
 
-    // 11.
+    // 11. The derived state.
     refreshDerivedState();
 
-    // 12.
+    // 12. An empty history that starts with the side to move.
     historyCount = 0;
     historyFirstSide = sideToMove;
     // The position before the first move, for the game's record; a game opened from a record
@@ -127,7 +127,7 @@ int setUpGame() {
     restartDemonstrationPacing();
     refreshDisplaySnapshot();
 
-    // 14.
+    // 14. The set-up is done.
     setFlag(setUpFinished, 1);
     return 0;
 }

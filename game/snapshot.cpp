@@ -44,9 +44,10 @@ std::uint8_t targetCount;
 
 namespace {
 
-// The pieces as the view is shown them, copied with the legal targets under displayMutex: the
-// search changes letters and modes while it tries moves.
-ShownPiece shownPieces[SideCount][PiecesPerSide];
+// The pieces as the view is shown them (letters, modes, shown squares and legal targets),
+// copied under displayMutex: the search changes the live records while it tries moves, so a
+// click reads only this copy.
+LegalTargetTables shownTables;
 
 struct CapturedEntry {
     std::uint8_t code;
@@ -147,9 +148,9 @@ void buildLegalTargets() {
 
     std::lock_guard lock(displayMutex);
     pinningSquares = pins;
+    shownTables = tables;
     for (int side = 0; side < SideCount; ++side) {
         for (int index = 0; index < PiecesPerSide; ++index) {
-            shownPieces[side][index] = tables.pieces[side][index];
             if (!tables.pieces[side][index].inUse) break;
             PieceRecord& piece = pieceTable[side][index];
             piece.shownSquare = tables.shown[side][index];
@@ -210,16 +211,15 @@ int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsI
     if (square < 0 || square >= SquareCount) return TargetsNoPiece;
     int side = -1, index = 0;
     for (int s = 0; s < SideCount && side < 0; ++s) {
-        for (int i = 0; i < PiecesPerSide && shownPieces[s][i].inUse; ++i) {
-            if (pieceTable[s][i].shownSquare == square) {
+        for (int i = 0; i < PiecesPerSide && shownTables.pieces[s][i].inUse; ++i) {
+            if (shownTables.shown[s][i] == square) {
                 side = s, index = i;
                 break;
             }
         }
     }
     if (side < 0) return TargetsNoPiece;
-    const PieceRecord* piece = &pieceTable[side][index];
-    const ShownPiece* shownPiece = &shownPieces[side][index];
+    const ShownPiece* shownPiece = &shownTables.pieces[side][index];
 
     const char letter = displayLetterOf(shownPiece->letter, shownPiece->mode, side);
     const char resultLetter =
@@ -231,7 +231,7 @@ int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsI
     }
 
     if (!accumulate) targetCount = 0;
-    const std::uint8_t* list = piece->legalTargets;
+    const std::uint8_t* list = shownTables.lists[side][index];
     if (list[0] == LegalBlocked) return TargetsBlocked;
 
     int k = 0;

@@ -13,6 +13,6 @@ namespace trivane {
 
 // The translation contexts of the marked texts.
 inline constexpr const char* GameTextContext = "Game"; // game/: status line, messages, errors
-inline constexpr const char* HelpTextContext = "Help"; // dialogs/: help topics, captions
+inline constexpr const char* HelpTextContext = "Help"; // help/: help topics, captions
 
 } // namespace trivane

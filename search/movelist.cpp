@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "board/legality.h"
+#include "board/log.h"
 #include "board/makemove.h"
-#include "dialogs/debuglog.h"
 #include "search/evaluate.h"
 #include "search/exchange.h"
 #include "search/limits.h"

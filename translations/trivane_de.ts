@@ -343,7 +343,7 @@ Puzzle</source>
 <context>
     <name>CTrivaneApp</name>
     <message>
-        <location filename="../app/trivaneapp.cpp" line="+79"/>
+        <location filename="../app/trivaneapp.cpp" line="+81"/>
         <source>Orbalon, chess on a cube of four 4 x 4 boards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -587,13 +587,18 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/outofmemory.cpp" line="+30"/>
+        <location filename="../app/outofmemory.cpp" line="+35"/>
         <source>Memory allocation of %d bytes failed in Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+82"/>
         <source>Orbalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/viewrecords.cpp" line="+20"/>
+        <source>Game records (*.txt);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -781,7 +786,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/gamethread.h" line="+63"/>
+        <location filename="../game/gamethread.h" line="+64"/>
         <source>Checkmate, Black wins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -846,12 +851,12 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/playmove.cpp" line="+63"/>
+        <location filename="../game/playmove.cpp" line="+72"/>
         <source>Cannot take any more moves back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+68"/>
+        <location filename="../game/settings.h" line="+39"/>
         <source>Check, </source>
         <translation type="unfinished"></translation>
     </message>
@@ -959,7 +964,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/gameslots.cpp" line="+66"/>
+        <location filename="../app/gameslots.cpp" line="+59"/>
         <source>The game was not saved: %1 holds games that could not be read, and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1016,7 +1021,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
 <context>
     <name>Help</name>
     <message>
-        <location filename="../dialogs/illustrationtable.cpp" line="+87"/>
+        <location filename="../help/illustrationtable.cpp" line="+87"/>
         <source>King Example</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1096,7 +1101,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../dialogs/illustrationtexts.cpp" line="+8"/>
+        <location filename="../help/illustrationtexts.cpp" line="+8"/>
         <source>Program Operation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1497,17 +1502,17 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+217"/>
+        <location filename="../app/settingsstore.cpp" line="+145"/>
         <source>the play level is a number from 1 to 11</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>the players are one of the four choices of the options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>White or Black moves first</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1517,17 +1522,17 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>the special pawn movement limit is 0, 1, 2, 3 or 9</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>the initial position is Knights inside or Bishops inside</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>%1; the default options are used</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1550,7 +1555,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1=%2: %3; %4 is used instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,7 +1580,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The options were not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1647,7 +1652,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
 <context>
     <name>trivane::CMainFrame</name>
     <message>
-        <location filename="../app/mainframe.cpp" line="+133"/>
+        <location filename="../app/mainframe.cpp" line="+134"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1677,7 +1682,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+203"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1697,7 +1702,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+58"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1717,15 +1722,15 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Trivane Version 2.1</source>
+        <location line="+6"/>
+        <source>Trivane Version %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>trivane::CMoveListPanel</name>
     <message>
-        <location filename="../app/movelist.cpp" line="+26"/>
+        <location filename="../app/movelist.cpp" line="+27"/>
         <source>Played by the computer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1775,7 +1780,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+206"/>
         <source>Take back to here</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1854,7 +1859,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
     </message>
     <message>
         <location line="+90"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1867,7 +1872,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
 <context>
     <name>trivane::CTrivaneView</name>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+283"/>
+        <location filename="../app/trivaneview.cpp" line="+288"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1882,8 +1887,8 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-334"/>
-        <location line="+414"/>
+        <location line="-343"/>
+        <location line="+423"/>
         <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1938,12 +1943,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/viewrecords.cpp" line="+25"/>
-        <source>Game records (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+58"/>
+        <location filename="../app/viewrecords.cpp" line="+49"/>
         <source>The game record could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -178,10 +178,10 @@ private slots:
         QTRY_COMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerMoveNow}));
         QCOMPARE(command(ComputerDoMove)->statusTip(),
                  QStringLiteral("The computer is thinking about its move already."));
-        GameSettingsTexts settings = gameSettings();
+        GameSettingsTexts settings = gameSettingsTexts();
         settings.level = "1 ";
         settings.players = HumanAgainstComputer;
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         trigger(NewGame);
         QVERIFY(waitForHumanTurn());
     }
@@ -252,9 +252,9 @@ private slots:
         QTRY_COMPARE(mainFrame()->statusText(),
                      QStringLiteral("Computer thinking about move to make"));
         // Seen: the search may end now, and the reply comes at level 1.
-        GameSettingsTexts settings = gameSettings();
+        GameSettingsTexts settings = gameSettingsTexts();
         settings.level = "1";
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         trigger(CommandId::ComputerMoveNow);
         QVERIFY(waitForPosition(
             [&](const std::string& now) { return whiteLine(now) != whiteLine(start); }));
@@ -265,10 +265,10 @@ private slots:
     // never played and the new game stands at its start.
     void newGameDuringALevel11SearchStartsPromptly() {
         startLongComputerSearch();
-        GameSettingsTexts settings = gameSettings();
+        GameSettingsTexts settings = gameSettingsTexts();
         settings.level = "1";
         settings.players = HumanAgainstComputer;
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         QElapsedTimer clock;
         clock.start();
         trigger(CommandId::NewGame);

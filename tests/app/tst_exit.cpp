@@ -101,14 +101,14 @@ private slots:
         // A SIGHUP ignored by whatever started the tests (nohup) would stay ignored in the
         // program.
         ::signal(SIGHUP, SIG_DFL);
-        const GameSettingsTexts settings = gameSettings();
+        const GameSettingsTexts settings = gameSettingsTexts();
         GameSettingsTexts bishops = settings;
         bishops.initialPosition = "Bishops inside";
-        setGameSettings(bishops);
+        setGameSettingsTexts(bishops);
         startGame("");
         bishopsInside = positionText();
         QVERIFY(saveSettings(programDirectory.filePath(SettingsFileName)) == std::nullopt);
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         QVERIFY(bishopsInside != initialSlots(SlotFileKind::Game)[ExitSlot].position);
     }
 

@@ -300,13 +300,13 @@ private slots:
     // OK in an options dialog stores the settings and writes them to trivane.ini; a file that
     // cannot be written says so, and one that could not be read is simply replaced.
     void optionsAreWrittenToTheSettingsFile() {
-        const GameSettingsTexts before = gameSettings();
+        const GameSettingsTexts before = gameSettingsTexts();
         answerDialog<CGameOptionsDialog>([](CGameOptionsDialog& dialog) {
             clickLine(list(dialog, "levelList"), 4);
             clickOk(dialog);
         });
         trigger(CommandId::SetGameOptions);
-        QCOMPARE(gameSettings().level, std::string("5 "));
+        QCOMPARE(gameSettingsTexts().level, std::string("5 "));
         QCOMPARE(readSettingsFile(dataFile(SettingsFileName)).level, std::string("5 "));
 
         answerDialog<CAdvancedOptionsDialog>([](CAdvancedOptionsDialog& dialog) {
@@ -339,7 +339,7 @@ private slots:
         QStringList problems;
         QCOMPARE(readSettingsFile(dataFile(SettingsFileName), &problems).level, std::string("3 "));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        setGameSettings(before);
+        setGameSettingsTexts(before);
     }
 };
 

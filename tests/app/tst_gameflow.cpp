@@ -121,9 +121,9 @@ private slots:
     void theComputerMovesOnceItIsGivenTheSideToMove() {
         startGame("");
         const std::string before = positionText();
-        GameSettingsTexts settings = gameSettings();
+        GameSettingsTexts settings = gameSettingsTexts();
         settings.players = ComputerAgainstHuman;
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         QVERIFY(waitForWaitingSide(Black));
         QVERIFY(positionText() != before);
         QTRY_VERIFY_WITH_TIMEOUT(

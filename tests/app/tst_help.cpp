@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "dialogs/helpwindow.h"
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "display/sprites.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"

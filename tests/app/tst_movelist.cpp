@@ -249,9 +249,10 @@ private slots:
             std::lock_guard lock(displayMutex);
             afterFirst = shownMoves[0].pictureBoard;
         }
-        GameSettingsTexts settings = gameSettings();
-        settings.level = "11";
-        settings.players = HumanAgainstComputer;
+        GameSettings settings = gameSettings();
+        settings.level = 11;
+        settings.white = Player::Human;
+        settings.black = Player::Computer;
         setGameSettings(settings);
         typeMove("2c2-2c3");
         QVERIFY(QTest::qWaitFor([] { return searchProgress().thinking; }, PatienceMs));
@@ -288,7 +289,7 @@ private slots:
         QCOMPARE(view()->reviewedMove(), -1);
         QVERIFY(searchProgress().thinking);
 
-        settings.level = "1";
+        settings.level = 1;
         setGameSettings(settings);
         trigger(CommandId::ComputerMoveNow);
         QVERIFY(waitForListedMoves(4));

@@ -9,8 +9,8 @@
 #include "app/gameslots.h"
 #include "app/slotdialogs.h"
 #include "dialogs/helpwindow.h"
-#include "dialogs/illustration.h"
-#include "dialogs/illustrationtable.h"
+#include "help/illustration.h"
+#include "help/illustrationtable.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
 

@@ -40,7 +40,7 @@
 #include "app/trivaneapp.h"
 #include "app/trivanedoc.h"
 #include "app/viewlayout.h"
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
 
@@ -356,9 +356,9 @@ private slots:
         QVERIFY(mainFrame()->statusText().startsWith("Black's (computer's) move"));
 
         mainFrame()->resize(InitialWindowPlacement.size());
-        GameSettingsTexts settings = gameSettings();
+        GameSettingsTexts settings = gameSettingsTexts();
         settings.level = "1 ";
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         mainFrame()->action(CommandId::ComputerMoveNow)->trigger();
         QVERIFY(waitForHumanTurn());
     }

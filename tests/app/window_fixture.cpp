@@ -92,10 +92,10 @@ CTrivaneView* view() {
 }
 
 void startGame(const std::string& position, int level, const char* players) {
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.level = std::to_string(level);
     settings.players = players;
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
     if (!position.empty()) QVERIFY(!setPendingPosition(position, White).has_value());
     mainFrame()->action(CommandId::NewGame)->trigger();
     if (std::string(players) == HumanAgainstComputer) QVERIFY(waitForHumanTurn());

@@ -20,6 +20,7 @@ protected:
         ASSERT_TRUE(directory_.isValid());
         setDataDirectory(directory_.path());
         setDebugLogDirectory(directory_.path().toStdString() + "/");
+        installDebugLog();
         resetSlotTables();
         // No game has been set up yet in this test.
         std::lock_guard lock(displayMutex);

@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
                                puzzles[(slot + version) % SlotCount].position};
         // The time limit carries the version, also past the spin control's range (the test
         // reads the text as it is); the level follows from it.
-        GameSettingsTexts settings = gameSettings();
+        GameSettingsTexts settings = gameSettingsTexts();
         settings.timeLimit = std::to_string(version);
         settings.level = levelEntries[version % levelEntries.size()];
-        setGameSettings(settings);
+        setGameSettingsTexts(settings);
         if (writeGameFile() || saveSettings(directory + "/" + SettingsFileName))
             return ExitWriteFailed;
         std::printf("saved %ld\n", version);

@@ -11,10 +11,10 @@ using SavedGames = DataDirectoryTest;
 
 // Changes the first-mover and players settings through the front end.
 void setFirstMoverAndPlayers(const char* firstMover, const char* players) {
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.firstMover = firstMover;
     settings.players = players;
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
 }
 
 constexpr const char* BothHuman = "White human      Black human";

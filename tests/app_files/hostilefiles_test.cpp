@@ -199,7 +199,7 @@ TEST_F(HostileFiles, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
         if (!makeOdd(ini, odd)) continue;
         const Status before = statusOf(ini);
         resetGameSettings();
-        const GameSettingsTexts defaults = gameSettings();
+        const GameSettingsTexts defaults = gameSettingsTexts();
         QStringList problems;
         {
             const FifoHangGuard guard(odd.isFifo ? fifoOf(ini, odd) : std::string());
@@ -209,7 +209,7 @@ TEST_F(HostileFiles, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
         EXPECT_EQ(problems.join('|'), ini + " " + odd.said + "; the default options are used");
         GameSettingsTexts changed = defaults;
         changed.level = "7 ";
-        setGameSettings(changed);
+        setGameSettingsTexts(changed);
         EXPECT_EQ(saveSettings(ini).value_or("saved"),
                   "The options were not saved: " + ini + " " + odd.said);
         EXPECT_EQ(statusOf(ini), before);
@@ -225,10 +225,10 @@ TEST_F(HostileFiles, ASettingsSaveWritesThroughASymlinkAndKeepsTheKeysItDoesNotK
     writeFile("config/mine.ini", "[window]\nkept=by hand\n\n[options]\nlevel=3 \n");
     ASSERT_TRUE(QFile::link("config/mine.ini", path(SettingsFileName)));
     resetGameSettings();
-    GameSettingsTexts changed = gameSettings();
+    GameSettingsTexts changed = gameSettingsTexts();
     changed.level = "9 ";
     changed.players = playersEntries[2];
-    setGameSettings(changed);
+    setGameSettingsTexts(changed);
     ASSERT_FALSE(saveSettings(path(SettingsFileName)));
     resetGameSettings();
 
@@ -243,14 +243,14 @@ TEST_F(HostileFiles, AFullDiskLeavesTheSettingsAsTheyWereAndSaysWhy) {
     resetGameSettings();
     ASSERT_FALSE(saveSettings(path(SettingsFileName)));
     const std::string before = fileText(SettingsFileName);
-    GameSettingsTexts changed = gameSettings();
+    GameSettingsTexts changed = gameSettingsTexts();
     changed.level = "7 ";
     changed.timeLimit = "1234";
 
     // The file size limit also stops the scratch copy the settings are prepared in.
     const ChildResult child = runInChild([&] {
         limitFileSize(16);
-        setGameSettings(changed);
+        setGameSettingsTexts(changed);
         const auto failure = saveSettings(path(SettingsFileName));
         return failure ? failure->toStdString() : std::string("saved");
     });
@@ -264,7 +264,7 @@ TEST_F(HostileFiles, AFullDiskLeavesTheSettingsAsTheyWereAndSaysWhy) {
     ASSERT_FALSE(saveSettings(ini));
     const std::string onDisk = bytesOf(ini);
     disk.fill();
-    setGameSettings(changed);
+    setGameSettingsTexts(changed);
     EXPECT_EQ(saveSettings(ini).value_or("saved"),
               "The options were not saved: the disk is full (" + ini + " kept as it was)");
     EXPECT_EQ(bytesOf(ini), onDisk);

@@ -100,7 +100,7 @@ private slots:
     }
 
     void advancedOptionsShowTheDefaultsInTheirOrderAndOkKeepsThem() {
-        const GameSettingsTexts before = gameSettings();
+        const GameSettingsTexts before = gameSettingsTexts();
         CAdvancedOptionsDialog dialog;
         showAndWait(dialog);
         QCOMPARE(texts(list(dialog, "specialPawnList")), entries(specialPawnEntries));
@@ -109,7 +109,7 @@ private slots:
                  "1 (normal, for an approximately balanced game)");
         QCOMPARE(selected(list(dialog, "initialPositionList")), "Knights inside (normal)");
         clickButton(dialog, QDialogButtonBox::Ok);
-        QVERIFY(same(gameSettings(), before));
+        QVERIFY(same(gameSettingsTexts(), before));
     }
 
     void pickingThreeStoresThreeAndReadsAsTheLimitThree() {
@@ -118,8 +118,8 @@ private slots:
         clickEntry(list(dialog, "specialPawnList"), 1);
         clickEntry(list(dialog, "initialPositionList"), 1);
         clickButton(dialog, QDialogButtonBox::Ok);
-        QCOMPARE(QString::fromStdString(gameSettings().specialPawn), "3");
-        QCOMPARE(QString::fromStdString(gameSettings().initialPosition), "Bishops inside");
+        QCOMPARE(QString::fromStdString(gameSettingsTexts().specialPawn), "3");
+        QCOMPARE(QString::fromStdString(gameSettingsTexts().initialPosition), "Bishops inside");
         readGameSettings(true);
         QCOMPARE(int(specialMoveLimit), 3);
         QCOMPARE(int(knightsInside), 0);
@@ -139,14 +139,16 @@ private slots:
             {"1", 0, "WHITE HUMAN      BLACK H", 2, "B", 1},
             {"12 ", -1, "nobody", -1, "Red", -1},
         };
+        // Stored settings are always entries; the lists select any text the same way.
+        CGameOptionsDialog dialog;
         for (const auto& c : cases) {
-            setGameSettings({c.level, c.players, c.firstMover, "0", DefaultInitialPositionSetting,
-                             DefaultSpecialPawnSetting});
-            CGameOptionsDialog dialog;
             const auto rowOf = [&](const char* name) {
                 const auto items = list(dialog, name)->selectedItems();
                 return items.isEmpty() ? -1 : list(dialog, name)->row(items.front());
             };
+            selectEntryByPrefix(*list(dialog, "levelList"), QString::fromUtf8(c.level));
+            selectEntryByPrefix(*list(dialog, "playersList"), QString::fromUtf8(c.players));
+            selectEntryByPrefix(*list(dialog, "firstMoverList"), QString::fromUtf8(c.firstMover));
             QCOMPARE(rowOf("levelList"), c.levelRow);
             QCOMPARE(rowOf("playersList"), c.playersRow);
             QCOMPARE(rowOf("firstMoverList"), c.firstMoverRow);
@@ -170,7 +172,7 @@ private slots:
         QTest::keyClick(spin, Qt::Key_Up);
         clickButton(dialog, QDialogButtonBox::Ok);
 
-        const GameSettingsTexts now = gameSettings();
+        const GameSettingsTexts now = gameSettingsTexts();
         QCOMPARE(QString::fromStdString(now.level), "11 ");
         QCOMPARE(QString::fromStdString(now.players), "White Computer   Black human");
         QCOMPARE(QString::fromStdString(now.firstMover), "Black");
@@ -179,8 +181,8 @@ private slots:
     }
 
     void timeLimitStaysWithinItsRange() {
-        setGameSettings({"1 ", DefaultPlayersSetting, "White", "3600",
-                         DefaultInitialPositionSetting, DefaultSpecialPawnSetting});
+        setGameSettingsTexts({"1 ", DefaultPlayersSetting, "White", "3600",
+                              DefaultInitialPositionSetting, DefaultSpecialPawnSetting});
         CGameOptionsDialog dialog;
         showAndWait(dialog);
         auto* spin = dialog.findChild<QSpinBox*>("timeLimitSpin");
@@ -192,13 +194,13 @@ private slots:
         QTest::keyClick(spin, Qt::Key_Home);
         QTest::keyClick(spin, Qt::Key_Down);
         clickButton(dialog, QDialogButtonBox::Ok);
-        QVERIFY(std::stoi(gameSettings().timeLimit) >= TimeLimitMinimum);
-        QVERIFY(std::stoi(gameSettings().timeLimit) <= TimeLimitMaximum);
+        QVERIFY(std::stoi(gameSettingsTexts().timeLimit) >= TimeLimitMinimum);
+        QVERIFY(std::stoi(gameSettingsTexts().timeLimit) <= TimeLimitMaximum);
     }
 
     void cancelEscapeAndCloseChangeNothing() {
         for (Dismiss how : {Dismiss::Cancel, Dismiss::Escape, Dismiss::Close}) {
-            const GameSettingsTexts before = gameSettings();
+            const GameSettingsTexts before = gameSettingsTexts();
             {
                 CGameOptionsDialog dialog;
                 showAndWait(dialog);
@@ -219,14 +221,14 @@ private slots:
                 dismiss(dialog, how);
                 QCOMPARE(dialog.result(), int(QDialog::Rejected));
             }
-            QVERIFY(same(gameSettings(), before));
+            QVERIFY(same(gameSettingsTexts(), before));
         }
     }
 
     void listLeftWithoutASelectionKeepsItsSetting() {
-        setGameSettings(
+        setGameSettingsTexts(
             {"7 ", "White Computer   Black Computer", "Black", "9", BishopsInsideSetting, "3"});
-        const GameSettingsTexts before = gameSettings();
+        const GameSettingsTexts before = gameSettingsTexts();
         {
             CGameOptionsDialog dialog;
             showAndWait(dialog);
@@ -245,7 +247,7 @@ private slots:
             clickEntry(list(dialog, "initialPositionList"), 1, Qt::ControlModifier);
             clickButton(dialog, QDialogButtonBox::Ok);
         }
-        QVERIFY(same(gameSettings(), before));
+        QVERIFY(same(gameSettingsTexts(), before));
     }
 };
 

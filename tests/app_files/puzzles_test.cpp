@@ -31,11 +31,11 @@ Count countPieces(int side) {
 }
 
 void setSettings(const char* level, const char* timeLimit, const char* firstMover) {
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.level = level;
     settings.timeLimit = timeLimit;
     settings.firstMover = firstMover;
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
 }
 
 TEST_F(Puzzles, MateInOneStartsWithItsPiecesAndThreeBlackPawnsCaptured) {

@@ -32,7 +32,7 @@ protected:
 
     static GameSettingsTexts defaults() {
         resetGameSettings();
-        return gameSettings();
+        return gameSettingsTexts();
     }
 
 private:
@@ -48,7 +48,7 @@ bool operator==(const GameSettingsTexts& a, const GameSettingsTexts& b) {
 TEST_F(SettingsFile, EverySettingSurvivesARestart) {
     const GameSettingsTexts chosen = {"10 ",  playersEntries[1],    firstMoverEntries[1],
                                       "3600", BishopsInsideSetting, specialPawnEntries[0]};
-    setGameSettings(chosen);
+    setGameSettingsTexts(chosen);
     ASSERT_FALSE(saveSettings(iniPath()));
     resetGameSettings();
 
@@ -57,11 +57,11 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart) {
     EXPECT_EQ(fresh.value("options/level").toString(), "10 ");
     EXPECT_EQ(fresh.value("options/specialPawn").toString(), specialPawnEntries[0]);
     loadSettings(iniPath());
-    EXPECT_TRUE(gameSettings() == chosen);
+    EXPECT_TRUE(gameSettingsTexts() == chosen);
 
     // Texts with commas and trailing blanks come back exactly.
-    setGameSettings({"1 ", playersEntries[0], "White", "0", DefaultInitialPositionSetting,
-                     DefaultSpecialPawnSetting});
+    setGameSettingsTexts({"1 ", playersEntries[0], "White", "0", DefaultInitialPositionSetting,
+                          DefaultSpecialPawnSetting});
     ASSERT_FALSE(saveSettings(iniPath()));
     EXPECT_TRUE(readSettingsFile(iniPath()) == defaults());
 }
@@ -213,7 +213,7 @@ TEST_F(SettingsFile, FileThatCouldNotBeReadIsReplacedByTheNextSave) {
         << told.toStdString();
     GameSettingsTexts chosen = defaults();
     chosen.level = "4 ";
-    setGameSettings(chosen);
+    setGameSettingsTexts(chosen);
     EXPECT_EQ(saveSettings(iniPath()), std::nullopt);
     QStringList problems;
     EXPECT_TRUE(readSettingsFile(iniPath(), &problems) == chosen);
@@ -237,7 +237,7 @@ TEST_F(SettingsFile, FormerSpellingOfASpecialPawnEntryGivesTheSameEntry) {
         SCOPED_TRACE(c.stored);
         writeIni(QByteArray("[options]\nspecialPawn=") + c.stored + "\n");
         loadSettings(iniPath());
-        EXPECT_EQ(gameSettings().specialPawn, c.entry);
+        EXPECT_EQ(gameSettingsTexts().specialPawn, c.entry);
         specialMoveLimit = 200; // not a value any entry gives
         readGameSettings(false);
         EXPECT_EQ(specialMoveLimit, c.limit);

@@ -141,7 +141,6 @@ TEST(Geometry, SquareSetOperations) {
     EXPECT_EQ(a.count(), 2);
     a.remove(40);
     EXPECT_FALSE(intersects(a, b));
-    EXPECT_EQ(countWord(0xF0F0u), 8);
     EXPECT_FALSE(onBoard(static_cast<std::int8_t>(200)));
     EXPECT_TRUE(onBoard(3));
     EXPECT_FALSE(onBoard(4));

@@ -34,8 +34,8 @@ protected:
         messages.clear();
         redraws = 0;
         Outlets outlets;
-        outlets.showMessage = [](const char* text) { messages.emplace_back(text); };
-        outlets.redrawBoardImages = [] { ++redraws; };
+        outlets.showMessage = [](void*, const char* text) { messages.emplace_back(text); };
+        outlets.redrawBoardImages = [](void*) { ++redraws; };
         setOutlets(outlets);
     }
     void TearDown() override {
@@ -95,8 +95,8 @@ TEST_P(TakeBack, RestoresThePositionExactly) {
     }
     EXPECT_EQ(historyCount, 0);
     EXPECT_EQ(describeDifferences(start, savePosition()), "");
-    EXPECT_EQ(enteredFrom, squareOf(c.moves.front().second));
-    EXPECT_EQ(enteredTo, squareOf(c.moves.front().first));
+    EXPECT_EQ(shownMoveFrom, squareOf(c.moves.front().second));
+    EXPECT_EQ(shownMoveTo, squareOf(c.moves.front().first));
     EXPECT_EQ(recentMoves[RecentMoveCount - 1].moverIndex, NoOccupant);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "board/log.h"
 #include "dialogs/debuglog.h"
 #include "support/debuglog_fixture.h"
 
@@ -35,6 +36,21 @@ TEST_F(DebugLog, UnopenableLogWritesNothingAndGoesOn) {
     setDebugLogDirectory(log.directory().string() + "/");
     debugPrintf("%s", "kept");
     EXPECT_EQ(log.text(), "kept");
+}
+
+TEST_F(DebugLog, DropsLinesWithoutAHookAndTakesANewOne) {
+    setLogHook(nullptr, nullptr);
+    debugPrintf("%s", "dropped");
+    EXPECT_EQ(log.text(), "");
+    std::string seen;
+    setLogHook([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
+               &seen);
+    debugPrintf("%s %d", "to the hook", 3);
+    EXPECT_EQ(seen, "to the hook 3");
+    EXPECT_EQ(log.text(), "");
+    installDebugLog();
+    debugPrintf("%s", "to the file");
+    EXPECT_EQ(log.text(), "to the file");
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/geometry.h"
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "display/dib.h"
 
 namespace trivane::illustrationtest {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "display/display_fixture.h"
 #include "illustration_fixture.h"
 

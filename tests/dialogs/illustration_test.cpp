@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "dialogs/illustration.h"
-#include "dialogs/illustrationtable.h"
+#include "help/illustration.h"
+#include "help/illustrationtable.h"
 #include "display/boardpicture.h"
 #include "display/sprites.h"
 #include "illustration_fixture.h"

@@ -2,6 +2,7 @@
 // search progress as a status bar reads it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -17,19 +18,21 @@ using namespace trivane::testing;
 
 class FrontEnd : public EngineStateTest {};
 
-TEST_F(FrontEnd, SettingsGoInAndComeBackCutToTheirCapacity) {
-    GameSettingsTexts settings = gameSettings();
+TEST_F(FrontEnd, SettingsGoInAsTextsAndComeBackAsTheirEntries) {
+    GameSettingsTexts settings = gameSettingsTexts();
     EXPECT_EQ(settings.level, DefaultLevelSetting);
     EXPECT_EQ(settings.players, DefaultPlayersSetting);
     settings.level = "11";
     settings.players = "White Computer   Black human";
     settings.timeLimit = std::string(200, '7');
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
 
-    const GameSettingsTexts stored = gameSettings();
-    EXPECT_EQ(stored.level, "11");
+    const GameSettingsTexts stored = gameSettingsTexts();
+    EXPECT_EQ(stored.level, "11 ");
     EXPECT_EQ(stored.players, settings.players);
-    EXPECT_EQ(stored.timeLimit, std::string(SettingCapacity - 1, '7'));
+    // A number too large for the record is read as the largest it holds.
+    EXPECT_EQ(stored.timeLimit, std::to_string(INT_MAX));
+    EXPECT_EQ(gameSettings().timeLimitSeconds, INT_MAX);
     // The game thread reads them at its next half-move.
     readGameSettings(false);
     EXPECT_EQ(searchLimits.playLevel, 11);
@@ -51,6 +54,9 @@ TEST_F(FrontEnd, PendingPositionTakesWhatTheValidatorTakesAndRefusesTheRest) {
         // A refused text leaves the pending one as it was.
         EXPECT_EQ(std::string(pendingPositionText), good);
     }
+    // An empty text is the initial position.
+    EXPECT_EQ(setPendingPosition("", White), std::nullopt);
+    EXPECT_EQ(std::string(pendingPositionText), "");
 }
 
 TEST_F(FrontEnd, SearchProgressShowsTheSearchThatRanLast) {

@@ -74,13 +74,13 @@ inline OutletRecord& outletRecord() {
     return record;
 }
 
-inline void recordStatus(const char* text) {
+inline void recordStatus(void*, const char* text) {
     outletRecord().add(outletRecord().statuses, text);
 }
-inline void recordMessage(const char* text) {
+inline void recordMessage(void*, const char* text) {
     outletRecord().add(outletRecord().messages, text);
 }
-inline void recordMove(int from, int to) {
+inline void recordMove(void*, int from, int to) {
     std::string move = squareText(from);
     move += '-';
     move += squareText(to);
@@ -168,7 +168,7 @@ protected:
 
     // Starts a game from a position text (the standard position when empty).
     void startGame(const char* position, bool whiteHuman, bool blackHuman, int level = 1) {
-        char players[SettingCapacity];
+        char players[64];
         std::snprintf(players, sizeof players, "White %-11sBlack %s",
                       whiteHuman ? "human" : "Computer", blackHuman ? "human" : "Computer");
         writeSetting(playersSetting, players);

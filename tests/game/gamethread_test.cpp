@@ -3,6 +3,7 @@
 #include "gamethread_fixture.h"
 
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "search/limits.h"
 #include "search/root.h"
 
@@ -120,6 +121,66 @@ TEST_F(GameThreadTest, BackupMoveAgainstTheComputerTakesBackTwoHalfMoves) {
         contains(outletRecord().copy(outletRecord().messages), "Cannot take any more moves back."));
 }
 
+// The entered squares are the front end's and the last move shown is the game's: playing and
+// taking back a move changes the second pair only.
+TEST_F(GameThreadTest, TheGameShowsItsMovesWithoutWritingTheEnteredSquares) {
+    startGame("", true, true);
+    enterMove("2b2", "2b3");
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(shownMoveFrom, parseSquareText("2b2"));
+    EXPECT_EQ(shownMoveTo, parseSquareText("2b3"));
+    // What the front end wrote stays, whatever the game does meanwhile.
+    enteredFrom = static_cast<std::uint8_t>(parseSquareText("3a3"));
+    enteredTo = NoSquare;
+    requestWhileWaiting(takeBackRequest);
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(shownMoveFrom, parseSquareText("2b3"));
+    EXPECT_EQ(shownMoveTo, parseSquareText("2b2"));
+    EXPECT_EQ(enteredFrom, parseSquareText("3a3"));
+    EXPECT_EQ(enteredTo, NoSquare);
+}
+
+// A front end's commands through the door: the state, a click's information, a move entered
+// and a take-back, in value types only.
+TEST_F(GameThreadTest, TheDoorEntersAMoveAndTakesItBack) {
+    startGame("", true, true);
+    ASSERT_TRUE(awaitWaiting());
+    EntryState state = entryState();
+    EXPECT_TRUE(state.gameRunning);
+    EXPECT_TRUE(state.waitingForHuman);
+    EXPECT_FALSE(state.gameEnded);
+    EXPECT_EQ(state.sideToMove, White);
+    EXPECT_TRUE(state.whiteHuman && state.blackHuman);
+
+    const Square from = parseSquareText("2b2"), to = parseSquareText("2b3");
+    const PieceInfo pawn = pieceInfo(from);
+    EXPECT_EQ(pawn.code, 'P');
+    EXPECT_TRUE(pawn.hasTarget(to));
+    EXPECT_FALSE(pawn.hasTarget(parseSquareText("4b4")));
+    EXPECT_EQ(pieceInfo(parseSquareText("2b3")).code, TargetsNoPiece);
+    EXPECT_EQ(pieceInfo(parseSquareText("3a3")).code, 'p'); // the side not to move
+
+    trivane::enterMove(from, to);
+    ASSERT_TRUE(waitForFlags(Patience, [] { return entryState().entryStage != 2; }));
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(entryState().sideToMove, Black);
+    EXPECT_NE(shownPositionText().find("P2b3"), std::string::npos);
+
+    request(Request::TakeBack);
+    EXPECT_TRUE(waitForFlags(Patience, [] { return !requestPending(Request::TakeBack); }));
+    ASSERT_TRUE(awaitWaiting());
+    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(entryState().sideToMove, White);
+
+    request(Request::Stop);
+    EXPECT_TRUE(entryState().stopped);
+    EXPECT_TRUE(requestPending(Request::Stop));
+    request(Request::Continue);
+    EXPECT_FALSE(entryState().stopped);
+}
+
 TEST_F(GameThreadTest, BackupMoveWithTwoHumansTakesBackOneHalfMove) {
     startGame("", true, true);
     enterMove("2b2", "2b3");
@@ -220,10 +281,7 @@ TEST_F(GameThreadTest, StopLetsTheHumanMoveAndContinueOnlyFreesTheComputer) {
 TEST_F(GameThreadTest, GivingTheSideToMoveToTheComputerMakesItMove) {
     startGame("", true, false);
     ASSERT_TRUE(awaitWaiting());
-    {
-        std::lock_guard lock(settingsMutex);
-        std::snprintf(playersSetting, SettingCapacity, "%s", "White Computer   Black human");
-    }
+    writeSetting(playersSetting, "White Computer   Black human");
     ASSERT_TRUE(waitForFlags(Patience, [] { return movesPlayed() == 1; }));
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(historyCount, 1);
@@ -233,9 +291,9 @@ TEST_F(GameThreadTest, GivingTheSideToMoveToTheComputerMakesItMove) {
 
 // Records a status text and, at the first status line of Black's turn, asks for a stop: the
 // request then comes after that turn's status line and before its wait.
-void stopRightAfterBlacksStatus(const char* text) {
+void stopRightAfterBlacksStatus(void* context, const char* text) {
     static bool stopped = false;
-    recordStatus(text);
+    recordStatus(context, text);
     if (text[0] == '\0') stopped = false; // the fixture's start-up request: a new test
     if (!stopped && std::string(text).starts_with("Black's")) {
         stopped = true;

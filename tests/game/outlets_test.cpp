@@ -11,7 +11,7 @@ namespace trivane {
 namespace {
 
 std::vector<std::string> shownStatuses;
-void recordStatus(const char* text) {
+void recordStatus(void*, const char* text) {
     shownStatuses.push_back(text);
 }
 

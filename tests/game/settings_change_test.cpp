@@ -32,10 +32,10 @@ TEST_F(GameThreadTest, EverySettingChangesWhileTheComputerPlaysItself) {
                          std::chrono::steady_clock::now() < deadline;
          ++change) {
         // Both sides stay the computer, so that the game goes on by itself.
-        setGameSettings({levels[change % 3], "White Computer   Black Computer",
-                         firstMovers[change % 2], std::to_string(change % 4), positions[change % 2],
-                         specialPawns[change % 3]});
-        EXPECT_EQ(gameSettings().level, levels[change % 3]);
+        setGameSettingsTexts({levels[change % 3], "White Computer   Black Computer",
+                              firstMovers[change % 2], std::to_string(change % 4),
+                              positions[change % 2], specialPawns[change % 3]});
+        EXPECT_EQ(gameSettingsTexts().level, levels[change % 3]);
         std::this_thread::yield();
     }
     EXPECT_GE(movesPlayed(), MovesPlayedMeanwhile);
@@ -46,10 +46,10 @@ TEST_F(GameThreadTest, ChangedLevelTakesEffectAtTheNextHalfMoveAndFirstMoverWith
     rootSearchRoutine = levelRecordingSearch;
     startGame("", true, false);
     ASSERT_TRUE(awaitWaiting());
-    GameSettingsTexts settings = gameSettings();
+    GameSettingsTexts settings = gameSettingsTexts();
     settings.level = "7 ";
     settings.firstMover = "Black";
-    setGameSettings(settings);
+    setGameSettingsTexts(settings);
 
     enterFirstLegalMove();
     awaitSearchStarted(1);

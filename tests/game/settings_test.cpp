@@ -24,7 +24,7 @@ using namespace trivane::testing;
 
 class Settings : public EngineStateTest {
 protected:
-    static void set(char* setting, const char* text) { writeSetting(setting, text); }
+    static void set(SettingText setting, const char* text) { writeSetting(setting, text); }
 };
 
 TEST_F(Settings, DefaultsGiveLevelOneAHumanWhiteAndNoTimeLimit) {
@@ -186,7 +186,7 @@ TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
 TEST_F(Settings, UpdateTurnStatusShowsTheLineInTheStatusBar) {
     static std::string shown;
     Outlets outlets;
-    outlets.showStatusText = [](const char* text) { shown = text; };
+    outlets.showStatusText = [](void*, const char* text) { shown = text; };
     setOutlets(outlets);
     sideToMove = White;
     checkingSquare = NoSquare;

@@ -24,7 +24,7 @@ bool failingAllocation() {
 }
 
 std::atomic<int> outOfMemoryBoxes{0};
-void recordErrorBox(const char* text, const char* caption) {
+void recordErrorBox(void*, const char* text, const char* caption) {
     if (!std::strcmp(text, OutOfMemoryText) && !std::strcmp(caption, OutOfMemoryCaption))
         ++outOfMemoryBoxes;
 }

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "dialogs/helpwindow.h"
-#include "dialogs/illustration.h"
-#include "dialogs/illustrationtable.h"
+#include "help/illustration.h"
+#include "help/illustrationtable.h"
 #include "display/dib.h"
 
 namespace trivane {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "board/log.h"
 #include "dialogs/debuglog.h"
 
 namespace trivane::testing {
@@ -25,8 +26,10 @@ public:
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         setDebugLogDirectory(directory_.string() + "/");
+        installDebugLog();
     }
     ~ScopedDebugLog() {
+        setLogHook(nullptr, nullptr);
         setDebugLogDirectory("");
         std::filesystem::remove_all(directory_);
     }

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "game/gamerecord.h"
 #include "game/notation.h"
 #include "game/pacing.h"
@@ -28,6 +29,8 @@ void resetEngineState() {
         *flag = 0;
     enteredFrom = OffBoardShown;
     enteredTo = OffBoardShown;
+    shownMoveFrom = OffBoardShown;
+    shownMoveTo = OffBoardShown;
     threadFinished = 1;
 
     pendingPositionText[0] = '\0';
@@ -39,9 +42,10 @@ void resetEngineState() {
     readSearchClock = SearchClock::now;
 }
 
-void writeSetting(char* setting, const std::string& text) {
-    std::lock_guard lock(settingsMutex);
-    std::snprintf(setting, SettingCapacity, "%s", text.c_str());
+void writeSetting(SettingText setting, const std::string& text) {
+    GameSettingsTexts texts = gameSettingsTexts();
+    texts.*setting = text;
+    setGameSettingsTexts(texts);
 }
 
 } // namespace trivane::testing

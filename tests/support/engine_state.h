@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "game/gamesettings.h"
+
 namespace trivane::testing {
 
 // Puts the settings (with the players, special-move limit and search limits they give), the
@@ -15,8 +17,17 @@ namespace trivane::testing {
 // steady clock.
 void resetEngineState();
 
-// Writes one settings text under the settings lock, cut to its capacity.
-void writeSetting(char* setting, const std::string& text);
+// One of the settings' texts, and the names the tests give them.
+using SettingText = std::string GameSettingsTexts::*;
+inline constexpr SettingText levelSetting = &GameSettingsTexts::level;
+inline constexpr SettingText playersSetting = &GameSettingsTexts::players;
+inline constexpr SettingText firstMoverSetting = &GameSettingsTexts::firstMover;
+inline constexpr SettingText timeLimitSetting = &GameSettingsTexts::timeLimit;
+inline constexpr SettingText initialPositionSetting = &GameSettingsTexts::initialPosition;
+inline constexpr SettingText specialPawnSetting = &GameSettingsTexts::specialPawn;
+
+// Stores the settings with one text changed, read as the engine reads settings texts.
+void writeSetting(SettingText setting, const std::string& text);
 
 // A fixture whose tests start and end with resetEngineState.
 class EngineStateTest : public ::testing::Test {

@@ -9,7 +9,8 @@
 #include "game/settings.h"
 #include "game/setup.h"
 #include "game/snapshot.h"
-#include "search/records.h"
+#include "search/limits.h"
+#include "search/think.h"
 #include "support/consistency.h"
 #include "support/engine_state.h"
 #include "support/moves.h"
@@ -39,18 +40,15 @@ SearchOutcome searchCurrentPosition(int level, std::int32_t seed, int timeLimitS
     writeSetting(levelSetting, std::to_string(level));
     writeSetting(timeLimitSetting, std::to_string(timeLimitSeconds));
     readGameSettings(false);
-    noiseSeed = seed;
-    const std::int32_t rootBound = RootBound();
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
     buildLegalTargets();
-    PrepareRootSearch();
+    const ThinkResult thought = thinkOnce(searchLimits, seed);
     SearchOutcome outcome;
-    const std::int32_t before = makeMoveCount;
-    outcome.result = runRootSearch(rootBound);
-    outcome.nodes = makeMoveCount - before;
-    outcome.from = rootBest.moves[0].from;
-    outcome.to = rootBest.moves[0].to;
-    outcome.score = rootBest.score;
+    outcome.result = thought.root;
+    outcome.nodes = static_cast<std::int32_t>(thought.nodes);
+    outcome.from = thought.from;
+    outcome.to = thought.to;
+    outcome.score = thought.score;
     return outcome;
 }
 

@@ -2,7 +2,7 @@
 // illustration its caption, sprites and highlighted squares.
 #pragma once
 
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 #include "game/translatable.h"
 
 namespace trivane {

@@ -1,6 +1,6 @@
 // The help topics' list texts and topic texts. Lines end with a carriage return and line feed;
 // an empty line separates paragraphs.
-#include "dialogs/illustrationtable.h"
+#include "help/illustrationtable.h"
 
 namespace trivane {
 

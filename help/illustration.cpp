@@ -1,9 +1,9 @@
-#include "dialogs/illustration.h"
+#include "help/illustration.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "dialogs/illustrationtable.h"
+#include "help/illustrationtable.h"
 #include "display/boardpicture.h"
 #include "display/dib.h"
 #include "display/sprites.h"

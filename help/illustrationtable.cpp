@@ -1,4 +1,4 @@
-#include "dialogs/illustrationtable.h"
+#include "help/illustrationtable.h"
 
 #include <string_view>
 

@@ -1,0 +1,32 @@
+#include "search/think.h"
+
+#include <chrono>
+
+#include "board/position.h"
+#include "search/records.h"
+
+namespace trivane {
+
+ThinkResult thinkOnce(const SearchLimits& limits, std::optional<std::int32_t> seed,
+                      RootSearchFunction root) {
+    searchLimits = limits;
+    if (seed) noiseSeed = *seed;
+    PrepareRootSearch();
+    const std::int32_t rootBound = RootBound();
+
+    ThinkResult result;
+    const std::int32_t nodesBefore = makeMoveCount;
+    const std::int64_t positionsBefore = positionsEntered;
+    const auto start = std::chrono::steady_clock::now();
+    result.root = root(rootBound);
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.nodes = static_cast<std::int64_t>(makeMoveCount) - nodesBefore;
+    result.positions = positionsEntered - positionsBefore;
+    result.from = rootBest.moves[0].from;
+    result.to = rootBest.moves[0].to;
+    result.score = rootBest.score;
+    return result;
+}
+
+} // namespace trivane

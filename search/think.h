@@ -1,0 +1,35 @@
+// One computer move, the one way every caller asks for it: the turn loop, trivane-cli's search
+// and bench, the benchmarks and the tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "board/types.h"
+#include "search/limits.h"
+#include "search/root.h"
+
+namespace trivane {
+
+// The root search that thinkOnce calls; the game's tests put a stand-in in its place.
+using RootSearchFunction = RootSearchResult (*)(std::int32_t rootBound);
+
+// What one computer move found and cost.
+struct ThinkResult {
+    RootSearchResult root;  // terminal, repetition and the root line's own score
+    Square from = NoSquare; // rootBest.moves[0]; no move when root.outTerminal
+    Square to = NoSquare;
+    std::int32_t score = 0;     // rootBest.score
+    std::int64_t nodes = 0;     // makeMove calls over the root search
+    std::int64_t positions = 0; // positions entered over the root search (positionsEntered)
+    double seconds = 0;         // steady-clock time of the root search
+};
+
+// Searches the side to move of the position as it stands (check state and legal targets
+// current): takes the limits into searchLimits and, when given, the seed into noiseSeed (else
+// the noise goes on from the game's generator), prepares the move's search state (deadline,
+// position table, ply-1 reply, move-now request, noise), then calls root with the root bound.
+ThinkResult thinkOnce(const SearchLimits& limits, std::optional<std::int32_t> seed,
+                      RootSearchFunction root = runRootSearch);
+
+} // namespace trivane
