@@ -330,8 +330,12 @@ void CMainFrame::updateGameStateCommands() {
         QAction* command = action(id);
         const char* refusal = commandRefusal(id, state);
         command->setEnabled(refusal == nullptr);
+        const QString shownTip = command->statusTip();
         command->setStatusTip(refusal ? translatedCommandText(refusal)
                                       : promptAndTooltip(commandInfo(id)).first);
+        // A prompt the pointer left showing would go on telling the state that has passed.
+        if (command->statusTip() != shownTip && statusBar()->currentMessage() == shownTip)
+            statusBar()->clearMessage();
     }
     if (refusedBackup_) refusedBackup_->setEnabled(!action(CommandId::BackupMove)->isEnabled());
 }
