@@ -1502,7 +1502,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+145"/>
+        <location filename="../app/settingsstore.cpp" line="+146"/>
         <source>the play level is a number from 1 to 11</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1573,7 +1573,13 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Trivane could not use everything in %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Trivane could not use everything in %1:
 %2
 The file is replaced when you next choose OK in an options dialog.</source>
@@ -1682,7 +1688,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+207"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
