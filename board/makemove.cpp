@@ -1,7 +1,10 @@
 #include "board/makemove.h"
 
 #include <bit>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/generators.h"
 #include "board/log.h"
@@ -83,17 +86,21 @@ const GameLineEntry& entryAtPly(int ply) {
     return ply >= 0 ? gameLine[ply] : recentMoves[RecentMoveCount + ply];
 }
 
-// Eight marks read as one word: bit 7 of byte k is set exactly when mark k is non-zero. Adding
-// 0x7F to the low seven bits of a byte carries into bit 7 unless they are all zero, and the
-// byte's own bit 7 covers the rest; no carry crosses into the next byte.
-constexpr int MarksPerWord = 8;
-static_assert(std::endian::native == std::endian::little, "mark k is byte k of the word");
+static_assert(PiecesPerSide == 16, "the marks of a side on a square fit one 16-bit mask");
 
-std::uint64_t nonZeroBytes(const std::uint8_t* eightMarks) {
-    constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7Full;
-    std::uint64_t word;
-    std::memcpy(&word, eightMarks, sizeof word);
-    return (((word & lowBits) + lowBits) | word) & ~lowBits;
+// Bit k is set when piece k of the sixteen has a mark on the square. One mask for all sixteen
+// keeps the visit to a single loop, whose end the processor mispredicts once.
+unsigned markedPieces(const std::uint8_t* marks) {
+#if defined(__SSE2__)
+    const __m128i all = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks));
+    const __m128i none = _mm_cmpeq_epi8(all, _mm_setzero_si128());
+    return ~static_cast<unsigned>(_mm_movemask_epi8(none)) & 0xFFFFu;
+#else
+    unsigned bits = 0;
+    for (int k = 0; k < PiecesPerSide; ++k)
+        if (marks[k] != 0) bits |= 1u << k;
+    return bits;
+#endif
 }
 
 bool sameMove(const GameLineEntry& a, const GameLineEntry& b) {
@@ -247,18 +254,14 @@ void refreshWatchers(PieceRecord& piece) {
         // An update changes a watcher's targets, statuses, marks and mobility but never its
         // protection bonus, so only the mobility difference reaches the side's totals.
         SideTotals& totals = sideTotals[side];
-        for (int half = 0; half < PiecesPerSide; half += MarksPerWord) {
-            // A watcher's update changes only its own marks, so the marks of a side can be read
-            // ahead; pieces are still visited in index order, skipping those without a mark.
-            std::uint64_t watching = nonZeroBytes(&marks[side][half]);
-            while (watching != 0) {
-                const int k = half + std::countr_zero(watching) / 8;
-                watching &= watching - 1;
-                PieceRecord& watcher = pieceTable[side][k];
-                const int mobilityBefore = watcher.mobility;
-                watcher.updateSquare(watcher, s);
-                totals.mobilityTotal += watcher.mobility - mobilityBefore;
-            }
+        // A watcher's update changes only its own marks, so the marks of a side can be read
+        // ahead; pieces are still visited in index order, skipping those without a mark.
+        for (unsigned watching = markedPieces(marks[side]); watching != 0;
+             watching &= watching - 1) {
+            PieceRecord& watcher = pieceTable[side][std::countr_zero(watching)];
+            const int mobilityBefore = watcher.mobility;
+            watcher.updateSquare(watcher, s);
+            totals.mobilityTotal += watcher.mobility - mobilityBefore;
         }
     }
 }
