@@ -40,8 +40,8 @@
 #include "app/trivaneapp.h"
 #include "app/trivanedoc.h"
 #include "app/viewlayout.h"
-#include "help/illustration.h"
 #include "game/frontend.h"
+#include "help/illustration.h"
 #include "tests/app/window_fixture.h"
 
 using namespace trivane;
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(entryTexts(menuTitled("&Move")->actions()),
                  QStringList({"&Backup Move\tCtrl+B", "&Redo Move\tCtrl+Shift+B",
                               "&Stop computer move", "&Continue computer movement",
-                              "Computer &move now", "Computer &Do Move"}));
+                              "Computer &move now", "Computer &Do Move", "Show &Hint\tH"}));
         QCOMPARE(entryTexts(menuTitled("&View")->actions()), QStringList({"&Move List"}));
         QCOMPARE(entryTexts(menuTitled("&Help")->actions()),
                  QStringList({"&Help Topics", "&Puzzles (good practice)", "&About Trivane..."}));

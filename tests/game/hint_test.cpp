@@ -140,7 +140,7 @@ TEST_F(HintTest, ACancelledHintLeavesTheGameUnchanged) {
     request(Request::Hint);
     awaitHintSearch();
     trivane::enterMove(from, to); // as the window enters it
-    ASSERT_TRUE(waitForFlags(Patience, [] { return historyCount == 1 || threadFinished; }));
+    ASSERT_TRUE(waitForFlags(Patience, [] { return !playedMoves().empty() || threadFinished; }));
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(playedMoves().size(), 1u);
     EXPECT_EQ(historyCount, 1);
