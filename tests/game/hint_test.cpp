@@ -5,6 +5,7 @@
 #include "game/frontend.h"
 #include "game/hint.h"
 #include "search/root.h"
+#include "support/consistency.h"
 
 namespace trivane::testing {
 namespace {
@@ -67,11 +68,14 @@ TEST_F(HintTest, TheHintIsTheMoveComputerDoMovePlays) {
         SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " " + c.position);
         outletRecord().clear();
         startGame(c.position, true, false, c.level);
+        ASSERT_TRUE(awaitWaiting());
         const std::string before = positionText();
+        const PositionCopy beforeCopy = savePosition();
         const std::string hint = askHint();
         ASSERT_FALSE(hint.empty());
         // The search made and took back its moves: the position is the game's again.
         EXPECT_EQ(positionText(), before);
+        EXPECT_EQ(describeDifferences(beforeCopy, savePosition()), "");
         EXPECT_EQ(historyCount, 0);
         EXPECT_EQ(sideToMove, White);
         EXPECT_TRUE(waitingForHuman);
