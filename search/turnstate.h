@@ -1,5 +1,5 @@
-// Resets of the search state at the turn reset: root results, good paths, the last line and
-// the replay slots.
+// Resets of the search state at the turn reset (root results, good paths, the last line and
+// the replay slots), and the copy of that state that a search which must change nothing runs on.
 #pragma once
 
 #include <array>
