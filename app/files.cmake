@@ -1,5 +1,5 @@
-# The saved games, puzzle files, data files and settings, included by the root CMakeLists.txt
-# and by app/CMakeLists.txt; each target is defined once, by whichever includes this first.
+# The saved games, puzzle files, data files and settings, included once by the top-level
+# CMakeLists.txt, before cli/ and app/, which link them.
 #
 # trivane_slotformat: the slot tables and the text form of their files, standard library only,
 #   so that the fuzz build (without Qt) reads files the way the program does.
@@ -8,17 +8,13 @@
 # trivane_files: the files on disk, the data directory lock and trivane.ini (Qt Core).
 # trivane_slotdialogs: "Save Game and Describe it", "Restore Described Game" and "Puzzles"
 #   (Qt Widgets); the option dialogs are in dialogs/ and so in trivane_dialogs.
-if(NOT TARGET trivane_slotformat)
-    add_library(trivane_slotformat STATIC ${CMAKE_CURRENT_LIST_DIR}/slotformat.cpp)
-    target_link_libraries(trivane_slotformat PUBLIC trivane_engine)
-endif()
+add_library(trivane_slotformat STATIC ${CMAKE_CURRENT_LIST_DIR}/slotformat.cpp)
+target_link_libraries(trivane_slotformat PUBLIC trivane_engine)
 
-if(NOT TARGET trivane_atomicfile)
-    add_library(trivane_atomicfile STATIC ${CMAKE_CURRENT_LIST_DIR}/atomicfile.cpp)
-    target_include_directories(trivane_atomicfile PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-endif()
+add_library(trivane_atomicfile STATIC ${CMAKE_CURRENT_LIST_DIR}/atomicfile.cpp)
+target_include_directories(trivane_atomicfile PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 
-if(TRIVANE_GUI AND NOT TARGET trivane_files)
+if(TRIVANE_GUI)
     add_library(trivane_files STATIC
         ${CMAKE_CURRENT_LIST_DIR}/datafiles.cpp
         ${CMAKE_CURRENT_LIST_DIR}/gameslots.cpp

@@ -70,14 +70,14 @@ std::optional<QString> writeGameFile() {
 std::optional<QString> saveToSlot(int slot, const std::optional<std::string>& description) {
     if (slot < 0 || slot >= SlotCount)
         return GameSlots::tr("The game was not saved: no slot %1").arg(slot);
-    // 1.
+    // 1. The description as given, without control characters and trailing blanks.
     if (description) gameSlots[slot].description = cleanDescription(*description);
-    // 2.
+    // 2. Slots 0 and 1 keep their fixed descriptions.
     fixSlotDescriptions(gameSlots);
-    // 3.
+    // 3. The slot takes the position on the board.
     const std::string position = currentPosition();
     if (!position.empty()) gameSlots[slot].position = position;
-    // 4.
+    // 4. The whole file is written again.
     return writeGameFile();
 }
 
@@ -153,13 +153,13 @@ std::optional<std::string> startFromSlot(const SlotTable& table, int index, bool
     if (auto error = setPendingPosition(position, firstMover)) return error;
     // The running game reads the game modes before every half-move: it ends before they change.
     stopGameThread();
-    // 1.
+    // 1. No demonstration; a puzzle game when the slot is a puzzle's.
     demonstrationGame = 0;
     puzzleGame = isPuzzle ? 1 : 0;
     // 3. The human plays the side that moves first, so that the computer never opens a puzzle.
     puzzleHumanIsBlack =
         isPuzzle && (positionMarksBlackToMove(position) || firstMover == Black) ? 1 : 0;
-    // 4.
+    // 4. A new game thread sets the game up from the pending text.
     startGameThread(true);
     return std::nullopt;
 }

@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -35,7 +36,6 @@
 #include "app/movelist.h"
 #include "app/settingsstore.h"
 #include "app/trivaneapp.h"
-#include "app/trivanedoc.h"
 #include "app/trivaneview.h"
 #include "app/viewlayout.h"
 #include "dialogs/dialogbuttons.h"
@@ -128,7 +128,7 @@ GameStateForCommands currentGameState(bool movesShown) {
 
 } // namespace
 
-CMainFrame::CMainFrame(CTrivaneDoc* document) : document_(document) {
+CMainFrame::CMainFrame() {
     registerResources();
     setWindowIcon(QIcon(QStringLiteral(":/icons/trivane.png")));
     setWindowTitle(tr("Orbalon"));
@@ -299,11 +299,11 @@ void CMainFrame::connectCommands() {
     bind(PrintPreview, &CTrivaneView::OnPrintPreview);
     bind(PrintSetup, &CTrivaneView::OnPrintSetup);
     connect(action(About), &QAction::triggered, this, &CMainFrame::OnAbout);
-    connect(action(Exit), &QAction::triggered, this, [this] {
-        exitChosen_ = true;
-        close();
-    });
-    // Next pane, previous pane: a single view has no other pane to go to.
+    connect(action(Exit), &QAction::triggered, this, &QWidget::close);
+    // Next pane and previous pane move the keyboard focus between the board and the move list;
+    // with two panes both go to the other one.
+    connect(action(NextPane), &QAction::triggered, this, &CMainFrame::focusOtherPane);
+    connect(action(PreviousPane), &QAction::triggered, this, &CMainFrame::focusOtherPane);
 
     // Once a command has run (its dialog closed), the turn status shows again, whatever prompt
     // the pointer left behind on the way.
@@ -317,6 +317,14 @@ void CMainFrame::connectCommands() {
     refusedBackup_ = new QShortcut(action(BackupMove)->shortcut(), this);
     connect(refusedBackup_, &QShortcut::activated, this,
             [this] { view_->showMessage(action(CommandId::BackupMove)->statusTip()); });
+}
+
+void CMainFrame::focusOtherPane() {
+    QWidget* list = moveList_ ? moveList_->table() : nullptr;
+    if (!list || !moveList_->isVisible() || list->hasFocus())
+        view_->setFocus(Qt::ShortcutFocusReason);
+    else
+        list->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CMainFrame::updateGameStateCommands() {
@@ -335,8 +343,12 @@ void CMainFrame::updateGameStateCommands() {
         QAction* command = action(id);
         const char* refusal = commandRefusal(id, state);
         command->setEnabled(refusal == nullptr);
+        const QString shownTip = command->statusTip();
         command->setStatusTip(refusal ? translatedCommandText(refusal)
                                       : promptAndTooltip(commandInfo(id)).first);
+        // A prompt the pointer left showing would go on telling the state that has passed.
+        if (command->statusTip() != shownTip && statusBar()->currentMessage() == shownTip)
+            statusBar()->clearMessage();
     }
     if (refusedBackup_) refusedBackup_->setEnabled(!action(CommandId::BackupMove)->isEnabled());
 }

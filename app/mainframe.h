@@ -23,7 +23,6 @@ class QTimer;
 namespace trivane {
 
 class CMoveListPanel;
-class CTrivaneDoc;
 class CTrivaneView;
 
 // The main window's place on the screen before placeMainWindow applies it.
@@ -33,8 +32,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the window with its view around the (empty) document.
-    explicit CMainFrame(CTrivaneDoc* document);
+    // Builds the window with its view, menus, toolbar, status bar and move list.
+    CMainFrame();
     ~CMainFrame() override;
 
     // The action of a command; every identifier of CommandId has one.
@@ -98,9 +97,10 @@ private:
     // Divides the status strip between the turn status and the progress and shows in each
     // what fits of its text.
     void layoutStatusPanes();
+    // F6 and Shift+F6: the keyboard focus goes from the board to the move list and back.
+    void focusOtherPane();
     void OnAbout();
 
-    CTrivaneDoc* document_;
     CTrivaneView* view_ = nullptr;
     CMoveListPanel* moveList_ = nullptr;
     std::map<CommandId, QAction*> actions_;
@@ -117,7 +117,6 @@ private:
     std::vector<int> playedMoves_; // from * 64 + to of each move shown and not taken back
     int unshownMove_ = -1;         // the move just played until the board shows it, or -1
     QRect mainWindowPlacement_ = InitialWindowPlacement;
-    bool exitChosen_ = false; // the window closes because the player chose Exit
 };
 
 } // namespace trivane

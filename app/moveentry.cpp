@@ -111,7 +111,7 @@ Square selectedSquareNow() {
 } // namespace
 
 void CTrivaneView::OnLButtonDown(const QPoint& point) {
-    // 1, 2.
+    // 1, 2. The click's point in the board picture, and the square drawn there.
     const PicturePoint at =
         toPicturePoint(point.x(), point.y(), layout_.boardWidth, layout_.boardHeight);
     bool picked;
@@ -143,7 +143,7 @@ void CTrivaneView::selectPiece() {
         square = boardScene.selectedSquare;
         clickedTarget = IsTarget(boardScene, square);
     }
-    // 1, 2.
+    // 1, 2. What stands on the square: a piece's letter and targets, or why it cannot move.
     const ClickedPiece clicked = examineSquare(square);
     const int result = clicked.result;
     const char letter = clicked.letter;
@@ -164,12 +164,12 @@ void CTrivaneView::selectPiece() {
         }
         if (result == TargetsNoPiece) return;
     }
-    // 4.
+    // 4. The last explanation goes on the human's turn.
     if (sideToMoveIsHuman()) showMessage(QString());
-    // 5.
+    // 5. The piece is explained and its destinations banded.
     showPieceInfo(result, clicked.castleFlag, letter, false);
     highlightSelection();
-    // 6.
+    // 6. After a draw the explanation gives way to saying the game is over.
     if (drawCode != DrawNone) showMessage(entryText(DrawOver));
     // 7. A stopped computer keeps the human's turn open; on its own turn nobody enters a move.
     if (!sideToMoveIsHuman() || isLowerLetter(result) || isTargetsCode(result) ||
@@ -185,10 +185,10 @@ void CTrivaneView::selectPiece() {
 void CTrivaneView::completeMove() {
     // A move entered and not yet taken stays as it is.
     if (entryStage != StagePiece) return;
-    // 1.
+    // 1. The piece's explanation goes on the human's turn.
     if (sideToMoveIsHuman()) showMessage(QString());
     const Square square = selectedSquareNow();
-    // 2.
+    // 2. A click off the board drops the selection.
     if (square >= SquareCount) {
         clearSelection(true);
         setFlag(entryStage, StageNone);
@@ -232,7 +232,7 @@ void CTrivaneView::completeMove() {
 
 void CTrivaneView::showPieceInfo(int result, bool castleFlag, char letter, bool afterMove, int from,
                                  int to) {
-    // 1.
+    // 1. After a straight move a rook or queen tells the plane it now moves in.
     if (afterMove) {
         if (rookMode(letter) < 0 && queenMode(letter) < 0) return;
         const int mode = planeAfterStraightMove(from, to);
@@ -241,7 +241,7 @@ void CTrivaneView::showPieceInfo(int result, bool castleFlag, char letter, bool 
         ShowPieceIllustration(letter, false, mode);
         return;
     }
-    // 2.
+    // 2. A piece that cannot move says why.
     switch (result) {
     case TargetsBlocked:
         showMessage(entryText(Blocked));
@@ -264,7 +264,7 @@ void CTrivaneView::showPieceInfo(int result, bool castleFlag, char letter, bool 
     default:
         break;
     }
-    // 3.
+    // 3. A piece that can move: how it moves, by its letter (a rook and a queen by their mode).
     if (const int mode = queenMode(letter); mode >= 0) {
         explainPiece(entryText(QueenIntro) + entryText(QueenModeLines[mode]) + entryText(Bishop) +
                      QStringLiteral("\r\n\r\n") + rookText(mode));

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/atomicfile.h"
 #include "app/datafiles.h"
 #include "dialogs/optionlists.h"
 
@@ -323,6 +324,10 @@ QString loadSettings(const QString& iniPath) {
         problems << SettingsStore::tr("and %n more", nullptr, static_cast<int>(more));
     }
     for (QString& problem : problems) problem.prepend(QStringLiteral("\u2022 "));
+    // A FIFO, device or directory in the file's place is never replaced: no promise then.
+    if (fileKindOf(iniPath.toStdString()) != FileKind::Regular)
+        return SettingsStore::tr("Trivane could not use everything in %1:\n%2")
+            .arg(iniPath, problems.join('\n'));
     return SettingsStore::tr(
                "Trivane could not use everything in %1:\n%2\nThe file is replaced when you "
                "next choose OK in an options dialog.")

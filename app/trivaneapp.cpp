@@ -153,7 +153,7 @@ bool CTrivaneApp::InitInstance() {
 
     document_ = std::make_unique<CTrivaneDoc>();
     if (!document_->OnNewDocument()) return false;
-    frame_ = std::make_unique<CMainFrame>(document_.get());
+    frame_ = std::make_unique<CMainFrame>();
     frame_->show();
     const QString startMessage = joinedMessages({settingsMessage, games.message, puzzleProblem});
     if (!startMessage.isEmpty()) showStartMessage(startMessage);

@@ -288,16 +288,16 @@ void CTrivaneView::paintEvent(QPaintEvent* event) {
 }
 
 void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area) {
-    // 1.
+    // 1. The first paint starts the first game.
     if (firstPaint_ && !printing) firstPaintSteps();
-    // 2.
+    // 2. The window's title.
     if (!printing && frame_->windowTitle() != tr("Orbalon")) frame_->setWindowTitle(tr("Orbalon"));
 
-    // 3.
+    // 3. The areas of the view for its present size.
     const QSize client = clientSize();
     layout_ = computeViewLayout(client.width(), client.height());
 
-    // 4, 5.
+    // 4, 5. The board picture, on the page below its caption or in the view's left area.
     if (printing) {
         const ViewLayout printed = printLayout(layout_);
         QSizeF size(printed.boardWidth, printed.boardHeight);
@@ -310,7 +310,7 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
     drawPicture(painter, reviewing ? *reviewBoard_ : *boardImage_,
                 QRect(0, 0, layout_.boardWidth, layout_.boardHeight));
 
-    // 6.
+    // 6. The message area: the upper half of the right-hand area.
     messageRect_ = QRect(layout_.boardWidth, 0, layout_.sideWidth, layout_.halfHeight);
 
     // 7, 8, 9. A review says what it shows; the game's messages wait underneath.

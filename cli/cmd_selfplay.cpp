@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -56,6 +57,22 @@ std::string recordNameStart(const std::string& directory) {
     return directory + "/selfplay-" + stamp + "-" + std::to_string(getpid()) + "-";
 }
 
+// Why `directory` cannot take the records, or nothing when it can: it must exist already, so
+// that a mistyped name is told at once and not after the games have been played.
+std::optional<std::string> recordDirectoryRefusal(const std::string& directory) {
+    const std::string start = "--record needs a directory: " + directory;
+    switch (fileKindOf(directory)) {
+    case FileKind::Directory:
+        return std::nullopt;
+    case FileKind::Missing:
+        return start + " does not exist";
+    case FileKind::Regular:
+        return start + " is a file";
+    default:
+        return start + " is not a directory";
+    }
+}
+
 int runSelfplay(CommandArgs& args) {
     GameOptions options;
     if (auto error = takeGameOptions(args, options)) return badInput(*error);
@@ -66,9 +83,9 @@ int runSelfplay(CommandArgs& args) {
     const bool verbose = takeSwitch(args, "--verbose");
     const bool times = takeSwitch(args, "--times");
     std::string recordDirectory;
-    if (takeOption(args, "--record", recordDirectory) &&
-        fileKindOf(recordDirectory) != FileKind::Directory)
-        return badInput("--record needs a directory: " + recordDirectory);
+    if (takeOption(args, "--record", recordDirectory)) {
+        if (auto refusal = recordDirectoryRefusal(recordDirectory)) return badInput(*refusal);
+    }
     const std::string recordName = recordDirectory.empty() ? "" : recordNameStart(recordDirectory);
     if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
 

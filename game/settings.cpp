@@ -1,6 +1,7 @@
 #include "game/settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -111,10 +112,7 @@ TurnStatusParts currentTurnStatusParts() {
     // 5. Stopped.
     if (stopRequest) append(StoppedStatusPiece);
     // 6. The score, without the noise the last search left in the evaluation.
-    char score[64];
-    std::snprintf(score, sizeof score, ScoreValueFormat,
-                  static_cast<double>(static_cast<float>(EvaluateWithoutNoise()) * 0.005f));
-    parts.score = score;
+    parts.score = scoreValueText(EvaluateWithoutNoise());
     return parts;
 }
 
@@ -150,6 +148,16 @@ bool splitTurnStatus(const char* text, TurnStatusParts& parts) {
     if (rest.find_first_not_of(" -.0123456789") != std::string_view::npos) return false;
     parts.score = rest;
     return true;
+}
+
+std::string scoreValueText(std::int32_t score) {
+    double pawns = static_cast<double>(static_cast<float>(score) * 0.005f);
+    // What rounds to zero is shown as 0.00, never as "-0.00".
+    constexpr double HalfHundredth = 0.005;
+    if (std::fabs(pawns) < HalfHundredth) pawns = 0.0;
+    char text[64];
+    std::snprintf(text, sizeof text, ScoreValueFormat, pawns);
+    return text;
 }
 
 void formatTurnStatus(char* text) {

@@ -48,6 +48,10 @@ inline constexpr const char* StoppedStatusPiece =
 inline constexpr const char* ScoreStatusFormat = QT_TRANSLATE_NOOP("Game", "  [score %8.2f]");
 inline constexpr const char* ScoreValueFormat = "%8.2f";
 
+// A score (in the evaluation's units, 200 to a pawn) as the status line shows it: in pawns to
+// two places by ScoreValueFormat, and 0.00 for what rounds to zero, never "-0.00".
+std::string scoreValueText(std::int32_t score);
+
 // A turn status line taken apart: its pieces in order, then the score value as
 // ScoreValueFormat writes it, so that a front end can translate each piece on its own.
 struct TurnStatusParts {

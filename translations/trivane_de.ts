@@ -1518,7 +1518,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+145"/>
+        <location filename="../app/settingsstore.cpp" line="+146"/>
         <source>the play level is a number from 1 to 11</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1589,7 +1589,13 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Trivane could not use everything in %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Trivane could not use everything in %1:
 %2
 The file is replaced when you next choose OK in an options dialog.</source>
@@ -1698,7 +1704,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+220"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>

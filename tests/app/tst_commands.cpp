@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 #include <atomic>
@@ -144,6 +145,25 @@ private slots:
         QVERIFY(QTest::qWaitFor(waitsWithNothingPending, PatienceMs));
         QCoreApplication::processEvents();
         QCOMPARE(positionText(), start);
+    }
+
+    // The refusal a greyed toolbar button showed under the pointer goes once the command can
+    // act: the turn status comes back instead of a state that has passed.
+    void aShownRefusalGoesOnceTheCommandCanAct() {
+        startGame("");
+        QAction* backup = command(CommandId::BackupMove);
+        QVERIFY(!backup->isEnabled());
+        auto* toolBar = mainFrame()->findChild<QToolBar*>();
+        QVERIFY(toolBar);
+        QWidget* button = toolBar->widgetForAction(backup);
+        QVERIFY(button);
+        QTest::mouseMove(button, button->rect().center());
+        QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(), backup->statusTip());
+        clickSquare(square("2a2"));
+        clickSquare(square("2a3"));
+        QVERIFY(waitForHumanTurn());
+        QTRY_VERIFY(backup->isEnabled());
+        QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(), QString());
     }
 
     // The Move menu (Alt+M) greys what cannot act: at the human's turn, while the computer

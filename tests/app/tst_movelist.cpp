@@ -148,6 +148,23 @@ class MoveListTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // F6 and Shift+F6 move the keyboard focus between the board and the move list.
+    void nextAndPreviousPaneMoveTheFocusBetweenBoardAndList() {
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        panel()->show();
+        view()->setFocus();
+        QTRY_VERIFY(view()->hasFocus());
+        QTest::keyClick(mainFrame(), Qt::Key_F6);
+        QTRY_VERIFY(panel()->table()->hasFocus());
+        QTest::keyClick(mainFrame(), Qt::Key_F6, Qt::ShiftModifier);
+        QTRY_VERIFY(view()->hasFocus());
+        panel()->hide();
+        QTest::keyClick(mainFrame(), Qt::Key_F6);
+        QVERIFY(view()->hasFocus()); // a hidden list takes no focus
+        panel()->show();
+    }
+
     // Typed moves are listed in numbered pairs; Backup Move takes the last off, Redo plays it
     // again and is greyed once nothing is left to redo; a different move ends the redo.
     void listFollowsMovesTakeBacksAndRedo() {

@@ -38,7 +38,6 @@
 #include "app/outofmemory.h"
 #include "app/printpage.h"
 #include "app/trivaneapp.h"
-#include "app/trivanedoc.h"
 #include "app/viewlayout.h"
 #include "game/frontend.h"
 #include "help/illustration.h"
@@ -656,8 +655,7 @@ private slots:
     // A window's status pane says "For Help, press F1" until the first turn's text arrives and
     // is never blank on the way. Runs last: the new window takes the game over.
     void statusPaneGoesFromHelpPromptToTheTurn() {
-        CTrivaneDoc document;
-        CMainFrame frame(&document);
+        CMainFrame frame;
         QCOMPARE(frame.statusText(), QStringLiteral("For Help, press F1"));
         frame.show();
         QElapsedTimer clock;

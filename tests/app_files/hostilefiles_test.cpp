@@ -204,6 +204,10 @@ TEST_F(HostileFiles, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
         {
             const FifoHangGuard guard(odd.isFifo ? fifoOf(ini, odd) : std::string());
             EXPECT_EQ(readSettingsFile(ini, &problems).level, defaults.level);
+            // The start-up message names the file and promises no replacement.
+            const QString told = loadSettings(ini);
+            EXPECT_TRUE(told.contains(odd.said)) << told.toStdString();
+            EXPECT_FALSE(told.contains("replaced")) << told.toStdString();
             EXPECT_FALSE(guard.fired()) << "the start waited on the FIFO";
         }
         EXPECT_EQ(problems.join('|'), ini + " " + odd.said + "; the default options are used");

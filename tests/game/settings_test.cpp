@@ -157,6 +157,18 @@ TEST_F(Settings, DemonstrationGameIsComputerAgainstComputerAtLevelNine) {
     EXPECT_EQ(searchLimits.timeLimitSeconds, 9);
 }
 
+TEST(ScoreValueText, ShowsPawnsToTwoPlacesAndNoNegativeZero) {
+    const struct {
+        std::int32_t score;
+        const char* shown;
+    } cases[] = {{0, "    0.00"}, {-1, "    0.00"},   {1, "    0.00"},   {-2, "   -0.01"},
+                 {2, "    0.01"}, {-200, "   -1.00"}, {493, "    2.46"}, {-25000, " -125.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        EXPECT_EQ(scoreValueText(c.score), c.shown);
+    }
+}
+
 TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
     sideToMove = White;
     setUpPosition("");
