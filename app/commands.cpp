@@ -64,6 +64,10 @@ constexpr std::array commands = {
     CommandInfo{RedoMove, QT_TRANSLATE_NOOP("CMainFrame", "&Redo Move\tCtrl+Shift+B"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Play the taken-back move again\nRedo move"),
                 "Ctrl+Shift+B", "go-next", ":/icons/redo.png", true},
+    CommandInfo{ShowHint, QT_TRANSLATE_NOOP("CMainFrame", "Show &Hint\tH"),
+                QT_TRANSLATE_NOOP("CMainFrame",
+                                  "Show the move the computer would choose for you\nShow hint"),
+                "H", nullptr, nullptr, true},
     CommandInfo{SetGameOptions, QT_TRANSLATE_NOOP("CMainFrame", "&Set Game options"),
                 QT_TRANSLATE_NOOP("CMainFrame", "Set game parameters\nGame options"), nullptr,
                 nullptr, nullptr, true},
@@ -131,9 +135,9 @@ constexpr std::array gameMenu = {
     separator,
 };
 constexpr std::array optionsMenu = {item(SetGameOptions), item(AdvancedOptions)};
-constexpr std::array moveMenu = {item(BackupMove),      item(RedoMove),
-                                 item(StopComputer),    item(ContinueComputer),
-                                 item(ComputerMoveNow), item(ComputerDoMove)};
+constexpr std::array moveMenu = {
+    item(BackupMove),      item(RedoMove),       item(StopComputer), item(ContinueComputer),
+    item(ComputerMoveNow), item(ComputerDoMove), item(ShowHint)};
 constexpr std::array helpMenu = {
     item(HelpTopics), item(PlayPuzzle, QT_TRANSLATE_NOOP("CMainFrame", "&Puzzles (good practice)")),
     item(About)};
@@ -152,7 +156,8 @@ constexpr std::array toolbar = {item(NewGame),    item(QuickRestoreGame), item(Q
 constexpr std::array acceleratorsOnly = {NextPane, PreviousPane, Undo};
 
 constexpr std::array gameStateDependent = {BackupMove,       RedoMove,        StopComputer,
-                                           ContinueComputer, ComputerMoveNow, ComputerDoMove};
+                                           ContinueComputer, ComputerMoveNow, ComputerDoMove,
+                                           ShowHint};
 
 // Why the Move commands cannot act.
 constexpr const char* NoGameRefusal = QT_TRANSLATE_NOOP("CMainFrame", "No game is running.");
@@ -175,6 +180,8 @@ constexpr const char* NoRedoRefusal =
     QT_TRANSLATE_NOOP("CMainFrame", "There is no taken-back move to play again.");
 constexpr const char* NotYourTurnRefusal =
     QT_TRANSLATE_NOOP("CMainFrame", "A move is played again when it is your turn.");
+constexpr const char* HintNotYourTurnRefusal =
+    QT_TRANSLATE_NOOP("CMainFrame", "A hint is shown when it is your turn.");
 
 } // namespace
 
@@ -227,6 +234,9 @@ const char* commandRefusal(CommandId id, const GameStateForCommands& state) {
         // At the end of a game a request to move would end the game thread.
         if (state.ended) return GameOverRefusal;
         return state.thinking ? ThinkingRefusal : nullptr;
+    case ShowHint:
+        if (state.ended) return GameOverRefusal;
+        return state.humanToMove && state.humanSide ? nullptr : HintNotYourTurnRefusal;
     default:
         return nullptr;
     }

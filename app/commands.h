@@ -35,6 +35,7 @@ enum class CommandId : int {
     RedoMove = 32800,
     SaveGameRecord = 32801,
     OpenGameRecord = 32802,
+    ShowHint = 32803,
 };
 
 // What the resources say about one command.
@@ -87,6 +88,7 @@ struct GameStateForCommands {
     bool movesShown = false;    // a played move is on the board to take back
     bool movesToRedo = false;   // a taken-back move waits to be played again
     bool humanToMove = false;   // the game waits for the player's move
+    bool humanSide = false;     // the side to move is a human's (not a stopped computer's)
 };
 
 // The commands of the Move menu, which can act only in some states of the game.

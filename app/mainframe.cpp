@@ -272,10 +272,14 @@ void CMainFrame::connectCommands() {
     const auto bind = [this](CommandId id, auto slot) {
         connect(action(id), &QAction::triggered, view_, slot);
     };
+    // Any other command takes a hint away first, as a click on the board does.
+    for (const auto& [id, command] : actions_)
+        if (id != ShowHint) connect(command, &QAction::triggered, view_, &CTrivaneView::clearHint);
     bind(NewGame, &CTrivaneView::OnNewGame);
     bind(DemonstrationGame, &CTrivaneView::OnDemonstrationGame);
     bind(BackupMove, &CTrivaneView::OnBackupMove);
     bind(RedoMove, &CTrivaneView::OnRedoMove);
+    bind(ShowHint, &CTrivaneView::OnShowHint);
     bind(SaveGameRecord, &CTrivaneView::OnSaveGameRecord);
     bind(OpenGameRecord, &CTrivaneView::OnOpenGameRecord);
     bind(StopComputer, &CTrivaneView::OnStopComputer);
@@ -334,6 +338,7 @@ void CMainFrame::updateGameStateCommands() {
     GameStateForCommands state = currentGameState(movesShown);
     state.movesToRedo = moveList_ && moveList_->nextRedo().has_value();
     state.humanToMove = waitingForHuman && entryStage == 0;
+    state.humanSide = (sideToMove == White ? whiteIsHuman : blackIsHuman) != 0;
     for (CommandId id : gameStateCommands()) {
         QAction* command = action(id);
         const char* refusal = commandRefusal(id, state);

@@ -7,9 +7,9 @@
 
 #include "app/entrytexts.h"
 #include "app/trivaneview.h"
-#include "help/illustration.h"
 #include "display/boardpicture.h"
 #include "game/frontend.h"
+#include "help/illustration.h"
 
 namespace trivane {
 namespace {
@@ -335,6 +335,7 @@ void CTrivaneView::clearSelection(bool redraw) {
 }
 
 void CTrivaneView::mousePressEvent(QMouseEvent* event) {
+    clearHint();
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
     // A reviewed position is only looked at.
     if (reviewIndex_ >= 0) return;

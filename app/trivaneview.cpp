@@ -122,6 +122,11 @@ void outletMovePlayed(void* context, int from, int to) {
     viewOf(context)->frame()->setLastMove(from, to);
 }
 
+void outletHintReady(void* context, int, int) {
+    CTrivaneView* view = viewOf(context);
+    QMetaObject::invokeMethod(view, &CTrivaneView::showHint, Qt::QueuedConnection);
+}
+
 // --- The user-interface steps of startGameThread.
 
 void beginWait(void*) {
@@ -170,6 +175,7 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
     outlets.showInstructions = outletShowInstructions;
     outlets.showErrorBox = outletShowErrorBox;
     outlets.movePlayed = outletMovePlayed;
+    outlets.hintReady = outletHintReady;
     setOutlets(outlets);
 
     GameStartSteps steps;

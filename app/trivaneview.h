@@ -95,6 +95,18 @@ public:
     int reviewedMove() const { return reviewIndex_; }
     QString reviewText() const { return reviewIndex_ >= 0 ? reviewText_ : QString(); }
 
+    // Asks the game for the move the computer would choose for the human to move; the view
+    // bands its squares and names it once found.
+    void OnShowHint();
+    // Bands the hint the game has published, if it is still wanted.
+    void showHint();
+    // Cancels a hint asked for and takes a shown one away (a click, a key or a move did).
+    void clearHint();
+    // True while a hint is banded on the board.
+    bool hintShown() const { return hintShown_; }
+    // True when the board picture bands the square (a hint, a selected piece's destinations).
+    bool squareBanded(int square) const;
+
     // Asks before a command throws away a game that differs from the one last written to a
     // slot; true when the command may go on.
     bool confirmDiscard();
@@ -224,7 +236,9 @@ private:
     std::unique_ptr<CDib> reviewCaptured_; // its captured pieces
     int reviewIndex_ = -1;
     QString reviewText_;
-    QString typed_; // what has been typed of a move
+    QString typed_;          // what has been typed of a move
+    bool hintAsked_ = false; // a hint was asked for and not yet cleared
+    bool hintShown_ = false; // its squares are banded
     KeptGame kept_;
     bool printWhiteBackground_ = false; // the print dialog's "White background"
 };

@@ -1,5 +1,6 @@
 // The view's part in keeping the game readable and safe: the review of an earlier position,
-// moves typed on the keyboard, Redo, and the question before a game in progress is discarded.
+// moves typed on the keyboard, Redo, the hint, and the question before a game in progress is
+// discarded.
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -78,6 +79,7 @@ void CTrivaneView::showReview(int index) {
 // --- Typed moves and Redo ----------------------------------------------------------------
 
 void CTrivaneView::enterMove(int from, int to) {
+    clearHint();
     frame_->moveList()->review(-1);
     // A piece selected by the mouse gives way to the typed move.
     if (entryStage == 1) {
@@ -139,6 +141,7 @@ bool CTrivaneView::typeMoveKey(const QKeyEvent& event) {
 }
 
 void CTrivaneView::keyPressEvent(QKeyEvent* event) {
+    clearHint();
     if (typeMoveKey(*event)) return;
     if (event->key() == Qt::Key_Escape && reviewIndex_ >= 0) {
         frame_->moveList()->review(-1);
@@ -151,6 +154,56 @@ void CTrivaneView::OnRedoMove() {
     const std::optional<ListedMove> next = frame_->moveList()->nextRedo();
     if (!next || !waitingForHuman) return;
     enterMove(next->from, next->to);
+}
+
+// --- The hint ----------------------------------------------------------------------------
+
+void CTrivaneView::OnShowHint() {
+    const EntryState state = entryState();
+    const bool humanSide = state.sideToMove == White ? state.whiteHuman : state.blackHuman;
+    if (!state.waitingForHuman || !humanSide || state.gameEnded || state.entryStage != 0) return;
+    frame_->moveList()->review(-1);
+    clearHint();
+    hintAsked_ = true;
+    showMessage(tr("Looking for a hint…"));
+    request(Request::Hint);
+}
+
+void CTrivaneView::showHint() {
+    const HintMove hint = shownHint();
+    if (!hintAsked_ || hint.from >= SquareCount || hint.to >= SquareCount) return;
+    {
+        std::lock_guard lock(pictureMutex);
+        ClearHighlights(*boardImage_, boardScene);
+        SetHighlight(*boardImage_, hint.from, true);
+        SetHighlight(*boardImage_, hint.to, true);
+        PaintBoard(*boardImage_);
+        DrawAllPieces(*boardImage_, boardScene);
+        StripeThreats(*boardImage_, boardScene);
+    }
+    hintShown_ = true;
+    // squareText answers in one buffer: each square is copied before the next is asked.
+    QString move = QString::fromLatin1(squareText(hint.from));
+    move += QLatin1Char('-');
+    move += QString::fromLatin1(squareText(hint.to));
+    showMessage(tr("Hint: %1").arg(move));
+    update();
+}
+
+bool CTrivaneView::squareBanded(int square) const {
+    std::lock_guard lock(pictureMutex);
+    return square >= 0 && square < SquareCount && boardImage_ &&
+           boardImage_->highlightFlags[square] != 0;
+}
+
+void CTrivaneView::clearHint() {
+    if (!hintAsked_) return;
+    request(Request::CancelHint);
+    hintAsked_ = false;
+    const bool wasShown = hintShown_;
+    hintShown_ = false;
+    if (wasShown) redrawBoardImages();
+    showRestingMessage();
 }
 
 // --- The game in progress ------------------------------------------------------------------

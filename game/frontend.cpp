@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "board/log.h"
+#include "game/hint.h"
 #include "game/setup.h"
 #include "search/positiontable.h"
 #include "search/progress.h"
@@ -52,6 +53,8 @@ Flag& flagOf(Request what) {
     case Request::TakeBack:
         return takeBackRequest;
     case Request::ComputerMove:
+    case Request::Hint:
+    case Request::CancelHint:
         break;
     }
     return computerMoveRequest;
@@ -60,15 +63,25 @@ Flag& flagOf(Request what) {
 } // namespace
 
 void request(Request what) {
+    if (what == Request::Hint) {
+        requestHint();
+        return;
+    }
+    // A hint's search holds the game thread; whatever else is asked ends it first.
+    cancelHint();
+    if (what == Request::CancelHint) return;
     setFlag(flagOf(what), what == Request::Continue ? 0 : 1);
 }
 
 bool requestPending(Request what) {
+    if (what == Request::Hint) return hintRequest != 0 || hintSearching();
+    if (what == Request::CancelHint) return false;
     const bool raised = flagOf(what) != 0;
     return what == Request::Continue ? !raised : raised;
 }
 
 void enterMove(Square from, Square to) {
+    cancelHint();
     // The destination goes in before the stage: the game thread takes the move at stage 2.
     enteredFrom = from;
     enteredTo = to;
@@ -98,12 +111,18 @@ std::string shownPositionText() {
 
 SearchProgress searchProgress() {
     SearchProgress progress;
+    if (hintSearching()) return progress;
     progress.thinking = searchProgressAtoms.thinking.load(std::memory_order_relaxed) != 0;
     progress.depth = searchProgressAtoms.depth.load(std::memory_order_relaxed);
     progress.bestFrom = searchProgressAtoms.bestFrom.load(std::memory_order_relaxed);
     progress.bestTo = searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
     progress.nodes = searchProgressAtoms.nodes.load(std::memory_order_relaxed);
     return progress;
+}
+
+HintMove shownHint() {
+    std::lock_guard lock(displayMutex);
+    return HintMove{hintFrom, hintTo};
 }
 
 void releaseEngineTables() {

@@ -7,7 +7,8 @@
 // game thread takes the move once it sees stage 2 and never writes those two; the last move
 // shown is the game's (shownMoveFrom, shownMoveTo). Requests (stopRequest, moveNowRequest,
 // takeBackRequest, computerMoveRequest, quitRequest) are raised with setFlag, which wakes the
-// game thread's waits. The display snapshot and collectPieceTargets are read under
+// game thread's waits; a hint (request(Request::Hint)) is searched in the human's wait and
+// shown in the snapshot's hint squares. The display snapshot and collectPieceTargets are read under
 // displayMutex; the settings go in and out as one GameSettings record (game/gamesettings.h
 // turns it into the option lists' texts and back).
 #pragma once
@@ -68,17 +69,29 @@ struct EntryState {
 EntryState entryState();
 
 // What a front end asks of the running game.
-enum class Request : std::uint8_t { Stop, Continue, MoveNow, TakeBack, ComputerMove };
+// Hint asks the waiting game thread for the move the computer would choose for the human;
+// CancelHint ends its search and takes the shown hint away.
+enum class Request : std::uint8_t {
+    Stop,
+    Continue,
+    MoveNow,
+    TakeBack,
+    ComputerMove,
+    Hint,
+    CancelHint
+};
 
-// Raises a request (Continue takes the stop away) and wakes the game thread. Any thread.
+// Raises a request (Continue takes the stop away) and wakes the game thread; every request but
+// Hint cancels a hint. Any thread.
 void request(Request what);
 
 // True until the game thread has taken up a TakeBack or ComputerMove request (it clears it
-// before it waits again); a Stop holds until Continue, a MoveNow until the search ends.
+// before it waits again); a Stop holds until Continue, a MoveNow until the search ends, a Hint
+// until its search ends.
 bool requestPending(Request what);
 
 // Enters from-to as two clicks do: the game thread takes it at its wait (entryStage goes from
-// 2 back to 0). The caller checks the move with pieceInfo first.
+// 2 back to 0); it cancels a hint. The caller checks the move with pieceInfo first.
 void enterMove(Square from, Square to);
 
 // What a click on a square shows: collectPieceTargets' code or letter and its destinations,
@@ -105,8 +118,16 @@ struct SearchProgress {
     std::uint64_t nodes = 0;                       // nodes searched in this root search
 };
 
-// The search's progress as last published. Any thread.
+// The search's progress as last published; a hint's search is not the computer thinking and
+// shows as no search. Any thread.
 SearchProgress searchProgress();
+
+// The hint shown: its squares, NoSquare for none. Read under the display lock. Any thread.
+struct HintMove {
+    Square from = NoSquare;
+    Square to = NoSquare;
+};
+HintMove shownHint();
 
 // Gives back the engine tables obtained at the first set-up, at program end. Does nothing
 // while a game thread runs; a later game obtains them again.

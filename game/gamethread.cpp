@@ -11,6 +11,7 @@
 #include "board/makemove.h"
 #include "board/position.h"
 #include "game/flags.h"
+#include "game/hint.h"
 #include "game/outlets.h"
 #include "game/playmove.h"
 #include "game/settings.h"
@@ -403,8 +404,9 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     followRequests();
 
     // 4. Waiting is announced only once the entry state is clear, so that a move entered as
-    // soon as the wait is seen cannot be wiped out.
+    // soon as the wait is seen cannot be wiped out; a hint is asked for during the wait only.
     entryStage = 0;
+    hintRequest = 0;
     setFlag(waitingForHuman, 1);
 
     // 5. In a running game the wait also ends when the side to move is the computer's and it
@@ -413,9 +415,12 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
         if (entryStage >= 2) break;
         if (!gameEnded && !isHuman(sideToMove) && !stopRequest) break;
         if (interrupted()) break;
+        // A hint is searched here, on this thread: the computer does not think now.
+        runHintRequest(gameEnded);
+        if (entryStage >= 2 || interrupted()) break;
         const bool stopped = stopRequest != 0;
         waitForFlags(PollInterval, [&] {
-            return interrupted() || entryStage >= 2 || (stopRequest != 0) != stopped;
+            return interrupted() || entryStage >= 2 || (stopRequest != 0) != stopped || hintRequest;
         });
         followRequests();
     }
@@ -427,6 +432,7 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     const bool entered = entryStage >= 2;
     from = entered ? enteredFrom.load() : NoSquare;
     to = entered ? enteredTo.load() : NoSquare;
+    cancelHint(); // whatever ended the wait, the hint belongs to the position before it
     setFlag(waitingForHuman, 0);
 }
 

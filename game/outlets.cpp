@@ -65,6 +65,11 @@ void announceMovePlayed(int from, int to) {
     if (o.movePlayed) o.movePlayed(o.context, from, to);
 }
 
+void announceHint(int from, int to) {
+    const Outlets o = snapshot();
+    if (o.hintReady) o.hintReady(o.context, from, to);
+}
+
 std::string currentStatusText() {
     std::lock_guard lock(statusMutex);
     return statusBuffer;

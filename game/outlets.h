@@ -21,6 +21,8 @@ struct Outlets {
     void (*showErrorBox)(void* context, const char* text, const char* caption) = nullptr;
     // A move the game thread has just played (after makeMove), on the game thread.
     void (*movePlayed)(void* context, int from, int to) = nullptr;
+    // A hint has been found and published (hintFrom, hintTo), on the game thread.
+    void (*hintReady)(void* context, int from, int to) = nullptr;
 };
 
 // Replaces the outlet table; may be called before any game thread runs.
@@ -39,6 +41,8 @@ void showInstructions();
 void showErrorBox(const char* text, const char* caption);
 // Tells the front end that a move was played. Game thread.
 void announceMovePlayed(int from, int to);
+// Tells the front end that a hint was found. Game thread.
+void announceHint(int from, int to);
 
 // Capacity of the status buffer; longer texts are cut.
 inline constexpr int StatusTextCapacity = 300;

@@ -145,6 +145,17 @@ Redo move</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>Show &amp;Hint	H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the move the computer would choose for you
+Show hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Set Game options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -222,7 +233,7 @@ Computer move now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>No game is running.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -277,7 +288,12 @@ Computer move now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="+2"/>
+        <source>A hint is shown when it is your turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-87"/>
         <source>&amp;Help Topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1688,7 +1704,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+220"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1878,7 +1894,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
 <context>
     <name>trivane::CTrivaneView</name>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+288"/>
+        <location filename="../app/trivaneview.cpp" line="+294"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1893,8 +1909,8 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-343"/>
-        <location line="+423"/>
+        <location line="-344"/>
+        <location line="+424"/>
         <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1904,12 +1920,12 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/viewreview.cpp" line="+73"/>
+        <location filename="../app/viewreview.cpp" line="+74"/>
         <source>Showing the position after %1 — End returns to the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Type a move as its two squares, such as 2b2-2b3 or 2b2 2b3, then press Enter.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1919,7 +1935,17 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+29"/>
+        <source>Looking for a hint…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>

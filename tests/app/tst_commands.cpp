@@ -177,7 +177,7 @@ private slots:
         QTRY_VERIFY(QApplication::activePopupWidget());
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu && menu->actions().contains(command(StopComputer)));
-        QCOMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerDoMove}));
+        QCOMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerDoMove, ShowHint}));
         // The pointer on a greyed item shows why in the status bar.
         QTest::mouseMove(menu, menu->actionGeometry(command(ComputerMoveNow)).center());
         QTRY_COMPARE(mainFrame()->statusBar()->currentMessage(),
@@ -189,10 +189,10 @@ private slots:
         clickSquare(square("2a3"));
         QVERIFY(waitForHumanTurn());
         QTRY_COMPARE(actingCommands(),
-                     QList<CommandId>({BackupMove, StopComputer, ComputerDoMove}));
+                     QList<CommandId>({BackupMove, StopComputer, ComputerDoMove, ShowHint}));
         trigger(StopComputer);
         QCOMPARE(actingCommands(),
-                 QList<CommandId>({BackupMove, ContinueComputer, ComputerDoMove}));
+                 QList<CommandId>({BackupMove, ContinueComputer, ComputerDoMove, ShowHint}));
 
         startLongComputerSearch();
         QTRY_COMPARE(actingCommands(), QList<CommandId>({StopComputer, ComputerMoveNow}));

@@ -2,7 +2,10 @@
 #include <QAction>
 #include <QTest>
 
+#include "app/commands.h"
 #include "app/entrytexts.h"
+#include "app/mainframe.h"
+#include "app/trivaneview.h"
 #include "display/boardpicture.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
@@ -207,6 +210,41 @@ private slots:
                                 PatienceMs));
         QVERIFY(positionText().find("B2c2") == std::string::npos);
         QVERIFY(waitForHumanTurn());
+    }
+
+    // H bands the hinted move's two squares and names it; a click takes it away. The hint is
+    // the move the game thread found for the human.
+    void hintBandsTheMoveAndAClickClearsIt() {
+        startGame("", 2);
+        QAction* hint = mainFrame()->action(CommandId::ShowHint);
+        QTRY_VERIFY(hint->isEnabled());
+        const QImage before = view()->boardPicture();
+        mainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainFrame()));
+        QTest::keyClick(mainFrame(), Qt::Key_H);
+        QVERIFY(QTest::qWaitFor([] { return view()->hintShown(); }, PatienceMs));
+
+        const HintMove move = shownHint();
+        QVERIFY(move.from < SquareCount && move.to < SquareCount);
+        QList<int> banded;
+        for (int s = 0; s < SquareCount; ++s)
+            if (view()->squareBanded(s)) banded << s;
+        QCOMPARE(banded, QList<int>({std::min<int>(move.from, move.to),
+                                     std::max<int>(move.from, move.to)}));
+        QString text = QString::fromLatin1(squareText(move.from)) + QLatin1Char('-');
+        text += QString::fromLatin1(squareText(move.to));
+        QCOMPARE(message(), QStringLiteral("Hint: ") + text);
+        QVERIFY(view()->boardPicture() != before);
+
+        // A click on the empty destination clears the bands and plays nothing.
+        const std::string position = positionText();
+        clickSquare(move.to);
+        QVERIFY(!view()->hintShown());
+        for (int s = 0; s < SquareCount; ++s) QVERIFY(!view()->squareBanded(s));
+        QCOMPARE(shownHint().from, NoSquare);
+        QVERIFY(!message().startsWith(QStringLiteral("Hint:")));
+        QCOMPARE(view()->boardPicture(), before);
+        QCOMPARE(positionText(), position);
     }
 };
 

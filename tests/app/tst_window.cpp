@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(entryTexts(menuTitled("&Move")->actions()),
                  QStringList({"&Backup Move\tCtrl+B", "&Redo Move\tCtrl+Shift+B",
                               "&Stop computer move", "&Continue computer movement",
-                              "Computer &move now", "Computer &Do Move"}));
+                              "Computer &move now", "Computer &Do Move", "Show &Hint\tH"}));
         QCOMPARE(entryTexts(menuTitled("&View")->actions()), QStringList({"&Move List"}));
         QCOMPARE(entryTexts(menuTitled("&Help")->actions()),
                  QStringList({"&Help Topics", "&Puzzles (good practice)", "&About Trivane..."}));
