@@ -32,8 +32,8 @@ QString problemLines(const SlotFileReport& report) {
 
 // The position the game shows now; empty before the first game has been set up.
 std::string currentPosition() {
-    std::lock_guard lock(displayMutex);
-    return currentPositionText;
+    std::lock_guard lock(frontEndGame().displayMutex);
+    return frontEndGame().currentPositionText;
 }
 
 } // namespace
@@ -148,19 +148,19 @@ PuzzleSetLoad loadPuzzleSet(const QString& path) {
 std::optional<std::string> startFromSlot(const SlotTable& table, int index, bool isPuzzle) {
     if (index < 0 || index >= SlotCount) return "no such slot";
     const std::string& position = table[index].position;
-    const int firstMover = gameSettings().firstMover;
+    const int firstMover = frontEndGame().gameSettings().firstMover;
     // 2. Checked before anything changes, so that a refused position leaves the game running.
     if (auto error = setPendingPosition(position, firstMover)) return error;
     // The running game reads the game modes before every half-move: it ends before they change.
-    stopGameThread();
+    frontEndGame().stopGameThread();
     // 1. No demonstration; a puzzle game when the slot is a puzzle's.
-    demonstrationGame = 0;
-    puzzleGame = isPuzzle ? 1 : 0;
+    frontEndGame().demonstrationGame = 0;
+    frontEndGame().puzzleGame = isPuzzle ? 1 : 0;
     // 3. The human plays the side that moves first, so that the computer never opens a puzzle.
-    puzzleHumanIsBlack =
+    frontEndGame().puzzleHumanIsBlack =
         isPuzzle && (positionMarksBlackToMove(position) || firstMover == Black) ? 1 : 0;
     // 4. A new game thread sets the game up from the pending text.
-    startGameThread(true);
+    frontEndGame().startGameThread(true);
     return std::nullopt;
 }
 

@@ -116,11 +116,11 @@ QString moveText(int from, int to) {
 // The game's state as the Move commands see it; `movesShown` comes from the status bar's list.
 GameStateForCommands currentGameState(bool movesShown) {
     GameStateForCommands state;
-    state.running = threadFinished == 0;
-    state.humanPlays = whiteIsHuman || blackIsHuman;
-    state.computerPlays = !whiteIsHuman || !blackIsHuman;
-    state.stopped = stopRequest != 0;
-    state.ended = gameOver || drawCode != DrawNone;
+    state.running = frontEndGame().threadFinished == 0;
+    state.humanPlays = frontEndGame().whiteIsHuman || frontEndGame().blackIsHuman;
+    state.computerPlays = !frontEndGame().whiteIsHuman || !frontEndGame().blackIsHuman;
+    state.stopped = frontEndGame().stopRequest != 0;
+    state.ended = frontEndGame().gameOver || frontEndGame().drawCode != DrawNone;
     state.thinking = searchProgress().thinking;
     state.movesShown = movesShown;
     return state;
@@ -337,8 +337,9 @@ void CMainFrame::updateGameStateCommands() {
     if (moveList_ && !moveList_->moves().empty()) movesShown = true;
     GameStateForCommands state = currentGameState(movesShown);
     state.movesToRedo = moveList_ && moveList_->nextRedo().has_value();
-    state.humanToMove = waitingForHuman && entryStage == 0;
-    state.humanSide = (sideToMove == White ? whiteIsHuman : blackIsHuman) != 0;
+    state.humanToMove = frontEndGame().waitingForHuman && frontEndGame().entryStage == 0;
+    state.humanSide = (frontEndGame().sideToMove == White ? frontEndGame().whiteIsHuman
+                                                          : frontEndGame().blackIsHuman) != 0;
     for (CommandId id : gameStateCommands()) {
         QAction* command = action(id);
         const char* refusal = commandRefusal(id, state);

@@ -34,16 +34,18 @@ bool isLowerLetter(int result) {
 }
 
 bool sideToMoveIsHuman() {
-    return (sideToMove == White ? whiteIsHuman : blackIsHuman) != 0;
+    return (frontEndGame().sideToMove == White ? frontEndGame().whiteIsHuman
+                                               : frontEndGame().blackIsHuman) != 0;
 }
 
 bool otherSideIsHuman() {
-    return (sideToMove == White ? blackIsHuman : whiteIsHuman) != 0;
+    return (frontEndGame().sideToMove == White ? frontEndGame().blackIsHuman
+                                               : frontEndGame().whiteIsHuman) != 0;
 }
 
 // True when the players setting gives White to the computer and Black not to a human.
 bool neitherPlayerHuman() {
-    if (demonstrationGame) return true;
+    if (frontEndGame().demonstrationGame) return true;
     const GameSettings settings = gameSettings();
     return settings.white != Player::Human && settings.black != Player::Human;
 }
@@ -96,8 +98,8 @@ ClickedPiece examineSquare(Square square) {
     PieceTargetsInfo info;
     int result;
     {
-        std::lock_guard lock(displayMutex);
-        result = collectPieceTargets(square, true, false, &info);
+        std::lock_guard lock(frontEndGame().displayMutex);
+        result = frontEndGame().collectPieceTargets(square, true, false, &info);
     }
     ShowPieceIllustration(info.displayLetter, info.castlingHint, -1);
     return {result, info.displayLetter, info.castlingHint};
@@ -117,19 +119,19 @@ void CTrivaneView::OnLButtonDown(const QPoint& point) {
     bool picked;
     {
         std::lock_guard lock(pictureMutex);
-        boardScene.entryStage = entryStage;
+        boardScene.entryStage = frontEndGame().entryStage;
         if (at.onPicture) {
             picked = PickSquare(*boardImage_, boardScene, at.x, at.y);
         } else {
             // Off the board picture (the message area, below the board) nothing is picked.
             boardScene.selectedSquare = OffBoardShown;
-            picked = entryStage != StageNone;
+            picked = frontEndGame().entryStage != StageNone;
         }
     }
     if (!picked) return;
     // 3. A move already entered is not changed by further clicks until the game takes it.
-    if (entryStage != StageNone && waitingForHuman) {
-        if (entryStage == StagePiece) completeMove();
+    if (frontEndGame().entryStage != StageNone && frontEndGame().waitingForHuman) {
+        if (frontEndGame().entryStage == StagePiece) completeMove();
     } else {
         selectPiece();
     }
@@ -150,10 +152,10 @@ void CTrivaneView::selectPiece() {
     // 3. An empty square ends what an earlier click showed: nothing stays marked that the next
     // click would not act on.
     if (isTargetsCode(result)) {
-        setFlag(entryStage, StageNone);
+        frontEndGame().setFlag(frontEndGame().entryStage, StageNone);
         if (result == TargetsNoPiece) clearSelection(true);
         if (clickedTarget) {
-            if (drawCode != DrawNone || gameOver)
+            if (frontEndGame().drawCode != DrawNone || frontEndGame().gameOver)
                 showMessage(entryText(GameOver));
             else if (neitherPlayerHuman())
                 showMessage(entryText(ComputerAlone));
@@ -170,28 +172,29 @@ void CTrivaneView::selectPiece() {
     showPieceInfo(result, clicked.castleFlag, letter, false);
     highlightSelection();
     // 6. After a draw the explanation gives way to saying the game is over.
-    if (drawCode != DrawNone) showMessage(entryText(DrawOver));
+    if (frontEndGame().drawCode != DrawNone) showMessage(entryText(DrawOver));
     // 7. A stopped computer keeps the human's turn open; on its own turn nobody enters a move.
     if (!sideToMoveIsHuman() || isLowerLetter(result) || isTargetsCode(result) ||
-        drawCode != DrawNone) {
-        setFlag(entryStage, StageNone);
+        frontEndGame().drawCode != DrawNone) {
+        frontEndGame().setFlag(frontEndGame().entryStage, StageNone);
     } else {
-        enteredFrom = square;
+        frontEndGame().enteredFrom = square;
         selectedPieceCode_ = letter;
-        if (waitingForHuman && !checkmated) setFlag(entryStage, StagePiece);
+        if (frontEndGame().waitingForHuman && !frontEndGame().checkmated)
+            frontEndGame().setFlag(frontEndGame().entryStage, StagePiece);
     }
 }
 
 void CTrivaneView::completeMove() {
     // A move entered and not yet taken stays as it is.
-    if (entryStage != StagePiece) return;
+    if (frontEndGame().entryStage != StagePiece) return;
     // 1. The piece's explanation goes on the human's turn.
     if (sideToMoveIsHuman()) showMessage(QString());
     const Square square = selectedSquareNow();
     // 2. A click off the board drops the selection.
     if (square >= SquareCount) {
         clearSelection(true);
-        setFlag(entryStage, StageNone);
+        frontEndGame().setFlag(frontEndGame().entryStage, StageNone);
         showRestingMessage();
         return;
     }
@@ -203,14 +206,14 @@ void CTrivaneView::completeMove() {
         target = IsTarget(boardScene, square);
     }
     if (target) {
-        const int from = enteredFrom;
+        const int from = frontEndGame().enteredFrom;
         const int to = square;
         clearSelection(false);
-        enteredTo = static_cast<std::uint8_t>(to);
+        frontEndGame().enteredTo = static_cast<std::uint8_t>(to);
         // The plane text goes first, so that what the game then says about the move (a
         // checkmate, a promotion) is not covered by it.
         showPieceInfo(0, false, selectedPieceCode_, true, from, to);
-        setFlag(entryStage, StageEntered);
+        frontEndGame().setFlag(frontEndGame().entryStage, StageEntered);
         return;
     }
     // 4. The click chooses another piece; an empty square that is no destination drops the
@@ -220,13 +223,14 @@ void CTrivaneView::completeMove() {
     const int result = clicked.result;
     const char letter = clicked.letter;
     if (result == TargetsNoPiece) {
-        setFlag(entryStage, StageNone);
+        frontEndGame().setFlag(frontEndGame().entryStage, StageNone);
         showRestingMessage();
         return;
     }
     highlightSelection();
     selectedPieceCode_ = letter;
-    setFlag(entryStage, isLowerLetter(result) || isTargetsCode(result) ? StageNone : StagePiece);
+    frontEndGame().setFlag(frontEndGame().entryStage,
+                           isLowerLetter(result) || isTargetsCode(result) ? StageNone : StagePiece);
     showPieceInfo(result, clicked.castleFlag, letter, false);
 }
 
@@ -251,12 +255,12 @@ void CTrivaneView::showPieceInfo(int result, bool castleFlag, char letter, bool 
         return;
     case TargetsKingCannotEscape:
         // "You" are mated only where the mated side is the one human player.
-        if (!checkmated)
+        if (!frontEndGame().checkmated)
             showMessage(entryText(KingCannotEscape));
         else if (sideToMoveIsHuman() && !otherSideIsHuman())
             showMessage(entryText(Mated));
         else
-            showMessage(entryText(SideMated[sideToMove == White ? 0 : 1]));
+            showMessage(entryText(SideMated[frontEndGame().sideToMove == White ? 0 : 1]));
         return;
     case TargetsExposesKing:
         showMessage(entryText(ExposesKing));
@@ -312,12 +316,12 @@ void CTrivaneView::explainPiece(const QString& text) {
 void CTrivaneView::highlightSelection() {
     {
         std::lock_guard lock(pictureMutex);
-        enteredFrom = boardScene.selectedSquare;
+        frontEndGame().enteredFrom = boardScene.selectedSquare;
         // A pinned piece shows what pins it.
         Square pinner = OffBoardShown;
         if (boardScene.selectedSquare < SquareCount) {
-            std::lock_guard displayLock(displayMutex);
-            pinner = pinningSquares[boardScene.selectedSquare];
+            std::lock_guard displayLock(frontEndGame().displayMutex);
+            pinner = frontEndGame().pinningSquares[boardScene.selectedSquare];
         }
         boardScene.pinningSquare = pinner < SquareCount ? pinner : OffBoardShown;
         ShowSelection(*boardImage_, boardScene, true);
@@ -343,8 +347,8 @@ void CTrivaneView::mousePressEvent(QMouseEvent* event) {
     OnLButtonDown(event->position().toPoint());
     // A press that selected a piece with destinations may go on as a drag.
     std::lock_guard lock(pictureMutex);
-    if (entryStage == StagePiece && boardScene.selectedSquare < SquareCount &&
-        boardScene.targetCount > 0 && enteredFrom == boardScene.selectedSquare) {
+    if (frontEndGame().entryStage == StagePiece && boardScene.selectedSquare < SquareCount &&
+        boardScene.targetCount > 0 && frontEndGame().enteredFrom == boardScene.selectedSquare) {
         dragging_ = true;
         dragFrom_ = boardScene.selectedSquare;
     }
@@ -384,7 +388,7 @@ void CTrivaneView::finishDrag(const QPoint& point) {
             return;
         boardScene.selectedSquare = static_cast<Square>(released);
     }
-    if (waitingForHuman) completeMove();
+    if (frontEndGame().waitingForHuman) completeMove();
 }
 
 } // namespace trivane

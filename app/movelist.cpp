@@ -87,11 +87,11 @@ void CMoveListPanel::refresh() {
     std::vector<ListedMove> now;
     int first;
     {
-        std::lock_guard lock(displayMutex);
-        first = shownFirstSide;
-        now.reserve(static_cast<std::size_t>(shownHalfMoveCount));
-        for (int i = 0; i < shownHalfMoveCount; ++i) {
-            const ShownMove& shown = shownMoves[i];
+        std::lock_guard lock(frontEndGame().displayMutex);
+        first = frontEndGame().shownFirstSide;
+        now.reserve(static_cast<std::size_t>(frontEndGame().shownHalfMoveCount));
+        for (int i = 0; i < frontEndGame().shownHalfMoveCount; ++i) {
+            const ShownMove& shown = frontEndGame().shownMoves[i];
             now.push_back({QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks});
         }
     }
@@ -166,19 +166,21 @@ void CMoveListPanel::takeBackTo(int index) {
     if (index < 0 || index + 1 >= static_cast<int>(moves_.size())) return;
     takeBackTarget_ = index;
     review(-1);
-    setFlag(takeBackRequest, 1);
+    frontEndGame().setFlag(frontEndGame().takeBackRequest, 1);
 }
 
 void CMoveListPanel::pursueTakeBack() {
-    if (takeBackTarget_ < 0 || !waitingForHuman || entryStage != 0 || takeBackRequest) return;
+    if (takeBackTarget_ < 0 || !frontEndGame().waitingForHuman || frontEndGame().entryStage != 0 ||
+        frontEndGame().takeBackRequest)
+        return;
     int count;
     {
-        std::lock_guard lock(displayMutex);
-        count = shownHalfMoveCount;
+        std::lock_guard lock(frontEndGame().displayMutex);
+        count = frontEndGame().shownHalfMoveCount;
     }
     if (count != static_cast<int>(moves_.size())) return; // the list has yet to follow
     if (count > takeBackTarget_ + 1) {
-        setFlag(takeBackRequest, 1);
+        frontEndGame().setFlag(frontEndGame().takeBackRequest, 1);
         return;
     }
     const bool redo = count < takeBackTarget_ + 1 && nextRedo().has_value();

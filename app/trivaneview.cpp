@@ -67,10 +67,11 @@ QString translatedStatusText(const char* text) {
 // The rules' destinations of the piece on a square, as the board picture's target list. The
 // picture lock is held; the rules read the display copies under the display lock.
 void collectFromRules(BoardScene& scene, int square) {
-    std::lock_guard lock(displayMutex);
-    collectPieceTargets(square, true, false, nullptr);
-    scene.targetCount = std::min<int>(targetCount, SquareCount);
-    std::copy(targetList, targetList + scene.targetCount, scene.targetList);
+    std::lock_guard lock(frontEndGame().displayMutex);
+    frontEndGame().collectPieceTargets(square, true, false, nullptr);
+    scene.targetCount = std::min<int>(frontEndGame().targetCount, SquareCount);
+    std::copy(frontEndGame().targetList, frontEndGame().targetList + scene.targetCount,
+              scene.targetList);
 }
 
 // True when the players setting gives White to the computer and Black not to a human.
@@ -176,7 +177,7 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
     outlets.showErrorBox = outletShowErrorBox;
     outlets.movePlayed = outletMovePlayed;
     outlets.hintReady = outletHintReady;
-    setOutlets(outlets);
+    frontEndGame().setOutlets(outlets);
 
     GameStartSteps steps;
     steps.context = this;
@@ -199,10 +200,10 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         StripeThreats(*view->boardImage_, boardScene);
     };
     steps.endWait = endWait;
-    setGameStartSteps(steps);
+    frontEndGame().setGameStartSteps(steps);
 
     // Each window counts its own first status request as the one to ignore.
-    ignoreNextStatusText();
+    frontEndGame().ignoreNextStatusText();
 }
 
 CTrivaneView::~CTrivaneView() {
@@ -236,9 +237,9 @@ std::optional<QString> CTrivaneView::shutDownGame() {
     // A paint after this (a window closed before it was ever shown) starts no game.
     firstPaint_ = false;
     closeHelpWindow();
-    stopGameThread();
-    setOutlets(Outlets{});
-    setGameStartSteps(GameStartSteps{});
+    frontEndGame().stopGameThread();
+    frontEndGame().setOutlets(Outlets{});
+    frontEndGame().setGameStartSteps(GameStartSteps{});
     // The game thread is gone: slot 0 gets the position the game ended in.
     return writeGameFile();
 }
@@ -247,8 +248,8 @@ void CTrivaneView::firstPaintSteps() {
     frame_->setMainWindowPlacement(InitialWindowPlacement);
     // The re-show comes first, so that it is the status request that start-up ignores and the
     // first turn's text, whenever it arrives, is shown.
-    showStatusText(currentStatusText().c_str());
-    startGameThread(false);
+    frontEndGame().showStatusText(frontEndGame().currentStatusText().c_str());
+    frontEndGame().startGameThread(false);
     firstPaint_ = false;
     gameStarted();
     QMetaObject::invokeMethod(frame_, &CMainFrame::placeMainWindow, Qt::QueuedConnection);
@@ -389,10 +390,12 @@ void CTrivaneView::redrawBoardImages() {
     int lastFrom;
     int lastTo;
     {
-        std::lock_guard lock(displayMutex);
-        std::copy(pictureBoard.begin(), pictureBoard.end(), snapshot.pictureBoard.begin());
-        std::copy(capturedList.begin(), capturedList.end(), snapshot.capturedList.begin());
-        snapshot.checkingSquare = shownCheckingSquare;
+        std::lock_guard lock(frontEndGame().displayMutex);
+        std::copy(frontEndGame().pictureBoard.begin(), frontEndGame().pictureBoard.end(),
+                  snapshot.pictureBoard.begin());
+        std::copy(frontEndGame().capturedList.begin(), frontEndGame().capturedList.end(),
+                  snapshot.capturedList.begin());
+        snapshot.checkingSquare = frontEndGame().shownCheckingSquare;
     }
     {
         std::lock_guard lock(pictureMutex);
@@ -400,8 +403,8 @@ void CTrivaneView::redrawBoardImages() {
         boardScene.pictureBoard = snapshot.pictureBoard;
         boardScene.capturedList = snapshot.capturedList;
         boardScene.checkingSquare = snapshot.checkingSquare;
-        boardScene.enteredFrom = shownMoveFrom;
-        boardScene.enteredTo = shownMoveTo;
+        boardScene.enteredFrom = frontEndGame().shownMoveFrom;
+        boardScene.enteredTo = frontEndGame().shownMoveTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
         lastFrom = boardScene.enteredFrom;
         lastTo = boardScene.enteredTo;
@@ -417,18 +420,18 @@ void CTrivaneView::redrawBoardImages() {
 
 void CTrivaneView::showInstructions() {
     using namespace entrytexts;
-    if (demonstrationGame)
+    if (frontEndGame().demonstrationGame)
         showMessage(entryText(Demonstration));
-    else if (puzzleGame && !puzzleDescription_.isEmpty())
+    else if (frontEndGame().puzzleGame && !puzzleDescription_.isEmpty())
         showMessage(puzzleDescription_);
     else
         showMessage(entryText(Instructions));
 }
 
 void CTrivaneView::showRestingMessage() {
-    if (checkmated)
+    if (frontEndGame().checkmated)
         showMessage(translated(MatedMessage));
-    else if (gameOver || drawCode != DrawNone)
+    else if (frontEndGame().gameOver || frontEndGame().drawCode != DrawNone)
         showMessage(translated(DrawMessage));
     else
         showInstructions();
@@ -446,13 +449,13 @@ QImage CTrivaneView::boardPicture() const {
 bool CTrivaneView::startNewGame(std::uint8_t demonstration) {
     if (!confirmDiscard()) return false;
     // The old game ends before the modes change: its thread reads them every half-move.
-    stopGameThread();
-    demonstrationGame = demonstration;
-    puzzleGame = 0;
+    frontEndGame().stopGameThread();
+    frontEndGame().demonstrationGame = demonstration;
+    frontEndGame().puzzleGame = 0;
     puzzleDescription_.clear();
     dragging_ = false;
     selectedPieceCode_ = 0;
-    startGameThread(true);
+    frontEndGame().startGameThread(true);
     gameStarted();
     return true;
 }
@@ -466,25 +469,25 @@ void CTrivaneView::OnDemonstrationGame() {
 }
 
 void CTrivaneView::OnBackupMove() {
-    setFlag(takeBackRequest, 1);
+    frontEndGame().setFlag(frontEndGame().takeBackRequest, 1);
 }
 
 void CTrivaneView::OnStopComputer() {
-    setFlag(stopRequest, 1);
+    frontEndGame().setFlag(frontEndGame().stopRequest, 1);
 }
 
 void CTrivaneView::OnContinueComputer() {
     // The computer goes on at its turn; a human to move keeps the turn.
-    setFlag(stopRequest, 0);
+    frontEndGame().setFlag(frontEndGame().stopRequest, 0);
 }
 
 void CTrivaneView::OnComputerMoveNow() {
-    setFlag(moveNowRequest, 1);
+    frontEndGame().setFlag(frontEndGame().moveNowRequest, 1);
 }
 
 void CTrivaneView::OnComputerDoMove() {
-    trivane::showStatusText(entrytexts::ComputerThinking);
-    setFlag(computerMoveRequest, 1);
+    frontEndGame().showStatusText(entrytexts::ComputerThinking);
+    frontEndGame().setFlag(frontEndGame().computerMoveRequest, 1);
 }
 
 void CTrivaneView::reportSave(const std::optional<QString>& failure) {
@@ -569,9 +572,9 @@ void CTrivaneView::printBoard(QPrinter& printer) {
 PrintedPage CTrivaneView::printedPage() const {
     int side = White, halfMoves = 0;
     {
-        std::lock_guard lock(displayMutex);
-        side = shownSideToMove;
-        halfMoves = shownHalfMoveCount;
+        std::lock_guard lock(frontEndGame().displayMutex);
+        side = frontEndGame().shownSideToMove;
+        halfMoves = frontEndGame().shownHalfMoveCount;
     }
     return {printCaption(side, halfMoves, QDate::currentDate()), printWhiteBackground_};
 }

@@ -25,18 +25,19 @@ QString recordFilter() {
 GameRecord shownGameRecord() {
     GameRecord record;
     const GameSettings settings = gameSettings();
-    record.whiteHuman = whiteIsHuman != 0;
-    record.blackHuman = blackIsHuman != 0;
+    record.whiteHuman = frontEndGame().whiteIsHuman != 0;
+    record.blackHuman = frontEndGame().blackIsHuman != 0;
     record.level = settings.level;
     record.specialPawnLimit = settings.specialPawnLimit;
     {
-        std::lock_guard lock(displayMutex);
-        record.firstMover = shownFirstSide;
-        record.position = startPositionText;
-        for (int i = 0; i < shownHalfMoveCount; ++i)
-            record.moves.push_back({shownMoves[i].from, shownMoves[i].to});
+        std::lock_guard lock(frontEndGame().displayMutex);
+        record.firstMover = frontEndGame().shownFirstSide;
+        record.position = frontEndGame().startPositionText;
+        for (int i = 0; i < frontEndGame().shownHalfMoveCount; ++i)
+            record.moves.push_back(
+                {frontEndGame().shownMoves[i].from, frontEndGame().shownMoves[i].to});
     }
-    record.result = resultOfStatusText(currentStatusText());
+    record.result = resultOfStatusText(frontEndGame().currentStatusText());
     return record;
 }
 
@@ -55,10 +56,10 @@ void applyRecordSettings(const GameRecord& record) {
 std::optional<std::string> startRecordedGame(const GameRecord& record) {
     applyRecordSettings(record);
     if (auto refusal = setPendingPosition(record.position, record.firstMover)) return refusal;
-    setPendingRecordMoves(record.moves);
-    demonstrationGame = 0;
-    puzzleGame = 0;
-    startGameThread(true);
+    frontEndGame().setPendingRecordMoves(record.moves);
+    frontEndGame().demonstrationGame = 0;
+    frontEndGame().puzzleGame = 0;
+    frontEndGame().startGameThread(true);
     return std::nullopt;
 }
 
@@ -87,10 +88,10 @@ std::optional<QString> CTrivaneView::openGameRecordFrom(const QString& path) {
     // The replay plays on the one position: the game thread ends first. A record the rules
     // refuse gives the game in progress back, moves and all.
     const GameRecord inProgress = shownGameRecord();
-    stopGameThread();
+    frontEndGame().stopGameThread();
     ReplayOutcome outcome;
     std::optional<QString> failure;
-    if (auto error = loadGameRecord(text, record, &outcome)) {
+    if (auto error = frontEndGame().loadGameRecord(text, record, &outcome)) {
         failure = tr("The game record could not be opened: %1")
                       .arg(QString::fromStdString(error->text()));
         record = inProgress;

@@ -54,16 +54,16 @@ void CTrivaneView::showReview(int index) {
     int firstSide;
     ListedMove move;
     {
-        std::lock_guard lock(displayMutex);
-        if (index >= shownHalfMoveCount) return;
-        const ShownMove& shown = shownMoves[index];
+        std::lock_guard lock(frontEndGame().displayMutex);
+        if (index >= frontEndGame().shownHalfMoveCount) return;
+        const ShownMove& shown = frontEndGame().shownMoves[index];
         scene.pictureBoard = shown.pictureBoard;
         std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
         scene.enteredFrom = shown.from;
         scene.enteredTo = shown.to;
         scene.checkingSquare = shown.checking < SquareCount ? shown.checking : OffBoardShown;
         move = {QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks};
-        firstSide = shownFirstSide;
+        firstSide = frontEndGame().shownFirstSide;
     }
     {
         // The square map and the sprites are shared with the game's pictures.
@@ -82,19 +82,19 @@ void CTrivaneView::enterMove(int from, int to) {
     clearHint();
     frame_->moveList()->review(-1);
     // A piece selected by the mouse gives way to the typed move.
-    if (entryStage == 1) {
+    if (frontEndGame().entryStage == 1) {
         clearSelection(true);
-        setFlag(entryStage, 0);
+        frontEndGame().setFlag(frontEndGame().entryStage, 0);
     }
     // Two clicks, each as OnLButtonDown takes it once it has picked the square.
     for (const int square : {from, to}) {
         {
             std::lock_guard lock(pictureMutex);
-            boardScene.entryStage = entryStage;
+            boardScene.entryStage = frontEndGame().entryStage;
             boardScene.selectedSquare = static_cast<Square>(square);
         }
-        if (entryStage != 0 && waitingForHuman) {
-            if (entryStage == 1) completeMove();
+        if (frontEndGame().entryStage != 0 && frontEndGame().waitingForHuman) {
+            if (frontEndGame().entryStage == 1) completeMove();
         } else {
             selectPiece();
         }
@@ -152,7 +152,7 @@ void CTrivaneView::keyPressEvent(QKeyEvent* event) {
 
 void CTrivaneView::OnRedoMove() {
     const std::optional<ListedMove> next = frame_->moveList()->nextRedo();
-    if (!next || !waitingForHuman) return;
+    if (!next || !frontEndGame().waitingForHuman) return;
     enterMove(next->from, next->to);
 }
 
@@ -210,10 +210,11 @@ void CTrivaneView::clearHint() {
 
 CTrivaneView::KeptGame CTrivaneView::currentGame() {
     KeptGame game;
-    std::lock_guard lock(displayMutex);
-    game.position = currentPositionText;
-    for (int i = 0; i < shownHalfMoveCount; ++i)
-        game.moves.push_back(shownMoves[i].from * MovePacking + shownMoves[i].to);
+    std::lock_guard lock(frontEndGame().displayMutex);
+    game.position = frontEndGame().currentPositionText;
+    for (int i = 0; i < frontEndGame().shownHalfMoveCount; ++i)
+        game.moves.push_back(frontEndGame().shownMoves[i].from * MovePacking +
+                             frontEndGame().shownMoves[i].to);
     return game;
 }
 

@@ -2,6 +2,10 @@
 // every piece, the legal-target lists, the static score and perft throughput.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "game/game.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -18,6 +22,12 @@
 namespace trivane {
 namespace {
 
+// The benchmark's own game, made at first use.
+Game& engine() {
+    static const std::unique_ptr<Game> game = std::make_unique<Game>();
+    return *game;
+}
+
 // Positions of the opening, the middle game with modes and a sparse ending.
 const char* const benchPositions[] = {
     KnightsInsidePosition,
@@ -28,11 +38,11 @@ const char* const benchPositions[] = {
 };
 
 void setUp(const char* text) {
-    demonstrationPacing = false;
-    sideToMove = White;
-    std::strncpy(pendingPositionText, text, PendingPositionCapacity - 1);
-    pendingPositionText[PendingPositionCapacity - 1] = '\0';
-    setUpGame();
+    engine().demonstrationPacing = false;
+    engine().sideToMove = White;
+    std::strncpy(engine().pendingPositionText, text, PendingPositionCapacity - 1);
+    engine().pendingPositionText[PendingPositionCapacity - 1] = '\0';
+    engine().setUpGame();
 }
 
 constexpr int BenchPositionCount = static_cast<int>(std::size(benchPositions));
@@ -47,14 +57,14 @@ benchmark::Counter perCall(std::int64_t calls) {
 void BM_MakeUndoMove(benchmark::State& state) {
     setUp(benchPositions[state.range(0)]);
     LegalMove moves[LegalMoveCapacity];
-    const int count = collectLegalMoves(moves);
+    const int count = engine().collectLegalMoves(moves);
     PieceRecord* movers[LegalMoveCapacity];
-    for (int m = 0; m < count; ++m) movers[m] = pieceOn(moves[m].from);
+    for (int m = 0; m < count; ++m) movers[m] = engine().pieceOn(moves[m].from);
     std::int64_t made = 0;
     for (auto _ : state) {
         for (int m = 0; m < count; ++m) {
-            const RuledMove played = makeRuledMove(*movers[m], moves[m].to, RecordOnLine);
-            undoRuledMove(played);
+            const RuledMove played = engine().makeRuledMove(*movers[m], moves[m].to, RecordOnLine);
+            engine().undoRuledMove(played);
         }
         made += count;
     }
@@ -68,7 +78,7 @@ void BM_RegenerateAll(benchmark::State& state) {
     setUp(benchPositions[state.range(0)]);
     std::int64_t calls = 0;
     for (auto _ : state) {
-        regenerateAll();
+        engine().regenerateAll();
         ++calls;
     }
     state.SetItemsProcessed(calls);
@@ -78,14 +88,14 @@ BENCHMARK(BM_RegenerateAll)->DenseRange(0, BenchPositionCount - 1);
 
 void BM_BuildLegalTargets(benchmark::State& state) {
     setUp(benchPositions[state.range(0)]);
-    for (auto _ : state) buildLegalTargets();
+    for (auto _ : state) engine().buildLegalTargets();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BuildLegalTargets)->DenseRange(0, BenchPositionCount - 1);
 
 void BM_Evaluate(benchmark::State& state) {
     setUp(benchPositions[state.range(0)]);
-    for (auto _ : state) benchmark::DoNotOptimize(Evaluate());
+    for (auto _ : state) benchmark::DoNotOptimize(engine().Evaluate());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Evaluate)->DenseRange(0, BenchPositionCount - 1);
@@ -95,7 +105,7 @@ void BM_Perft4(benchmark::State& state) {
     setUp(KnightsInsidePosition);
     std::int64_t leaves = 0;
     for (auto _ : state) {
-        const std::int64_t count = perft(4);
+        const std::int64_t count = engine().perft(4);
         benchmark::DoNotOptimize(count);
         leaves += count;
     }

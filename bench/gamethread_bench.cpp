@@ -3,6 +3,10 @@
 // legal targets and the display snapshot included). Two human players shuffle a rook each.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "game/game.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +24,12 @@
 namespace trivane {
 namespace {
 
+// The benchmark's own game, made at first use.
+Game& engine() {
+    static const std::unique_ptr<Game> game = std::make_unique<Game>();
+    return *game;
+}
+
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -27,7 +37,7 @@ std::atomic<Clock::rep> playedAt{0};
 
 void notePlayed(void*, int, int) {
     playedAt = Clock::now().time_since_epoch().count();
-    notifyFlagChanged();
+    engine().notifyFlagChanged();
 }
 
 // The four moves of the shuffle, White and Black in turn; after them the position repeats.
@@ -36,24 +46,25 @@ constexpr const char* Shuffle[4][2] = {
 constexpr const char* ShufflePosition = "R1a1 K1c1\n r4d4 k4b4";
 
 void startShuffleGame() {
-    GameSettingsTexts settings = gameSettingsTexts();
+    GameSettingsTexts settings = engine().gameSettingsTexts();
     settings.players = "White human      Black human";
-    setGameSettingsTexts(settings);
-    std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", ShufflePosition);
-    startGameThread(true);
+    engine().setGameSettingsTexts(settings);
+    std::snprintf(engine().pendingPositionText, PendingPositionCapacity, "%s", ShufflePosition);
+    engine().startGameThread(true);
 }
 
 void awaitEntryWait() {
-    while (!(waitingForHuman && entryStage == 0))
-        waitForFlags(1000ms, [] { return waitingForHuman && entryStage == 0; });
+    while (!(engine().waitingForHuman && engine().entryStage == 0))
+        engine().waitForFlags(1000ms,
+                              [] { return engine().waitingForHuman && engine().entryStage == 0; });
 }
 
 // toNextWait false: until the move is made; true: until the next move can be entered.
 void measureEntry(benchmark::State& state, bool toNextWait) {
-    demonstrationPacing = false;
+    engine().demonstrationPacing = false;
     Outlets outlets;
     outlets.movePlayed = notePlayed;
-    setOutlets(outlets);
+    engine().setOutlets(outlets);
     startShuffleGame();
     int step = 0;
     for (auto _ : state) {
@@ -67,25 +78,26 @@ void measureEntry(benchmark::State& state, bool toNextWait) {
         const char* const* move = Shuffle[step % 4];
         playedAt = 0;
         const auto entered = Clock::now();
-        enteredFrom = static_cast<std::uint8_t>(parseSquareText(move[0]));
-        enteredTo = static_cast<std::uint8_t>(parseSquareText(move[1]));
-        setFlag(entryStage, 2);
+        engine().enteredFrom = static_cast<std::uint8_t>(parseSquareText(move[0]));
+        engine().enteredTo = static_cast<std::uint8_t>(parseSquareText(move[1]));
+        engine().setFlag(engine().entryStage, 2);
         Clock::time_point done;
         if (toNextWait) {
             // The stage goes back to 0 when the next wait begins.
-            while (!(waitingForHuman && entryStage == 0 && playedAt != 0))
-                waitForFlags(1000ms,
-                             [] { return waitingForHuman && entryStage == 0 && playedAt != 0; });
+            while (!(engine().waitingForHuman && engine().entryStage == 0 && playedAt != 0))
+                engine().waitForFlags(1000ms, [] {
+                    return engine().waitingForHuman && engine().entryStage == 0 && playedAt != 0;
+                });
             done = Clock::now();
         } else {
-            while (playedAt == 0) waitForFlags(1000ms, [] { return playedAt != 0; });
+            while (playedAt == 0) engine().waitForFlags(1000ms, [] { return playedAt != 0; });
             done = Clock::time_point(Clock::duration(playedAt.load()));
         }
         state.SetIterationTime(std::chrono::duration<double>(done - entered).count());
         ++step;
     }
-    stopGameThread();
-    setOutlets(Outlets{});
+    engine().stopGameThread();
+    engine().setOutlets(Outlets{});
 }
 
 void EnteredMoveToPlayed(benchmark::State& state) {

@@ -3,6 +3,10 @@
 // "median_s", the mean is the benchmark's own time.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "game/game.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -22,6 +26,12 @@
 namespace trivane {
 namespace {
 
+// The benchmark's own game, made at first use.
+Game& engine() {
+    static const std::unique_ptr<Game> game = std::make_unique<Game>();
+    return *game;
+}
+
 const char* const thinkPositions[] = {
     "",
     "B3a1 B1a2 N1c2 N1d3 Q1b1 R1a1 R1d1 K1c3 P1b2 P2b2 P2c2 P3d1 P2a1 P2b1 P2c1 P2d2 \n"
@@ -35,19 +45,19 @@ constexpr int SeedsPerRun = 5;
 
 // One computer move from a fresh game as the turn loop asks for it; returns the seconds it took.
 double thinkFrom(const char* position, int level, std::int32_t seed) {
-    demonstrationPacing = false;
-    sideToMove = White;
-    knightsInside = 1;
-    gameNoiseSeed = seed;
-    std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", position);
-    setUpGame();
-    GameSettingsTexts settings = gameSettingsTexts();
+    engine().demonstrationPacing = false;
+    engine().sideToMove = White;
+    engine().knightsInside = 1;
+    engine().gameNoiseSeed = seed;
+    std::snprintf(engine().pendingPositionText, PendingPositionCapacity, "%s", position);
+    engine().setUpGame();
+    GameSettingsTexts settings = engine().gameSettingsTexts();
     settings.level = std::to_string(level);
-    setGameSettingsTexts(settings);
-    readGameSettings(false);
-    checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
-    buildLegalTargets();
-    const ThinkResult thought = thinkOnce(searchLimits, std::nullopt);
+    engine().setGameSettingsTexts(settings);
+    engine().readGameSettings(false);
+    engine().checkingSquare = static_cast<std::uint8_t>(engine().findCheckingPiece());
+    engine().buildLegalTargets();
+    const ThinkResult thought = engine().thinkOnce(engine().searchLimits, std::nullopt);
     benchmark::DoNotOptimize(thought);
     return thought.seconds;
 }
@@ -60,9 +70,9 @@ void ThinkTime(benchmark::State& state) {
     std::int64_t nodes = 0;
     for (auto _ : state) {
         for (int seed = 1; seed <= SeedsPerRun; ++seed) {
-            const std::int32_t before = makeMoveCount;
+            const std::int32_t before = engine().makeMoveCount;
             const double seconds = thinkFrom(position, level, seed);
-            nodes += makeMoveCount - before;
+            nodes += engine().makeMoveCount - before;
             times.push_back(seconds);
         }
     }

@@ -93,7 +93,7 @@ void BM_ExitDuringLevel11Search(benchmark::State& state) {
         state.ResumeTiming();
         mainFrame()->action(CommandId::Exit)->trigger();
     }
-    state.counters["thread_finished"] = threadFinished.load();
+    state.counters["thread_finished"] = frontEndGame().threadFinished.load();
 }
 BENCHMARK(BM_ExitDuringLevel11Search)->Unit(benchmark::kMillisecond)->Iterations(1);
 

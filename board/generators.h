@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "board/position.h"
+#include "board/pieces.h"
 
 namespace trivane {
 
@@ -19,38 +19,8 @@ inline void clearTargetEntries(PieceRecord& piece) {
     std::memset(piece.targetEntry, EndOfList, sizeof piece.targetEntry);
 }
 
-// Bishop, rook and queen (sliding pieces).
-void generateBishop(PieceRecord& piece);
-void updateBishop(PieceRecord& piece, int square);
-void generateRook(PieceRecord& piece);
-void updateRook(PieceRecord& piece, int square);
-void generateQueen(PieceRecord& piece);
-void updateQueen(PieceRecord& piece, int square);
-
 // Mode after a straight move from -> to: 0 when the level changed, 2 when the column changed,
 // 1 when the row changed; a move that changes two coordinates keeps the mode.
 void setModeAfterMove(PieceRecord& piece, int from, int to);
-
-// Knight and king (leapers).
-void generateLeaper(PieceRecord& piece);
-void updateLeaper(PieceRecord& piece, int square);
-
-// Pawn.
-void generatePawn(PieceRecord& piece);
-void updatePawn(PieceRecord& piece, int square);
-
-// Returns 1 when moving the pawn to `to` promotes it. Without checkOnly it performs the
-// promotion and counts Black's special moves: code becomes 1 for a counted special move and
-// 39 when the cap refused it, else 0. Called before the move is made.
-int checkPromotion(PieceRecord& pawn, int to, std::uint8_t& code, bool checkOnly);
-
-// Undoes a promotion during take-back, after the queen has been moved back.
-void demoteToPawn(PieceRecord& piece);
-
-// Pawn count refreshers, called by makeMove.
-void refreshCastlingAfterLoss(int side);
-void refreshCastlingAfterGain(int side);
-void refreshSpecialAfterRise();
-void refreshSpecialAfterFall();
 
 } // namespace trivane

@@ -1,4 +1,5 @@
 #include "board/history.h"
+#include "board/position.h"
 
 #include "board/generators.h"
 #include "board/log.h"
@@ -18,7 +19,7 @@ constexpr std::uint8_t CapturedBit = 0x80;
 
 } // namespace
 
-void recordHistory(PieceRecord& piece, int from, int to) {
+void Position::recordHistory(PieceRecord& piece, int from, int to) {
     if (historyCount >= HistoryCapacity) {
         // The game loop ends the game long before; never write past the history.
         debugPrintf("%s %ld \n", "history full", static_cast<long>(makeMoveCount));
@@ -42,7 +43,7 @@ void recordHistory(PieceRecord& piece, int from, int to) {
     refreshRecentMoves();
 }
 
-bool popHistory(PoppedMove& move) {
+bool Position::popHistory(PoppedMove& move) {
     if (historyCount == 0) return false;
     --historyCount;
     const int k = historyCount;
@@ -60,7 +61,7 @@ bool popHistory(PoppedMove& move) {
     return true;
 }
 
-void historySquares(int index, int& from, int& to) {
+void Position::historySquares(int index, int& from, int& to) {
     const HistoryEntry& entry = moveHistory[index];
     from = entry.bytes[1] & HistorySquareMask;
     to = entry.bytes[2] & HistorySquareMask;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "board/position.h"
+#include "board/pieces.h"
 
 namespace trivane {
 
@@ -16,14 +16,5 @@ struct PoppedMove {
     bool promoted = false;
     PieceRecord* captured = nullptr; // nullptr when nothing was captured
 };
-
-// Appends a history entry for a move about to be played.
-void recordHistory(PieceRecord& piece, int from, int to);
-
-// Removes the newest entry; false when the history is empty.
-bool popHistory(PoppedMove& move);
-
-// The squares of history entry `index` (0 the first played move, below historyCount).
-void historySquares(int index, int& from, int& to);
 
 } // namespace trivane

@@ -1,6 +1,7 @@
 // Knight and king: both jump to the squares of a fixed list, so one pair of routines serves
 // them; the king is told apart by its value.
 #include "board/generators.h"
+#include "board/position.h"
 
 namespace trivane {
 namespace {
@@ -13,16 +14,9 @@ bool isKnight(const PieceRecord& piece) {
 // Knights on the two middle levels reach more of the cube; they get a head start.
 constexpr int KnightMiddleHeadStart = 10;
 
-// Status of a leaper's target from the square's occupant: own piece, enemy or empty.
-std::int8_t occupantStatus(const PieceRecord& piece, int square) {
-    const std::uint8_t side = squareTable[square].occupantSide;
-    if (side == NoOccupant) return StatusEmpty;
-    return side == piece.side ? StatusOwn : StatusCapture;
-}
-
 } // namespace
 
-void generateLeaper(PieceRecord& piece) {
+void Position::generateLeaper(PieceRecord& piece) {
     // 1. No targets yet.
     piece.mobility = 0;
     clearTargetEntries(piece);
@@ -52,7 +46,7 @@ void generateLeaper(PieceRecord& piece) {
     piece.targets[k] = EndOfList;
 }
 
-void updateLeaper(PieceRecord& piece, int square) {
+void Position::updateLeaper(PieceRecord& piece, int square) {
     const int k = piece.targetEntry[square];
     if (k == EndOfList) return;
 

@@ -1,4 +1,5 @@
 #include "board/legality.h"
+#include "board/position.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -8,8 +9,6 @@
 #include "board/makemove.h"
 
 namespace trivane {
-
-ReachSets reachSets;
 
 namespace {
 
@@ -98,23 +97,20 @@ SquareSet walkedSquares(Walk walk) {
     return squares;
 }
 
-bool isEmptySquare(int square) {
+} // namespace
+
+bool Position::isEmptySquare(int square) {
     return occupancy[square] == 0;
 }
 
-} // namespace
-
-void buildReachTables() {
+void Position::buildReachTables() {
     // The rook sets come from the rook generator on an empty board; the position is kept aside
     // meanwhile, so the sets never depend on what stands on the board.
-    static std::array<SquareEntry, SquareCount> savedSquares;
-    static std::array<std::uint8_t, SquareCount> savedOccupancy;
     savedSquares = squareTable;
     savedOccupancy = occupancy;
     resetSquareTable();
     occupancy.fill(0);
 
-    static PieceRecord scratch;
     for (int square = 0; square < SquareCount; ++square) {
         const MoveLists& lists = moveTable[square];
         reachSets.whitePawnCaptures[square] = setOfList(lists.whitePawn, true);
@@ -131,7 +127,7 @@ void buildReachTables() {
             scratch.previousSquare = OffBoard;
             scratch.mode = static_cast<std::uint8_t>(mode);
             setPieceRoutines(scratch, 'R');
-            scratch.generate(scratch);
+            scratch.generate(*this, scratch);
             reachSets.rook[mode][square] = setOfList(scratch.targets, false);
             reachSets.queen[mode][square] = reachSets.rook[mode][square] | reachSets.bishop[square];
         }
@@ -141,7 +137,7 @@ void buildReachTables() {
     occupancy = savedOccupancy;
 }
 
-bool isSquareSafe(int side, int square) {
+bool Position::isSquareSafe(int side, int square) {
     if (square < 0 || square >= SquareCount) return false;
     // The sixteen marks as two words: any attack bit in any byte makes the square unsafe.
     static_assert(PiecesPerSide == 16);
@@ -151,7 +147,7 @@ bool isSquareSafe(int side, int square) {
     return ((words[0] | words[1]) & attackBytes) == 0;
 }
 
-int findCheckingPiece() {
+int Position::findCheckingPiece() {
     const int side = sideToMove;
     const PieceRecord* king = kings[side];
     if (king == nullptr || king->offBoard || king->square >= SquareCount) return NoSquare;
@@ -161,7 +157,7 @@ int findCheckingPiece() {
     return NoSquare;
 }
 
-bool moveLeavesKingSafe(PieceRecord& piece, int to) {
+bool Position::moveLeavesKingSafe(PieceRecord& piece, int to) {
     const std::uint8_t mode = piece.mode;
     makeMove(piece, to, RecordOnLine, piece.square, NotPromoted);
     const PieceRecord* king = kings[piece.side];
@@ -170,7 +166,7 @@ bool moveLeavesKingSafe(PieceRecord& piece, int to) {
     return safe;
 }
 
-void computeLegalTargets(LegalTargetTables& tables) {
+void Position::computeLegalTargets(LegalTargetTables& tables) {
     for (int side = 0; side < SideCount; ++side) {
         const PieceRecord* king = kings[side];
         const bool haveKing = king != nullptr && !king->offBoard;
@@ -231,12 +227,12 @@ void computeLegalTargets(LegalTargetTables& tables) {
     }
 }
 
-bool diagonalPathClear(int to, int from, bool exact) {
-    return walkDiagonalPath(to, from, exact, isEmptySquare);
+bool Position::diagonalPathClear(int to, int from, bool exact) {
+    return walkDiagonalPath(to, from, exact, [this](int square) { return isEmptySquare(square); });
 }
 
-bool rookPathClear(int to, int from, int mode) {
-    return walkRookPath(to, from, mode, isEmptySquare);
+bool Position::rookPathClear(int to, int from, int mode) {
+    return walkRookPath(to, from, mode, [this](int square) { return isEmptySquare(square); });
 }
 
 SquareSet diagonalPathSquares(int to, int from, bool exact) {
@@ -247,7 +243,8 @@ SquareSet rookPathSquares(int to, int from, int mode) {
     return walkedSquares([=](auto visit) { walkRookPath(to, from, mode, visit); });
 }
 
-int firstAttacker(SquareSet candidates, SquareSet reach, char letter, int from, int mode) {
+int Position::firstAttacker(SquareSet candidates, SquareSet reach, char letter, int from,
+                            int mode) {
     const SquareSet both = candidates & reach;
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     for (int square = 0; square < SquareCount; ++square) {
@@ -272,7 +269,7 @@ int firstAttacker(SquareSet candidates, SquareSet reach, char letter, int from, 
     return -1;
 }
 
-int countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from) {
+int Position::countDiagonalAttacks(SquareSet candidates, SquareSet reach, int from) {
     const SquareSet both = candidates & reach;
     int count = 0;
     for (int square = 0; square < SquareCount; ++square)
@@ -293,10 +290,12 @@ constexpr int PawnForksKingAndQueen = 1600;
 constexpr int PawnForksARook = 800;  // a rook with the king, the queen or a second rook
 constexpr int PawnForksAMinor = 400; // a minor with the king, the queen, a rook or a minor
 
+} // namespace
+
 // The fork a piece on `square` with the reach set `reach` sets up, as if `square` were safe.
 // Kept out of line so that forkValue's usual early return saves no registers.
-[[gnu::noinline]] int forkValueIgnoringSafety(const PieceRecord& piece, int square, SquareSet reach,
-                                              const KindSets& enemy) {
+[[gnu::noinline]] int Position::forkValueIgnoringSafety(const PieceRecord& piece, int square,
+                                                        SquareSet reach, const KindSets& enemy) {
     bool king = false, queen = false;
     int rooks = 0, minors = 0;
     switch (piece.letter) {
@@ -352,9 +351,7 @@ constexpr int PawnForksAMinor = 400; // a minor with the king, the queen, a rook
     return NoFork;
 }
 
-} // namespace
-
-int forkValue(const PieceRecord& piece, int square, SquareSet reach) {
+int Position::forkValue(const PieceRecord& piece, int square, SquareSet reach) {
     if (piece.letter == 'K') return 0;
     const KindSets& enemy = kindSets[piece.side ^ 1];
     // Every fork below needs two enemy pieces in reach (king and queen, two rooks, ...), and two

@@ -1,4 +1,5 @@
 #include "board/makemove.h"
+#include "board/position.h"
 
 #include <bit>
 
@@ -11,20 +12,13 @@
 #include "search/evaluate.h"
 
 namespace trivane {
-namespace {
+namespace {} // namespace
 
-// The previousSquare a piece had before each of its moves on the game line, newest last. A
-// move back gives it back, so that the piece is worth again what it was worth before the move
-// (a Black pawn just gone straight down is worth less, and stays so when it comes back).
-struct PreviousSquares {
-    Square squares[GameLineCapacity];
-    int depth;
-};
-PreviousSquares linePreviousSquares[SideCount][PiecesPerSide];
-
-void diagnostic(const char* text) {
+void Position::diagnostic(const char* text) {
     debugPrintf("%s %ld \n", text, static_cast<long>(makeMoveCount));
 }
+
+namespace {
 
 bool isPawn(const PieceRecord& piece) {
     return piece.letter == 'P';
@@ -35,13 +29,15 @@ bool isLowLevel(int square) {
     return levelOf(square) <= 1;
 }
 
-void removeTotals(PieceRecord& piece) {
+} // namespace
+
+void Position::removeTotals(PieceRecord& piece) {
     SideTotals& totals = sideTotals[piece.side];
     totals.mobilityTotal -= piece.mobility;
     totals.protectionTotal -= piece.protectionBonus;
 }
 
-void addTotals(PieceRecord& piece) {
+void Position::addTotals(PieceRecord& piece) {
     SideTotals& totals = sideTotals[piece.side];
     totals.mobilityTotal += piece.mobility;
     totals.protectionTotal += piece.protectionBonus;
@@ -49,14 +45,14 @@ void addTotals(PieceRecord& piece) {
 
 // Clears the marks a piece other than a pawn left: they lie on its targets, and none of them
 // is a capture mark that protects a pawn.
-void clearTargetMarks(PieceRecord& piece) {
+void Position::clearTargetMarks(PieceRecord& piece) {
     for (int k = 0; piece.targets[k] != EndOfList; ++k)
         squareTable[piece.targets[k]].marks[piece.side][piece.index] = 0;
 }
 
 // Clears a pawn's marks: an own pawn on a capture square may lose its protection, and castling
 // targets leave watch marks beside them.
-void clearPawnMarks(PieceRecord& pawn) {
+void Position::clearPawnMarks(PieceRecord& pawn) {
     const int side = pawn.side;
     for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
         const int t = pawn.targets[k];
@@ -82,9 +78,11 @@ void clearPawnMarks(PieceRecord& pawn) {
 }
 
 // An entry of the game line numbered by ply: gameLine[j] is ply j, recentMoves are -5..-1.
-const GameLineEntry& entryAtPly(int ply) {
+const GameLineEntry& Position::entryAtPly(int ply) {
     return ply >= 0 ? gameLine[ply] : recentMoves[RecentMoveCount + ply];
 }
+
+namespace {
 
 static_assert(PiecesPerSide == 16, "the marks of a side on a square fit one 16-bit mask");
 
@@ -109,8 +107,8 @@ bool sameMove(const GameLineEntry& a, const GameLineEntry& b) {
 
 } // namespace
 
-int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecord,
-             PromotedFlag promotedFlag) {
+int Position::makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecord,
+                       PromotedFlag promotedFlag) {
     // 1. The node count and the move's record.
     ++makeMoveCount;
     if (recordMode != RecordNothing) ++positionsEntered;
@@ -222,7 +220,7 @@ int makeMove(PieceRecord& piece, int to, RecordMode recordMode, int fromForRecor
     return result;
 }
 
-void liftPiece(PieceRecord& piece) {
+void Position::liftPiece(PieceRecord& piece) {
     piece.offBoard = 1;
     piece.previousSquare = piece.square;
     const int side = piece.side;
@@ -237,9 +235,9 @@ void liftPiece(PieceRecord& piece) {
     sideTotals[side].materialTotal -= piece.value;
 }
 
-void placePiece(PieceRecord& piece) {
+void Position::placePiece(PieceRecord& piece) {
     piece.offBoard = 0;
-    piece.generate(piece);
+    piece.generate(*this, piece);
     SquareEntry& own = squareTable[piece.square];
     own.occupantSide = piece.side;
     own.occupantIndex = piece.index;
@@ -247,7 +245,7 @@ void placePiece(PieceRecord& piece) {
     sideTotals[piece.side].materialTotal += piece.value;
 }
 
-void refreshWatchers(PieceRecord& piece) {
+void Position::refreshWatchers(PieceRecord& piece) {
     const int s = piece.square;
     const std::uint8_t(&marks)[SideCount][PiecesPerSide] = squareTable[s].marks;
     for (int side = 0; side < SideCount; ++side) {
@@ -260,19 +258,19 @@ void refreshWatchers(PieceRecord& piece) {
              watching &= watching - 1) {
             PieceRecord& watcher = pieceTable[side][std::countr_zero(watching)];
             const int mobilityBefore = watcher.mobility;
-            watcher.updateSquare(watcher, s);
+            watcher.updateSquare(*this, watcher, s);
             totals.mobilityTotal += watcher.mobility - mobilityBefore;
         }
     }
 }
 
-void moveKindBit(PieceRecord& piece, int to) {
+void Position::moveKindBit(PieceRecord& piece, int to) {
     KindSets& sets = kindSets[piece.side];
     if (piece.square != OffBoard) kindSetFor(sets, piece.value).remove(piece.square);
     kindSetFor(sets, piece.value).add(to);
 }
 
-void regenerateAll() {
+void Position::regenerateAll() {
     for (auto& side : linePreviousSquares)
         for (PreviousSquares& saved : side) saved.depth = 0;
     for (auto& side : pieceTable) {
@@ -283,14 +281,14 @@ void regenerateAll() {
             piece.previousSquare = OffBoard;
             totals.materialTotal -= piece.value;
             totals.protectionTotal -= piece.protectionBonus;
-            piece.generate(piece);
+            piece.generate(*this, piece);
             totals.materialTotal += piece.value;
             totals.protectionTotal += piece.protectionBonus;
         }
     }
 }
 
-void pushGameLine(const GameLineEntry& entry) {
+void Position::pushGameLine(const GameLineEntry& entry) {
     if (gameLineTop + 1 >= GameLineCapacity) {
         // The search keeps within the line's capacity; never write past it.
         diagnostic("game line overflow");
@@ -300,7 +298,7 @@ void pushGameLine(const GameLineEntry& entry) {
     gameLine[gameLineTop] = entry;
 }
 
-void checkRepetition() {
+void Position::checkRepetition() {
     const int n = gameLineTop;
     repetitionFlag = 0;
     if (!sameMove(entryAtPly(n), entryAtPly(n - 4))) return;
@@ -308,7 +306,7 @@ void checkRepetition() {
     if (sameMove(entryAtPly(n - 1), entryAtPly(n - 5))) repetitionFlag = 1;
 }
 
-void refreshRecentMoves() {
+void Position::refreshRecentMoves() {
     for (int k = 0; k < RecentMoveCount; ++k) {
         GameLineEntry& recent = recentMoves[RecentMoveCount - 1 - k];
         const int h = historyCount - 1 - k;
@@ -324,7 +322,7 @@ void refreshRecentMoves() {
     }
 }
 
-void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted) {
+void Position::undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted) {
     GameLineEntry& entry = gameLine[gameLineTop];
     mover.mode = modeBefore;
     makeMove(mover, entry.from, RecordNothing, EndOfList, NotPromoted);
@@ -338,14 +336,15 @@ void undoLineMove(PieceRecord& mover, std::uint8_t modeBefore, bool promoted) {
     --gameLineTop;
 }
 
-PromotedFlag applyMoveRules(PieceRecord& piece, int from, int to, std::uint8_t& specialCode) {
+PromotedFlag Position::applyMoveRules(PieceRecord& piece, int from, int to,
+                                      std::uint8_t& specialCode) {
     if (piece.letter == 'P')
         return checkPromotion(piece, to, specialCode, false) == 1 ? JustPromoted : NotPromoted;
     if (piece.letter == 'R' || piece.letter == 'Q') setModeAfterMove(piece, from, to);
     return NotPromoted;
 }
 
-RuledMove makeRuledMove(PieceRecord& piece, int to, RecordMode recordMode) {
+RuledMove Position::makeRuledMove(PieceRecord& piece, int to, RecordMode recordMode) {
     const int from = piece.square;
     RuledMove move{&piece, piece.square, piece.mode, specialMovesMade, NotPromoted, NoCapture};
     std::uint8_t specialCode = 0;
@@ -354,7 +353,7 @@ RuledMove makeRuledMove(PieceRecord& piece, int to, RecordMode recordMode) {
     return move;
 }
 
-void undoRuledMove(const RuledMove& move) {
+void Position::undoRuledMove(const RuledMove& move) {
     undoLineMove(*move.piece, move.modeBefore, move.promoted == JustPromoted);
     specialMovesMade = move.specialMovesBefore;
 }

@@ -3,6 +3,7 @@
 // update of those targets, promotion to a queen and its undoing, and the refreshers that keep
 // castling and the special move in step with the pawn counts.
 #include "board/generators.h"
+#include "board/position.h"
 
 namespace trivane {
 namespace {
@@ -45,19 +46,23 @@ bool isPawn(const PieceRecord& piece) {
     return piece.letter == 'P';
 }
 
-bool isOccupied(int square) {
+} // namespace
+
+bool Position::isOccupiedSquare(int square) {
     return squareTable[square].occupantIndex != NoOccupant;
 }
 
-bool holdsEnemy(const PieceRecord& pawn, int square) {
+bool Position::holdsEnemy(const PieceRecord& pawn, int square) {
     const std::uint8_t side = squareTable[square].occupantSide;
     return side != NoOccupant && side != pawn.side;
 }
 
-bool holdsOwnPawn(int side, int square) {
+bool Position::holdsOwnPawn(int side, int square) {
     const SquareEntry& entry = squareTable[square];
     return entry.occupantSide == side && isPawn(pieceTable[side][entry.occupantIndex]);
 }
+
+namespace {
 
 const std::uint8_t* pawnList(const PieceRecord& pawn) {
     const MoveLists& lists = moveTable[pawn.square];
@@ -87,13 +92,15 @@ bool onSpecialMoveRow(const PieceRecord& pawn) {
     return pawn.side == Black && levelOf(pawn.square) == 2 && rowOf(pawn.square) == 3;
 }
 
-bool ownPawnBeside(int side, int t) {
+} // namespace
+
+bool Position::ownPawnBeside(int side, int t) {
     return (columnOf(t) > 0 && holdsOwnPawn(side, t - ColumnStep)) ||
            (columnOf(t) < 3 && holdsOwnPawn(side, t + ColumnStep));
 }
 
 // Status of an empty castling target.
-std::int8_t castlingStatus(const PieceRecord& pawn, int t) {
+std::int8_t Position::castlingStatus(const PieceRecord& pawn, int t) {
     const int needed =
         columnOf(t) != columnOf(pawn.square) ? ShiftedCastlingPawns : StraightCastlingPawns;
     if (sideTotals[pawn.side].pawnCount < needed) return StatusCastleForbidden;
@@ -102,17 +109,17 @@ std::int8_t castlingStatus(const PieceRecord& pawn, int t) {
 }
 
 // Status of an empty target of Black's straight-down move.
-std::int8_t specialMoveStatus() {
+std::int8_t Position::specialMoveStatus() {
     return sideTotals[Black].lowPawnCount < specialMoveLimit ? StatusEmpty : StatusSpecialForbidden;
 }
 
 // Status of an empty target on the pawn's own row: castling or the special move.
-std::int8_t sameRowStatus(const PieceRecord& pawn, int t) {
+std::int8_t Position::sameRowStatus(const PieceRecord& pawn, int t) {
     return isCastlingTarget(pawn, t) ? castlingStatus(pawn, t) : specialMoveStatus();
 }
 
 // Recomputes an own pawn's protection, keeping its side's total in step.
-void refreshProtection(PieceRecord& pawn) {
+void Position::refreshProtection(PieceRecord& pawn) {
     SideTotals& totals = sideTotals[pawn.side];
     totals.protectionTotal -= pawn.protectionBonus;
     recomputeProtection(pawn);
@@ -121,7 +128,7 @@ void refreshProtection(PieceRecord& pawn) {
 
 // Clears every mark the piece left (for a pawn also the watch marks beside its castling
 // targets); an own pawn that its capture mark protected is recomputed.
-void clearMarks(PieceRecord& piece) {
+void Position::clearMarks(PieceRecord& piece) {
     const bool pawn = isPawn(piece);
     for (int k = 0; piece.targets[k] != EndOfList; ++k) {
         const int t = piece.targets[k];
@@ -137,7 +144,7 @@ void clearMarks(PieceRecord& piece) {
     }
 }
 
-void computePawnValue(PieceRecord& pawn) {
+void Position::computePawnValue(PieceRecord& pawn) {
     const int square = pawn.square;
     pawn.value = pawnSquareValue[square];
 
@@ -180,7 +187,7 @@ void computePawnValue(PieceRecord& pawn) {
 }
 
 // Re-evaluates target k of a pawn after its square, or a square beside it, changed.
-void reevaluatePawnTarget(PieceRecord& pawn, int k) {
+void Position::reevaluatePawnTarget(PieceRecord& pawn, int k) {
     const int t = pawn.targets[k];
     std::int8_t& status = pawn.statuses[k];
     const bool sameRow = rowOf(t) == rowOf(pawn.square);
@@ -193,19 +200,19 @@ void reevaluatePawnTarget(PieceRecord& pawn, int k) {
         break;
     case StatusEmpty:
     case StatusCastleBlocked:
-        if (isOccupied(t))
+        if (isOccupiedSquare(t))
             status = StatusOwn;
         else if (sameRow)
             status = sameRowStatus(pawn, t);
         break;
     case StatusOwn:
-        if (!isOccupied(t)) status = sameRow ? sameRowStatus(pawn, t) : StatusEmpty;
+        if (!isOccupiedSquare(t)) status = sameRow ? sameRowStatus(pawn, t) : StatusEmpty;
         break;
     case StatusCastleForbidden:
     case StatusSpecialForbidden:
         // An occupied target is always 255, whatever the counts say; while it stays empty
         // only the count refreshers change it.
-        if (isOccupied(t)) status = StatusOwn;
+        if (isOccupiedSquare(t)) status = StatusOwn;
         break;
     default:
         break;
@@ -213,14 +220,12 @@ void reevaluatePawnTarget(PieceRecord& pawn, int k) {
 }
 
 // Re-evaluates the pawn's target on square t if it is a castling target.
-void reevaluateIfCastling(PieceRecord& pawn, int t) {
+void Position::reevaluateIfCastling(PieceRecord& pawn, int t) {
     const int k = pawn.targetEntry[t];
     if (k != EndOfList && isCastlingTarget(pawn, t)) reevaluatePawnTarget(pawn, k);
 }
 
-} // namespace
-
-void generatePawn(PieceRecord& pawn) {
+void Position::generatePawn(PieceRecord& pawn) {
     // 1. No targets yet.
     pawn.mobility = 0;
     clearTargetEntries(pawn);
@@ -265,7 +270,7 @@ void generatePawn(PieceRecord& pawn) {
 
         const bool forward =
             pawn.side == White ? levelOf(t) > levelOf(square) : levelOf(t) < levelOf(square);
-        if (isOccupied(t))
+        if (isOccupiedSquare(t))
             status = StatusOwn;
         else if (columnOf(t) != columnOf(square) && totals.pawnCount < ShiftedCastlingPawns)
             status = StatusCastleForbidden;
@@ -287,7 +292,7 @@ void generatePawn(PieceRecord& pawn) {
     pawn.targets[k] = EndOfList;
 }
 
-void updatePawn(PieceRecord& pawn, int square) {
+void Position::updatePawn(PieceRecord& pawn, int square) {
     // The targets are distinct squares, and each re-evaluation reads only the board and the
     // counts, so looking up the square and its two neighbours in the row gives the same
     // statuses as a walk over every target.
@@ -298,21 +303,21 @@ void updatePawn(PieceRecord& pawn, int square) {
     if (columnOf(square) < 3) reevaluateIfCastling(pawn, square + ColumnStep);
 }
 
-void refreshCastlingAfterLoss(int side) {
+void Position::refreshCastlingAfterLoss(int side) {
     if (sideTotals[side].pawnCount < StraightCastlingPawns - 1) return; // already forbidden
     for (PieceRecord& pawn : pieceTable[side]) {
         if (pawn.value == 0) break;
         if (!isPawn(pawn) || pawn.offBoard || !onFrontStartingRow(pawn)) continue;
         for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
             const int t = pawn.targets[k];
-            if (!isCastlingTarget(pawn, t) || isOccupied(t)) continue;
+            if (!isCastlingTarget(pawn, t) || isOccupiedSquare(t)) continue;
             if (castlingStatus(pawn, t) == StatusCastleForbidden)
                 pawn.statuses[k] = StatusCastleForbidden;
         }
     }
 }
 
-void refreshCastlingAfterGain(int side) {
+void Position::refreshCastlingAfterGain(int side) {
     if (sideTotals[side].pawnCount <= StraightCastlingPawns - 1) return; // still forbidden
     for (PieceRecord& pawn : pieceTable[side]) {
         if (pawn.value == 0) break;
@@ -320,38 +325,34 @@ void refreshCastlingAfterGain(int side) {
         for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
             const int t = pawn.targets[k];
             if (!isCastlingTarget(pawn, t)) continue;
-            pawn.statuses[k] = isOccupied(t) ? StatusOwn : castlingStatus(pawn, t);
+            pawn.statuses[k] = isOccupiedSquare(t) ? StatusOwn : castlingStatus(pawn, t);
         }
     }
 }
 
-namespace {
-
 // Sets the straight-down target of every Black pawn that has one, empty ones to `status`.
-void setSpecialMoveTargets(std::int8_t status) {
+void Position::setSpecialMoveTargets(std::int8_t status) {
     for (PieceRecord& pawn : pieceTable[Black]) {
         if (pawn.value == 0) break;
         if (!isPawn(pawn) || pawn.offBoard || !onSpecialMoveRow(pawn)) continue;
         for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
             const int t = pawn.targets[k];
             if (t != pawn.square - LevelStep) continue;
-            pawn.statuses[k] = isOccupied(t) ? StatusOwn : status;
+            pawn.statuses[k] = isOccupiedSquare(t) ? StatusOwn : status;
         }
     }
 }
 
-} // namespace
-
-void refreshSpecialAfterRise() {
+void Position::refreshSpecialAfterRise() {
     if (sideTotals[Black].lowPawnCount == specialMoveLimit)
         setSpecialMoveTargets(StatusSpecialForbidden);
 }
 
-void refreshSpecialAfterFall() {
+void Position::refreshSpecialAfterFall() {
     if (sideTotals[Black].lowPawnCount + 1 == specialMoveLimit) setSpecialMoveTargets(StatusEmpty);
 }
 
-int checkPromotion(PieceRecord& pawn, int to, std::uint8_t& code, bool checkOnly) {
+int Position::checkPromotion(PieceRecord& pawn, int to, std::uint8_t& code, bool checkOnly) {
     // 1. Only pawns have these rules.
     code = 0;
     if (!isPawn(pawn)) return 0;
@@ -394,14 +395,14 @@ int checkPromotion(PieceRecord& pawn, int to, std::uint8_t& code, bool checkOnly
     return 1;
 }
 
-void demoteToPawn(PieceRecord& piece) {
+void Position::demoteToPawn(PieceRecord& piece) {
     SideTotals& totals = sideTotals[piece.side];
     clearMarks(piece);
     piece.letter = 'P';
     setPieceRoutines(piece, 'P');
     totals.mobilityTotal -= piece.mobility;
     totals.materialTotal -= piece.value;
-    piece.generate(piece);
+    piece.generate(*this, piece);
     totals.materialTotal += piece.value;
     totals.protectionTotal += piece.protectionBonus;
     ++totals.pawnCount;

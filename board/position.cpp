@@ -6,39 +6,6 @@
 
 namespace trivane {
 
-std::array<SquareEntry, SquareCount> squareTable;
-std::array<std::uint8_t, SquareCount> occupancy;
-PieceRecord pieceTable[SideCount][PiecesPerSide];
-SideTotals sideTotals[SideCount];
-KindSets kindSets[SideCount];
-
-std::atomic<std::uint8_t> sideToMove{White};
-PieceRecord* kings[SideCount];
-std::uint8_t checkingSquare = NoSquare;
-std::uint8_t previousCheckingSquare = NoSquare;
-std::int32_t makeMoveCount;
-std::int64_t positionsEntered;
-std::uint8_t specialMovesMade;
-std::uint8_t specialMovesCap = 10;
-std::uint8_t specialMoveLimit = 1;
-
-// The values of a fresh program; set-up starts from them again.
-std::uint8_t gamePhase = 0;
-std::uint8_t pawnProtectionBonus = 48;
-std::uint8_t threatFlag;
-std::uint8_t leadCode = LeadNone;
-std::int32_t halfGap;
-std::int32_t totalMaterial;
-
-HistoryEntry moveHistory[HistoryCapacity];
-std::int32_t historyCount;
-std::uint8_t historyFirstSide;
-
-GameLineEntry recentMoves[RecentMoveCount];
-GameLineEntry gameLine[GameLineCapacity];
-std::int8_t gameLineTop = -1;
-std::uint8_t repetitionFlag;
-
 namespace {
 
 // The same pattern on every level, by (column, row).
@@ -91,7 +58,7 @@ SquareSet& kindSetFor(KindSets& sets, std::int32_t value) {
     }
 }
 
-void updateGamePhase() {
+void Position::updateGamePhase() {
     const std::int32_t white = sideTotals[White].materialTotal;
     const std::int32_t black = sideTotals[Black].materialTotal;
     const std::int32_t m = white < black ? white : black;
@@ -120,7 +87,7 @@ void updateGamePhase() {
         totalMaterial = white + black;
 }
 
-void recomputeProtection(PieceRecord& pawn) {
+void Position::recomputeProtection(PieceRecord& pawn) {
     const std::uint8_t* marks = squareTable[pawn.square].marks[pawn.side];
     pawn.protectionBonus = 0;
     // The sixteen marks as two words: a byte equal to the capture mark becomes zero after the
@@ -139,7 +106,7 @@ void recomputeProtection(PieceRecord& pawn) {
     }
 }
 
-void findKings() {
+void Position::findKings() {
     for (int side = 0; side < SideCount; ++side) {
         kings[side] = nullptr;
         for (PieceRecord& piece : pieceTable[side]) {
@@ -152,7 +119,7 @@ void findKings() {
     }
 }
 
-void resetReplyTables() {
+void Position::resetReplyTables() {
     for (auto& side : pieceTable)
         for (PieceRecord& piece : side)
             for (std::uint32_t& entry : piece.replyTable) entry = EmptyReply;
@@ -170,14 +137,14 @@ const char* pieceText(const PieceRecord& piece) {
     return pieceTextBuffer;
 }
 
-PieceRecord* pieceOn(int square) {
+PieceRecord* Position::pieceOn(int square) {
     if (square < 0 || square >= SquareCount) return nullptr;
     const SquareEntry& entry = squareTable[square];
     if (entry.occupantIndex >= PiecesPerSide || entry.occupantSide >= SideCount) return nullptr;
     return &pieceTable[entry.occupantSide][entry.occupantIndex];
 }
 
-void resetSquareTable() {
+void Position::resetSquareTable() {
     for (int s = 0; s < SquareCount; ++s) {
         SquareEntry& entry = squareTable[s];
         entry.level = static_cast<std::uint8_t>(levelOf(s));
@@ -188,6 +155,54 @@ void resetSquareTable() {
         for (auto& sideMarks : entry.marks)
             for (std::uint8_t& mark : sideMarks) mark = 0;
     }
+}
+
+Position::Position(const Position& other) {
+    *this = other;
+}
+
+Position& Position::operator=(const Position& other) {
+    if (this == &other) return *this;
+    reachSets = other.reachSets;
+    savedSquares = other.savedSquares;
+    savedOccupancy = other.savedOccupancy;
+    scratch = other.scratch;
+    std::memcpy(linePreviousSquares, other.linePreviousSquares, sizeof linePreviousSquares);
+    squareTable = other.squareTable;
+    occupancy = other.occupancy;
+    std::memcpy(pieceTable, other.pieceTable, sizeof pieceTable);
+    std::memcpy(sideTotals, other.sideTotals, sizeof sideTotals);
+    std::memcpy(kindSets, other.kindSets, sizeof kindSets);
+    sideToMove = other.sideToMove;
+    std::memcpy(kings, other.kings, sizeof kings);
+    checkingSquare = other.checkingSquare;
+    previousCheckingSquare = other.previousCheckingSquare;
+    makeMoveCount = other.makeMoveCount;
+    positionsEntered = other.positionsEntered;
+    specialMovesMade = other.specialMovesMade;
+    specialMovesCap = other.specialMovesCap;
+    specialMoveLimit = other.specialMoveLimit;
+    gamePhase = other.gamePhase;
+    pawnProtectionBonus = other.pawnProtectionBonus;
+    threatFlag = other.threatFlag;
+    leadCode = other.leadCode;
+    halfGap = other.halfGap;
+    totalMaterial = other.totalMaterial;
+    std::memcpy(moveHistory, other.moveHistory, sizeof moveHistory);
+    historyCount = other.historyCount;
+    historyFirstSide = other.historyFirstSide;
+    std::memcpy(recentMoves, other.recentMoves, sizeof recentMoves);
+    std::memcpy(gameLine, other.gameLine, sizeof gameLine);
+    gameLineTop = other.gameLineTop;
+    repetitionFlag = other.repetitionFlag;
+    insufficientMaterial = other.insufficientMaterial;
+    rootMoveNoise = other.rootMoveNoise;
+    // The king pointers lead into the piece table: they follow it into this copy.
+    for (int side = 0; side < SideCount; ++side)
+        kings[side] = other.kings[side] == nullptr
+                          ? nullptr
+                          : &pieceTable[other.kings[side]->side][other.kings[side]->index];
+    return *this;
 }
 
 } // namespace trivane

@@ -8,6 +8,7 @@
 
 #include "board/generators.h"
 #include "board/log.h"
+#include "board/position.h"
 
 namespace trivane {
 namespace {
@@ -49,20 +50,24 @@ constexpr PlaneLegs planeLegs[ModeCount] = {
 
 constexpr int legDirections[2] = {-1, +1};
 
-std::uint8_t& markOf(const PieceRecord& piece, int square) {
+} // namespace
+
+std::uint8_t& Position::markOf(const PieceRecord& piece, int square) {
     return squareTable[square].marks[piece.side][piece.index];
 }
 
-bool isOccupied(int square) {
+bool Position::isOccupied(int square) {
     return squareTable[square].occupantSide != NoOccupant;
 }
 
 // The status a reachable square has for the piece: empty, enemy or own.
-std::int8_t occupantStatus(const PieceRecord& piece, int square) {
+std::int8_t Position::occupantStatus(const PieceRecord& piece, int square) {
     const std::uint8_t side = squareTable[square].occupantSide;
     if (side == NoOccupant) return StatusEmpty;
     return side == piece.side ? StatusOwn : StatusCapture;
 }
+
+namespace {
 
 void uncount(PieceRecord& piece, std::int8_t status) {
     if (isMoveStatus(status)) --piece.mobility;
@@ -83,9 +88,11 @@ std::uint8_t shadowMark(std::uint8_t oldMark, bool queenDiagonal) {
     return queenDiagonal ? (oldMark & MarkPlane) : 0;
 }
 
+} // namespace
+
 // Walks a bishop list or rook line list into `targets` from entry `first`; an entry whose
 // flag differs from the one before starts a new ray. Returns the entry after the last.
-int rayPass(PieceRecord& piece, const std::uint8_t* list, int first, bool queenDiagonal) {
+int Position::rayPass(PieceRecord& piece, const std::uint8_t* list, int first, bool queenDiagonal) {
     int n = first;
     bool shadowed = false;
     std::uint8_t rayFlag = list[0] & EntryFlag;
@@ -115,7 +122,7 @@ int rayPass(PieceRecord& piece, const std::uint8_t* list, int first, bool queenD
 // its square. A queen diagonal that reaches the square counts it instead: the plane entry is
 // then a duplicate, blocked or not. With `recount` the entry's old count is removed first.
 // Returns whether the path goes on past the square.
-inline bool evaluatePlaneSquare(PieceRecord& piece, int n, bool open, bool recount) {
+bool Position::evaluatePlaneSquare(PieceRecord& piece, int n, bool open, bool recount) {
     const int s = piece.targets[n];
     if (recount) uncount(piece, piece.statuses[n]);
     std::int8_t status = open ? occupantStatus(piece, s) : StatusShadowed;
@@ -132,12 +139,16 @@ inline bool evaluatePlaneSquare(PieceRecord& piece, int n, bool open, bool recou
     return open && !isOccupied(s);
 }
 
+namespace {
+
 [[noreturn]] void illegalModeInPass() {
     debugPrintf("%s", "illegal mode \n");
     std::abort();
 }
 
-void logDiagnostic(const char* text) {
+} // namespace
+
+void Position::logDiagnostic(const char* text) {
     debugPrintf("%s %ld \n", text, static_cast<long>(makeMoveCount));
 }
 
@@ -145,7 +156,7 @@ void logDiagnostic(const char* text) {
 // first-leg square, only that square's first-leg direction is walked, and only the paths
 // turning at or beyond it are rewritten (old counts removed first); the first leg's blocked
 // state is still tracked from the piece outward.
-void planePass(PieceRecord& piece, int changed) {
+void Position::planePass(PieceRecord& piece, int changed) {
     if (piece.mode >= ModeCount) illegalModeInPass();
     const PlaneLegs& legs = planeLegs[piece.mode];
     const int home = piece.square;
@@ -179,6 +190,8 @@ void planePass(PieceRecord& piece, int changed) {
     }
 }
 
+namespace {
+
 // Finds a square among the plane entries 9..17, or -1.
 int findPlaneEntry(const PieceRecord& piece, int square) {
     for (int n = PlaneFirst; n < PlaneEnd; ++n)
@@ -186,11 +199,13 @@ int findPlaneEntry(const PieceRecord& piece, int square) {
     return -1;
 }
 
+} // namespace
+
 // A queen counts a square once: when one of its diagonals starts or stops reaching a square
 // of its plane, the plane entry of that square is evaluated again. The path up to the square
 // is open exactly when the queen's mark there carries the plane bit.
-void refreshDuplicate(PieceRecord& piece, int square, std::int8_t oldStatus,
-                      std::int8_t newStatus) {
+void Position::refreshDuplicate(PieceRecord& piece, int square, std::int8_t oldStatus,
+                                std::int8_t newStatus) {
     if (isMoveStatus(oldStatus) == isMoveStatus(newStatus) || piece.mode >= ModeCount) return;
     const int fixedAxis = planeLegs[piece.mode].fixedAxis;
     if (coordinate(square, fixedAxis) != coordinate(piece.square, fixedAxis)) return;
@@ -206,8 +221,8 @@ void refreshDuplicate(PieceRecord& piece, int square, std::int8_t oldStatus,
 // ending before `end`) at and beyond a square whose occupant changed. Returns the square's
 // entry, or -1 when the update did not apply (the square is not on the list, or lies in the
 // shadow of its ray).
-int rayUpdate(PieceRecord& piece, const std::uint8_t* list, int first, int end, int square,
-              bool queenDiagonal) {
+int Position::rayUpdate(PieceRecord& piece, const std::uint8_t* list, int first, int end,
+                        int square, bool queenDiagonal) {
     // A list holds each square once and a queen's line and diagonal squares are distinct, so
     // the index entry, when it falls among the list's entries, is where a search would stop.
     const int found = piece.targetEntry[square];
@@ -248,7 +263,7 @@ int rayUpdate(PieceRecord& piece, const std::uint8_t* list, int first, int end, 
 
 // The plane update: a plane square's occupant changed, so the second leg through it is
 // evaluated again from that square outward, away from the piece's own line.
-void planeUpdate(PieceRecord& piece, int square) {
+void Position::planeUpdate(PieceRecord& piece, int square) {
     if ((markOf(piece, square) & MarkPlane) == 0) return; // its path is blocked before it
     int n = findPlaneEntry(piece, square);
     if (n < 0) return;
@@ -263,20 +278,18 @@ void planeUpdate(PieceRecord& piece, int square) {
         open = evaluatePlaneSquare(piece, n, open, true);
 }
 
-} // namespace
-
-void generateBishop(PieceRecord& piece) {
+void Position::generateBishop(PieceRecord& piece) {
     piece.mobility = 0;
     clearTargetEntries(piece);
     const int end = rayPass(piece, moveTable[piece.square].bishop, 0, false);
     piece.targets[end] = EndOfList;
 }
 
-void updateBishop(PieceRecord& piece, int square) {
+void Position::updateBishop(PieceRecord& piece, int square) {
     rayUpdate(piece, moveTable[piece.square].bishop, 0, TargetCapacity, square, false);
 }
 
-void generateRook(PieceRecord& piece) {
+void Position::generateRook(PieceRecord& piece) {
     piece.mobility = 0;
     clearTargetEntries(piece);
     rayPass(piece, moveTable[piece.square].rookLine, LineFirst, false);
@@ -284,7 +297,7 @@ void generateRook(PieceRecord& piece) {
     piece.targets[PlaneEnd] = EndOfList;
 }
 
-void updateRook(PieceRecord& piece, int square) {
+void Position::updateRook(PieceRecord& piece, int square) {
     const int n =
         rayUpdate(piece, moveTable[piece.square].rookLine, LineFirst, PlaneFirst, square, false);
     if (n < 0) {
@@ -300,7 +313,7 @@ void updateRook(PieceRecord& piece, int square) {
     if (n >= firstLineEntry && n < firstLineEntry + LegLength) planePass(piece, square);
 }
 
-void generateQueen(PieceRecord& piece) {
+void Position::generateQueen(PieceRecord& piece) {
     piece.mobility = 0;
     clearTargetEntries(piece);
     const int end = rayPass(piece, moveTable[piece.square].bishop, QueenDiagonalFirst, true);
@@ -309,7 +322,7 @@ void generateQueen(PieceRecord& piece) {
     planePass(piece, -1);
 }
 
-void updateQueen(PieceRecord& piece, int square) {
+void Position::updateQueen(PieceRecord& piece, int square) {
     const int dl = std::abs(levelOf(square) - levelOf(piece.square));
     const int dc = std::abs(columnOf(square) - columnOf(piece.square));
     const int dr = std::abs(rowOf(square) - rowOf(piece.square));

@@ -66,13 +66,14 @@ int runBench(CommandArgs& args) {
     int number = 0;
     for (const BenchPosition& position : benchPositions) {
         ++number;
-        knightsInside = position.knightsInside;
-        sideToMove = White;
+        frontEndGame().knightsInside = position.knightsInside;
+        frontEndGame().sideToMove = White;
         setGameNoiseSeed(0);
         if (setPendingPosition(position.text ? position.text : "", White))
             return badInput("the bench position is refused");
-        specialMoveLimit = 1;
-        if (setUpGame() != 0) return badInput("the bench position could not be set up");
+        frontEndGame().specialMoveLimit = 1;
+        if (frontEndGame().setUpGame() != 0)
+            return badInput("the bench position could not be set up");
         const SearchRun run = runOneSearch(position.level, 0, 1000 + number);
         totalNodes += run.nodes;
         totalPositions += run.positions;

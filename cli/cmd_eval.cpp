@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "game/frontend.h"
 #include "search/evaluate.h"
 
 namespace trivane::cli {
@@ -10,7 +11,7 @@ namespace {
 int runEval(CommandArgs& args) {
     if (!args.rest.empty()) return badInput("eval takes no arguments: " + args.rest.front());
     if (auto error = setUpFromArgs(args)) return badInput(*error);
-    std::printf("%d\n", Evaluate());
+    std::printf("%d\n", frontEndGame().Evaluate());
     return ExitOk;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "game/frontend.h"
 #include "game/notation.h"
 
 namespace trivane::cli {
@@ -10,7 +11,7 @@ namespace {
 int runFormat(CommandArgs& args) {
     if (!args.rest.empty()) return badInput("format takes no arguments: " + args.rest.front());
     if (auto error = setUpFromArgs(args)) return badInput(*error);
-    std::printf("%s\n", formatPositionText());
+    std::printf("%s\n", frontEndGame().formatPositionText());
     return ExitOk;
 }
 

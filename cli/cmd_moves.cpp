@@ -4,6 +4,7 @@
 
 #include "board/geometry.h"
 #include "cli/command.h"
+#include "game/frontend.h"
 #include "game/perft.h"
 #include "game/snapshot.h"
 
@@ -14,9 +15,9 @@ int runMoves(CommandArgs& args) {
     if (!args.rest.empty()) return badInput("moves takes no arguments: " + args.rest.front());
     if (auto error = setUpFromArgs(args)) return badInput(*error);
     // The legal targets as the turn loop builds them before every half-move.
-    buildLegalTargets();
+    frontEndGame().buildLegalTargets();
     LegalMove moves[LegalMoveCapacity];
-    const int count = listLegalTargets(moves);
+    const int count = frontEndGame().listLegalTargets(moves);
     std::sort(moves, moves + count, [](const LegalMove& a, const LegalMove& b) {
         return a.from != b.from ? a.from < b.from : a.to < b.to;
     });

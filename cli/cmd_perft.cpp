@@ -3,6 +3,7 @@
 
 #include "board/types.h"
 #include "cli/command.h"
+#include "game/frontend.h"
 #include "game/perft.h"
 
 namespace trivane::cli {
@@ -16,7 +17,8 @@ int runPerft(CommandArgs& args) {
     if (depth < 1 || depth > GameLineCapacity)
         return badInput("perft depth must be 1 to " + std::to_string(GameLineCapacity));
     if (auto error = setUpFromArgs(args)) return badInput(*error);
-    for (int d = 1; d <= depth; ++d) std::printf("%d %lld\n", d, static_cast<long long>(perft(d)));
+    for (int d = 1; d <= depth; ++d)
+        std::printf("%d %lld\n", d, static_cast<long long>(frontEndGame().perft(d)));
     return ExitOk;
 }
 

@@ -75,7 +75,7 @@ private:
         }
         arrived_.notify_all();
         // The waits for the game thread test interruptWaiting under the flags' wake lock.
-        notifyFlagChanged();
+        frontEndGame().notifyFlagChanged();
     }
 
     static std::string trimmed(std::string line) {
@@ -142,7 +142,7 @@ void saveGameRecord(std::string path) {
         printLine("error: ", "save needs a file name");
         return;
     }
-    if (auto error = writeRecordFile(path, recordOfCurrentGame()))
+    if (auto error = writeRecordFile(path, frontEndGame().recordOfCurrentGame()))
         printLine("error: ", error->c_str());
     else
         printLine("saved: ", path.c_str());
@@ -156,7 +156,7 @@ void awaitGame(Done done) {
         const EntryState state = entryState();
         return done() || !state.gameRunning || input->interruptWaiting(!sideToMoveIsHuman(state));
     };
-    while (!ready()) waitForFlags(1000ms, ready);
+    while (!ready()) frontEndGame().waitForFlags(1000ms, ready);
 }
 
 // Waits until the game thread waits for a move entry, or has ended.
@@ -224,7 +224,8 @@ void enterMove(const std::string& text) {
 void showGame() {
     const std::string position = shownPositionText();
     std::lock_guard lock(printMutex);
-    std::printf("%s\nstatus line: %s\n", position.c_str(), currentStatusText().c_str());
+    std::printf("%s\nstatus line: %s\n", position.c_str(),
+                frontEndGame().currentStatusText().c_str());
     std::fflush(stdout);
 }
 
@@ -237,7 +238,7 @@ int runPlay(CommandArgs& args) {
     for (const std::string* player : {&white, &black})
         if (*player != "human" && *player != "computer")
             return badInput("--white and --black take human or computer");
-    demonstrationPacing = !takeSwitch(args, "--no-pacing");
+    frontEndGame().demonstrationPacing = !takeSwitch(args, "--no-pacing");
     if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
     applyGameOptions(args, options, white == "human", black == "human");
 
@@ -246,12 +247,12 @@ int runPlay(CommandArgs& args) {
     outlets.showStatusText = printStatus;
     outlets.showErrorBox = printError;
     outlets.movePlayed = printMove;
-    setOutlets(outlets);
+    frontEndGame().setOutlets(outlets);
     // As at the first paint of the window: this first status request is the ignored one.
-    showStatusText("");
+    frontEndGame().showStatusText("");
 
     input = InputLines::start();
-    startGameThread(false);
+    frontEndGame().startGameThread(false);
     while (const std::optional<std::string> next = input->next()) {
         const std::string& line = *next;
         if (line == "quit") break;
@@ -284,12 +285,12 @@ int runPlay(CommandArgs& args) {
             request(Request::Continue);
             if (stoppedTurn) awaitGame([before] { return movesShown != before; });
         } else {
-            showStatusText("Computer thinking about move to make");
+            frontEndGame().showStatusText("Computer thinking about move to make");
             requestAndAwait(Request::ComputerMove);
         }
     }
-    stopGameThread();
-    setOutlets(Outlets{});
+    frontEndGame().stopGameThread();
+    frontEndGame().setOutlets(Outlets{});
     return ExitOk;
 }
 

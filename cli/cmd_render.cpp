@@ -17,6 +17,7 @@
 #include "display/dib.h"
 #include "display/squaregeometry.h"
 #include "game/flags.h"
+#include "game/frontend.h"
 #include "game/snapshot.h"
 
 namespace trivane::cli {
@@ -26,9 +27,10 @@ static_assert(CapturedListCapacity <= CapturedListSize, "the picture holds every
 
 // The rules' destinations of the piece on a square, as the board picture's target list.
 void collectFromRules(BoardScene& scene, int square) {
-    collectPieceTargets(square, true, false, nullptr);
-    scene.targetCount = std::min<int>(targetCount, SquareCount);
-    std::copy(targetList, targetList + scene.targetCount, scene.targetList);
+    frontEndGame().collectPieceTargets(square, true, false, nullptr);
+    scene.targetCount = std::min<int>(frontEndGame().targetCount, SquareCount);
+    std::copy(frontEndGame().targetList, frontEndGame().targetList + scene.targetCount,
+              scene.targetList);
 }
 
 // Reads "FROM-TO" such as 2b2-2b3.
@@ -77,10 +79,12 @@ int runRender(CommandArgs& args) {
 
     BoardScene& scene = boardScene;
     {
-        std::lock_guard lock(displayMutex);
-        std::copy(pictureBoard.begin(), pictureBoard.end(), scene.pictureBoard.begin());
-        std::copy(capturedList.begin(), capturedList.end(), scene.capturedList.begin());
-        scene.checkingSquare = shownCheckingSquare;
+        std::lock_guard lock(frontEndGame().displayMutex);
+        std::copy(frontEndGame().pictureBoard.begin(), frontEndGame().pictureBoard.end(),
+                  scene.pictureBoard.begin());
+        std::copy(frontEndGame().capturedList.begin(), frontEndGame().capturedList.end(),
+                  scene.capturedList.begin());
+        scene.checkingSquare = frontEndGame().shownCheckingSquare;
     }
     scene.collectTargets = collectFromRules;
     if (hasLast) {
@@ -95,8 +99,8 @@ int runRender(CommandArgs& args) {
     if (hasSelect) {
         scene.selectedSquare = static_cast<Square>(selected);
         {
-            std::lock_guard lock(displayMutex);
-            scene.pinningSquare = pinningSquares[selected];
+            std::lock_guard lock(frontEndGame().displayMutex);
+            scene.pinningSquare = frontEndGame().pinningSquares[selected];
         }
         ShowSelection(board, scene, true);
     }

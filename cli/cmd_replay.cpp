@@ -5,6 +5,7 @@
 
 #include "app/atomicfile.h"
 #include "cli/command.h"
+#include "game/frontend.h"
 #include "game/gamerecord.h"
 
 namespace trivane::cli {
@@ -20,7 +21,7 @@ int runReplay(CommandArgs& args) {
     if (auto error = readRegularFile(path, RecordByteLimit, text)) return badInput(error->reason);
     GameRecord record;
     ReplayOutcome outcome;
-    if (auto error = loadGameRecord(text, record, &outcome))
+    if (auto error = frontEndGame().loadGameRecord(text, record, &outcome))
         return badInput(path + ": " + error->text());
     std::printf("%s\nstatus line: %s\n", outcome.positionText.c_str(), outcome.statusLine.c_str());
     return ExitOk;

@@ -31,18 +31,22 @@ using namespace std::chrono_literals;
 // A game has ended when the thread has finished, or waits at the end of the game (mate,
 // stalemate or a draw) for a take-back that nobody will ask for.
 bool gameHasEnded() {
-    return threadFinished || (waitingForHuman && (gameOver || drawCode != 0));
+    return frontEndGame().threadFinished ||
+           (frontEndGame().waitingForHuman &&
+            (frontEndGame().gameOver || frontEndGame().drawCode != 0));
 }
 
 // --times: the move just played with the nodes and the think time of the search that chose
 // it, counted from the move's start as its time limit is. Game thread.
 void printMoveCost(void*, int from, int to) {
-    const double seconds = std::chrono::duration<double>(SearchClock::now() - searchStart).count();
+    const double seconds =
+        std::chrono::duration<double>(SearchClock::now() - frontEndGame().searchStart).count();
     std::string move = squareText(from); // one text buffer: copied before the next call
     move += '-';
     move += squareText(to);
-    std::printf("half-move %d %s nodes %llu time %.3f s\n", static_cast<int>(historyCount),
-                move.c_str(), static_cast<unsigned long long>(searchProgressAtoms.nodes.load()),
+    std::printf("half-move %d %s nodes %llu time %.3f s\n",
+                static_cast<int>(frontEndGame().historyCount), move.c_str(),
+                static_cast<unsigned long long>(frontEndGame().searchProgressAtoms.nodes.load()),
                 seconds);
 }
 
@@ -90,30 +94,31 @@ int runSelfplay(CommandArgs& args) {
     if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
 
     // Games run at full speed: the pacing is for a person watching.
-    demonstrationPacing = false;
+    frontEndGame().demonstrationPacing = false;
     Outlets outlets;
     if (times) outlets.movePlayed = printMoveCost;
-    setOutlets(outlets);
-    showStatusText(""); // the first status request after start-up is ignored, as in the window
+    frontEndGame().setOutlets(outlets);
+    frontEndGame().showStatusText(
+        ""); // the first status request after start-up is ignored, as in the window
 
     for (long game = 1; game <= games; ++game) {
         applyGameOptions(args, options, false, false);
         if (args.seed && *args.seed != 0)
             setGameNoiseSeed(static_cast<std::int32_t>(*args.seed + game - 1));
-        startGameThread(false);
-        while (!gameHasEnded()) waitForFlags(1000ms, gameHasEnded);
-        stopGameThread();
+        frontEndGame().startGameThread(false);
+        while (!gameHasEnded()) frontEndGame().waitForFlags(1000ms, gameHasEnded);
+        frontEndGame().stopGameThread();
 
-        std::printf("%s; half-moves %d\n", currentStatusText().c_str(),
-                    static_cast<int>(historyCount));
+        std::printf("%s; half-moves %d\n", frontEndGame().currentStatusText().c_str(),
+                    static_cast<int>(frontEndGame().historyCount));
         if (verbose) {
-            std::lock_guard lock(displayMutex);
-            std::printf("%s\n", currentPositionText);
+            std::lock_guard lock(frontEndGame().displayMutex);
+            std::printf("%s\n", frontEndGame().currentPositionText);
         }
         std::fflush(stdout);
         if (!recordName.empty()) {
             const std::string path = recordName + std::to_string(game) + ".txt";
-            if (auto error = writeRecordFile(path, recordOfCurrentGame())) {
+            if (auto error = writeRecordFile(path, frontEndGame().recordOfCurrentGame())) {
                 std::fprintf(stderr, "trivane-cli: %s\n", error->c_str());
                 return ExitFailure;
             }

@@ -5,6 +5,7 @@
 #include "board/geometry.h"
 #include "board/position.h"
 #include "cli/command.h"
+#include "game/frontend.h"
 #include "game/snapshot.h"
 
 namespace trivane::cli {
@@ -16,8 +17,8 @@ int runTargets(CommandArgs& args) {
     const int square = text.size() == 3 ? parseSquareText(text.c_str()) : -1;
     if (square < 0) return badInput("not a square: " + text);
     if (auto error = setUpFromArgs(args)) return badInput(*error);
-    buildLegalTargets();
-    const PieceRecord* piece = pieceOn(square);
+    frontEndGame().buildLegalTargets();
+    const PieceRecord* piece = frontEndGame().pieceOn(square);
     if (piece == nullptr) return badInput("no piece on " + text);
 
     std::printf("%s\n", pieceText(*piece));

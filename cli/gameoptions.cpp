@@ -32,15 +32,15 @@ std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& optio
 
 void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool whiteHuman,
                       bool blackHuman) {
-    demonstrationGame = 0;
-    puzzleGame = 0;
-    GameSettings settings = gameSettings();
+    frontEndGame().demonstrationGame = 0;
+    frontEndGame().puzzleGame = 0;
+    GameSettings settings = frontEndGame().gameSettings();
     settings.level = static_cast<int>(options.level);
     settings.timeLimitSeconds = static_cast<int>(options.timeLimit);
     settings.white = whiteHuman ? Player::Human : Player::Computer;
     settings.black = blackHuman ? Player::Human : Player::Computer;
     settings.specialPawnLimit = args.specialLimit;
-    setGameSettings(settings);
+    frontEndGame().setGameSettings(settings);
     // Checked by takeGameOptions already; the door checks it again.
     setPendingPosition(options.position, White);
     setGameNoiseSeed(args.seed ? static_cast<std::int32_t>(*args.seed) : 0);

@@ -108,12 +108,12 @@ std::optional<std::string> setUpFromArgs(const CommandArgs& args) {
     if (text.size() >= PendingPositionCapacity) return "position text longer than 299 characters";
     if (auto error = setPendingPosition(text, White)) return error;
     // Also in the settings, which a search reads before it starts, as the turn loop does.
-    specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
-    GameSettings settings = gameSettings();
+    frontEndGame().specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
+    GameSettings settings = frontEndGame().gameSettings();
     settings.specialPawnLimit = args.specialLimit;
-    setGameSettings(settings);
-    sideToMove = White; // the default first mover; an "f" in the text makes it Black
-    if (setUpGame() != 0) return "the game could not be set up";
+    frontEndGame().setGameSettings(settings);
+    frontEndGame().sideToMove = White; // the default first mover; an "f" in the text makes it Black
+    if (frontEndGame().setUpGame() != 0) return "the game could not be set up";
     return std::nullopt;
 }
 

@@ -17,18 +17,19 @@
 namespace trivane::cli {
 
 SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
-    GameSettings settings = gameSettings();
+    GameSettings settings = frontEndGame().gameSettings();
     settings.level = level;
     settings.timeLimitSeconds = timeLimit;
-    setGameSettings(settings);
+    frontEndGame().setGameSettings(settings);
 
     // The pass of the turn loop up to the computer's move.
-    readGameSettings(false);
-    previousCheckingSquare = checkingSquare;
-    checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
-    buildLegalTargets();
-    const ThinkResult thought = thinkOnce(
-        searchLimits, seed ? std::optional(static_cast<std::int32_t>(*seed)) : std::nullopt);
+    frontEndGame().readGameSettings(false);
+    frontEndGame().previousCheckingSquare = frontEndGame().checkingSquare;
+    frontEndGame().checkingSquare = static_cast<std::uint8_t>(frontEndGame().findCheckingPiece());
+    frontEndGame().buildLegalTargets();
+    const ThinkResult thought = frontEndGame().thinkOnce(
+        frontEndGame().searchLimits,
+        seed ? std::optional(static_cast<std::int32_t>(*seed)) : std::nullopt);
 
     SearchRun run;
     run.seconds = thought.seconds;

@@ -1,8 +1,10 @@
 #include "game/frontend.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "board/log.h"
@@ -13,31 +15,61 @@
 
 namespace trivane {
 
+namespace {
+
+// The one game behind the door, made at first use and kept to the end of the program.
+Game& game() {
+    static const std::unique_ptr<Game> theGame = std::make_unique<Game>();
+    return *theGame;
+}
+
+} // namespace
+
+Game& frontEndGame() {
+    return game();
+}
+
+GameSettings gameSettings() {
+    return game().gameSettings();
+}
+
+void setGameSettings(const GameSettings& settings) {
+    game().setGameSettings(settings);
+}
+
+GameSettingsTexts gameSettingsTexts() {
+    return game().gameSettingsTexts();
+}
+
+void setGameSettingsTexts(const GameSettingsTexts& texts) {
+    game().setGameSettingsTexts(texts);
+}
+
 std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked) {
     if (text.empty()) {
-        pendingPositionText[0] = '\0';
+        game().pendingPositionText[0] = '\0';
         return std::nullopt;
     }
     if (auto error = validatePositionText(text, sideToMoveIfUnmarked)) return error;
     if (text.size() >= PendingPositionCapacity) return "the position text is too long";
-    std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
+    std::memcpy(game().pendingPositionText, text.c_str(), text.size() + 1);
     return std::nullopt;
 }
 
 void setGameNoiseSeed(std::int32_t seed) {
-    gameNoiseSeed = seed;
+    game().gameNoiseSeed = seed;
 }
 
 EntryState entryState() {
     EntryState state;
-    state.gameRunning = !threadFinished;
-    state.waitingForHuman = waitingForHuman != 0;
-    state.gameEnded = gameOver || checkmated || drawCode != 0;
-    state.sideToMove = sideToMove;
-    state.whiteHuman = whiteIsHuman != 0;
-    state.blackHuman = blackIsHuman != 0;
-    state.entryStage = entryStage;
-    state.stopped = stopRequest != 0;
+    state.gameRunning = !game().threadFinished;
+    state.waitingForHuman = game().waitingForHuman != 0;
+    state.gameEnded = game().gameOver || game().checkmated || game().drawCode != 0;
+    state.sideToMove = game().sideToMove;
+    state.whiteHuman = game().whiteIsHuman != 0;
+    state.blackHuman = game().blackIsHuman != 0;
+    state.entryStage = game().entryStage;
+    state.stopped = game().stopRequest != 0;
     return state;
 }
 
@@ -47,45 +79,45 @@ Flag& flagOf(Request what) {
     switch (what) {
     case Request::Stop:
     case Request::Continue:
-        return stopRequest;
+        return game().stopRequest;
     case Request::MoveNow:
-        return moveNowRequest;
+        return game().moveNowRequest;
     case Request::TakeBack:
-        return takeBackRequest;
+        return game().takeBackRequest;
     case Request::ComputerMove:
     case Request::Hint:
     case Request::CancelHint:
         break;
     }
-    return computerMoveRequest;
+    return game().computerMoveRequest;
 }
 
 } // namespace
 
 void request(Request what) {
     if (what == Request::Hint) {
-        requestHint();
+        game().requestHint();
         return;
     }
     // A hint's search holds the game thread; whatever else is asked ends it first.
-    cancelHint();
+    game().cancelHint();
     if (what == Request::CancelHint) return;
-    setFlag(flagOf(what), what == Request::Continue ? 0 : 1);
+    game().setFlag(flagOf(what), what == Request::Continue ? 0 : 1);
 }
 
 bool requestPending(Request what) {
-    if (what == Request::Hint) return hintRequest != 0 || hintSearching();
+    if (what == Request::Hint) return game().hintRequest != 0 || game().hintSearching();
     if (what == Request::CancelHint) return false;
     const bool raised = flagOf(what) != 0;
     return what == Request::Continue ? !raised : raised;
 }
 
 void enterMove(Square from, Square to) {
-    cancelHint();
+    game().cancelHint();
     // The destination goes in before the stage: the game thread takes the move at stage 2.
-    enteredFrom = from;
-    enteredTo = to;
-    setFlag(entryStage, 2);
+    game().enteredFrom = from;
+    game().enteredTo = to;
+    game().setFlag(game().entryStage, 2);
 }
 
 bool PieceInfo::hasTarget(Square square) const {
@@ -95,40 +127,40 @@ bool PieceInfo::hasTarget(Square square) const {
 PieceInfo pieceInfo(Square square) {
     PieceInfo info;
     PieceTargetsInfo details;
-    std::lock_guard lock(displayMutex);
-    info.code = collectPieceTargets(square, true, false, &details);
+    std::lock_guard lock(game().displayMutex);
+    info.code = game().collectPieceTargets(square, true, false, &details);
     info.displayLetter = details.displayLetter;
     info.castlingHint = details.castlingHint;
-    info.targetCount = std::min<int>(targetCount, SquareCount);
-    std::copy(targetList, targetList + info.targetCount, info.targets);
+    info.targetCount = std::min<int>(game().targetCount, SquareCount);
+    std::copy(game().targetList, game().targetList + info.targetCount, info.targets);
     return info;
 }
 
 std::string shownPositionText() {
-    std::lock_guard lock(displayMutex);
-    return currentPositionText;
+    std::lock_guard lock(game().displayMutex);
+    return game().currentPositionText;
 }
 
 SearchProgress searchProgress() {
     SearchProgress progress;
-    if (hintSearching()) return progress;
-    progress.thinking = searchProgressAtoms.thinking.load(std::memory_order_relaxed) != 0;
-    progress.depth = searchProgressAtoms.depth.load(std::memory_order_relaxed);
-    progress.bestFrom = searchProgressAtoms.bestFrom.load(std::memory_order_relaxed);
-    progress.bestTo = searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
-    progress.nodes = searchProgressAtoms.nodes.load(std::memory_order_relaxed);
+    if (game().hintSearching()) return progress;
+    progress.thinking = game().searchProgressAtoms.thinking.load(std::memory_order_relaxed) != 0;
+    progress.depth = game().searchProgressAtoms.depth.load(std::memory_order_relaxed);
+    progress.bestFrom = game().searchProgressAtoms.bestFrom.load(std::memory_order_relaxed);
+    progress.bestTo = game().searchProgressAtoms.bestTo.load(std::memory_order_relaxed);
+    progress.nodes = game().searchProgressAtoms.nodes.load(std::memory_order_relaxed);
     return progress;
 }
 
 HintMove shownHint() {
-    std::lock_guard lock(displayMutex);
-    return HintMove{hintFrom, hintTo};
+    std::lock_guard lock(game().displayMutex);
+    return HintMove{game().hintFrom, game().hintTo};
 }
 
 void releaseEngineTables() {
     // The search may still use the table; only a finished game lets go of it.
-    if (!threadFinished) return;
-    ReleasePositionTable();
+    if (!game().threadFinished) return;
+    game().ReleasePositionTable();
 }
 
 } // namespace trivane

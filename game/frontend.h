@@ -17,9 +17,10 @@
 #include <optional>
 #include <string>
 
-#include "board/position.h"    // sideToMove, squareText and parseSquareText
+#include "board/pieces.h"      // sideToMove, squareText and parseSquareText
 #include "board/types.h"       // Square, sides, picture codes
 #include "game/flags.h"        // Flag, setFlag, waitForFlags and the shared flags
+#include "game/game.h"         // the Game behind the door, while the window still reads it
 #include "game/gamerecord.h"   // game records: writer, reader, replay, the current game's record
 #include "game/gamesettings.h" // GameSettings and its texts
 #include "game/gamethread.h"   // startGameThread, stopGameThread, GameStartSteps, the texts
@@ -32,6 +33,9 @@
 #include "game/translatable.h" // QT_TRANSLATE_NOOP, the contexts of the marked texts
 
 namespace trivane {
+
+// The one game the door works on, for the front-end code that still reads its state by name.
+Game& frontEndGame();
 
 // A copy of the settings, taken under the settings lock. Any thread.
 GameSettings gameSettings();

@@ -1,4 +1,5 @@
 #include "game/gamerecord.h"
+#include "game/game.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,8 +8,8 @@
 
 #include "board/history.h"
 #include "board/legality.h"
-#include "board/position.h"
 #include "board/log.h"
+#include "board/position.h"
 #include "game/flags.h"
 #include "game/gamethread.h"
 #include "game/notation.h"
@@ -289,9 +290,11 @@ bool isLegalDestination(const PieceRecord& piece, int to) {
     return false;
 }
 
+} // namespace
+
 // How the game stands on the one position before the side to move moves, decided as the turn
 // loop decides it at the start of a half-move (its checking square and legal targets too).
-RecordResult judgePosition() {
+RecordResult Game::judgePosition() {
     previousCheckingSquare = checkingSquare;
     checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
     buildLegalTargets();
@@ -304,6 +307,8 @@ RecordResult judgePosition() {
     return RecordResult::Unfinished;
 }
 
+namespace {
+
 // True when a game between these players can end with `claimed` where the rules see `actual`:
 // the draws by cycling come from the computer's search, not from the position.
 bool resultFits(const GameRecord& record, RecordResult claimed, RecordResult actual) {
@@ -313,13 +318,12 @@ bool resultFits(const GameRecord& record, RecordResult claimed, RecordResult act
     return claimed == RecordResult::Cycling && actual == RecordResult::Unfinished && anyComputer;
 }
 
-std::mutex pendingMovesMutex;
-std::vector<RecordedMove> pendingMoves;
+} // namespace
 
 // Plays moves on the one position as the turn loop does, each after the judgement the loop
 // makes before a half-move; stops at the first move that is not legal or comes after the end
 // of the game and gives its index (the count of moves when all were played), with the reason.
-std::size_t playRecordMoves(const std::vector<RecordedMove>& moves, std::string& reason) {
+std::size_t Game::playRecordMoves(const std::vector<RecordedMove>& moves, std::string& reason) {
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const RecordedMove& move = moves[i];
         const int side = sideToMove;
@@ -346,15 +350,18 @@ std::size_t playRecordMoves(const std::vector<RecordedMove>& moves, std::string&
     return moves.size();
 }
 
+namespace {
+
 // Turns the demonstration pacing off for one replay: it would wait seconds per move.
 class PacingPause {
 public:
-    PacingPause() : saved_(demonstrationPacing) { demonstrationPacing = false; }
-    ~PacingPause() { demonstrationPacing = saved_; }
+    explicit PacingPause(bool& pacing) : pacing_(pacing), saved_(pacing) { pacing_ = false; }
+    ~PacingPause() { pacing_ = saved_; }
     PacingPause(const PacingPause&) = delete;
     PacingPause& operator=(const PacingPause&) = delete;
 
 private:
+    bool& pacing_;
     bool saved_;
 };
 
@@ -491,7 +498,8 @@ std::optional<RecordError> readGameRecord(const std::string& text, GameRecord& r
     return std::nullopt;
 }
 
-std::optional<RecordError> replayGameRecord(const GameRecord& record, ReplayOutcome* outcome) {
+std::optional<RecordError> Game::replayGameRecord(const GameRecord& record,
+                                                  ReplayOutcome* outcome) {
     int firstMover = White;
     const std::string text = setUpText(record, firstMover);
     if (auto reason = validatePositionText(text, firstMover)) {
@@ -499,7 +507,7 @@ std::optional<RecordError> replayGameRecord(const GameRecord& record, ReplayOutc
         return RecordError{black ? 3 : 2, *reason};
     }
 
-    const PacingPause pause;
+    const PacingPause pause(demonstrationPacing);
     std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", text.c_str());
     specialMoveLimit = static_cast<std::uint8_t>(record.specialPawnLimit);
     sideToMove = static_cast<std::uint8_t>(firstMover);
@@ -548,8 +556,8 @@ std::optional<RecordError> replayGameRecord(const GameRecord& record, ReplayOutc
     return std::nullopt;
 }
 
-std::optional<RecordError> loadGameRecord(const std::string& text, GameRecord& record,
-                                          ReplayOutcome* outcome) {
+std::optional<RecordError> Game::loadGameRecord(const std::string& text, GameRecord& record,
+                                                ReplayOutcome* outcome) {
     GameRecord read;
     if (auto error = readGameRecord(text, read)) return error;
     if (auto error = replayGameRecord(read, outcome)) return error;
@@ -557,12 +565,12 @@ std::optional<RecordError> loadGameRecord(const std::string& text, GameRecord& r
     return std::nullopt;
 }
 
-void setPendingRecordMoves(const std::vector<RecordedMove>& moves) {
+void Game::setPendingRecordMoves(const std::vector<RecordedMove>& moves) {
     std::lock_guard lock(pendingMovesMutex);
     pendingMoves = moves;
 }
 
-void playPendingRecordMoves() {
+void Game::playPendingRecordMoves() {
     std::vector<RecordedMove> moves;
     {
         std::lock_guard lock(pendingMovesMutex);
@@ -574,7 +582,7 @@ void playPendingRecordMoves() {
     if (played < moves.size()) debugPrintf("%s %s \n", "record move refused:", reason.c_str());
 }
 
-GameRecord recordOfCurrentGame() {
+GameRecord Game::recordOfCurrentGame() {
     GameRecord record;
     record.whiteHuman = whiteIsHuman != 0;
     record.blackHuman = blackIsHuman != 0;

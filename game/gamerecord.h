@@ -91,29 +91,4 @@ struct ReplayOutcome {
     std::string statusLine;   // the status line the game shows there
 };
 
-// Sets the record's position up on the one position and plays every move as the game thread
-// does, refusing a move that is not legal there or comes after the end of the game, and a
-// result the final position contradicts. The players' flags and the special-move limit become
-// the record's. No game thread may run meanwhile.
-std::optional<RecordError> replayGameRecord(const GameRecord& record, ReplayOutcome* outcome);
-
-// readGameRecord, then replayGameRecord.
-std::optional<RecordError> loadGameRecord(const std::string& text, GameRecord& record,
-                                          ReplayOutcome* outcome);
-
-// Makes the next set-up play `moves` after the position, as the game thread plays moves, so that a
-// game opened from a record goes on from its last move and take-backs reach back to its start.
-// A window opens a record by stopping the game, loadGameRecord (which names the refused line),
-// the record's settings and setPendingPosition, then this and startGameThread. The set-up stops
-// at a move that is not legal. User-interface thread, before startGameThread.
-void setPendingRecordMoves(const std::vector<RecordedMove>& moves);
-
-// Plays the pending record moves on the one position and forgets them; the game set-up calls it.
-void playPendingRecordMoves();
-
-// The record of the game on the one position: the initial position of its set-up, the played
-// moves of the history, the players, level and special-move limit it plays with, and the result
-// its status line announces. Only while the game thread waits for a move or after it has ended.
-GameRecord recordOfCurrentGame();
-
 } // namespace trivane

@@ -1,4 +1,5 @@
 #include "game/gamethread.h"
+#include "game/game.h"
 
 #include <chrono>
 #include <mutex>
@@ -24,8 +25,6 @@
 
 namespace trivane {
 
-RootSearchFunction rootSearchRoutine = runRootSearch;
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -38,36 +37,21 @@ constexpr int ZeroScoreStreakLimit = 15;
 // The repetition streak gives a draw between computers when it passes this many.
 constexpr int RepetitionStreakLimit = 4;
 
-// The values runGame keeps from pass to pass.
-struct TurnLoop {
-    int repetitionStreak = 0;
-    int zeroScoreStreak = 0;
-    Square moveFrom = NoSquare;
-    Square moveTo = NoSquare;
-    bool moveEnteredByHuman = false;
-    bool noMove = false;
-    bool tookBack = false;
-    bool singleTakeBack = false;
-};
+} // namespace
 
-// How a pass ends: on to the next half-move, or out of the loop (the game is over).
-enum class PassEnd { nextPass, leaveLoop };
-
-// The text of the last promotion, until the next wait for a human shows it in place of the
-// instructions; nullptr when there is none to tell.
-const char* promotionToShow = nullptr;
-
-void diagnostic(const char* text) {
+void Game::diagnostic(const char* text) {
     debugPrintf("%s %ld \n", text, static_cast<long>(makeMoveCount));
 }
 
-bool isHuman(int side) {
+bool Game::isHuman(int side) {
     return (side == White ? whiteIsHuman : blackIsHuman) != 0;
 }
 
-void flipSideToMove() {
+void Game::flipSideToMove() {
     sideToMove = static_cast<std::uint8_t>(sideToMove ^ 1);
 }
+
+namespace {
 
 bool isSquare(Square square) {
     return (square & 128) == 0 && square < SquareCount;
@@ -94,9 +78,11 @@ const char* drawText(std::uint8_t code) {
     return RepetitionDrawText;
 }
 
+} // namespace
+
 // Steps 18 to 20 of a pass: play the chosen move (unless something says not to), then the turn
 // reset and the flip of the side to move.
-PassEnd playMove(TurnLoop& loop) {
+PassEnd Game::playMove(TurnLoop& loop) {
     // 18. Play the chosen move unless a stop interrupted the search, it was a single take-back or
     // the game is over.
     const bool interrupted = moveNowRequest && stopRequest;
@@ -143,7 +129,7 @@ PassEnd playMove(TurnLoop& loop) {
 }
 
 // Step 16 of a pass: the computer chooses its move. leaveLoop when the game ends here.
-PassEnd chooseComputerMove(TurnLoop& loop) {
+PassEnd Game::chooseComputerMove(TurnLoop& loop) {
     // 16.1 to 16.3 The move searched as every caller searches it: deadline, position table,
     // ply-1 reply, move-now request and noise, then the root search.
     computerMoveRequest = 0;
@@ -171,7 +157,7 @@ PassEnd chooseComputerMove(TurnLoop& loop) {
 }
 
 // One pass of the turn loop: one half-move.
-PassEnd runPass(TurnLoop& loop) {
+PassEnd Game::runPass(TurnLoop& loop) {
     // 1. The settings for this half-move.
     readGameSettings(false);
 
@@ -264,7 +250,7 @@ PassEnd runPass(TurnLoop& loop) {
 }
 
 // Step 3 of awaitHumanMove: take back one or two half-moves when asked. True when it did.
-bool takeBackRequested(bool singleMode) {
+bool Game::takeBackRequested(bool singleMode) {
     if (!takeBackRequest || historyCount <= 0) return false;
     takeBackMove();
     if (historyCount > 0 && !singleMode) {
@@ -280,15 +266,13 @@ bool takeBackRequested(bool singleMode) {
     return true;
 }
 
-} // namespace
-
-void gameThreadMain() {
+void Game::gameThreadMain() {
     threadFinished = 0;
     runGame();
     setFlag(threadFinished, 1);
 }
 
-void runGame() {
+void Game::runGame() {
     TurnLoop loop;
 
     // 1. No check, no move, no streaks.
@@ -315,7 +299,7 @@ void runGame() {
     quitRequest = 0;
 }
 
-bool sideHasLegalMove() {
+bool Game::sideHasLegalMove() {
     for (const PieceRecord& piece : pieceTable[sideToMove]) {
         if (piece.offBoard || piece.value == 0) continue;
         if (legalMoveCount(piece) > 0) return true;
@@ -323,7 +307,7 @@ bool sideHasLegalMove() {
     return false;
 }
 
-bool awaitHumanMove(bool gameEnded, HumanMove& move) {
+bool Game::awaitHumanMove(bool gameEnded, HumanMove& move) {
     // 1. No move yet.
     move = HumanMove{};
     bool tookBack = false;
@@ -365,7 +349,7 @@ bool awaitHumanMove(bool gameEnded, HumanMove& move) {
     return tookBack;
 }
 
-void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
+void Game::waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     // 1. No targets shown and no square entered.
     {
         std::lock_guard lock(displayMutex);
@@ -390,7 +374,9 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
 
     // The status line follows Stop, Continue and a change of players in a running game at
     // once, also when they came after it was composed.
-    const auto interrupted = [] { return quitRequest || takeBackRequest || computerMoveRequest; };
+    const auto interrupted = [this] {
+        return quitRequest || takeBackRequest || computerMoveRequest;
+    };
     bool humanShown = isHuman(sideToMove);
     const auto followRequests = [&] {
         if (gameEnded || interrupted()) return;
@@ -438,30 +424,22 @@ void waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
 
 // --- Starting and ending game threads -----------------------------------------------------
 
-namespace {
-
-std::mutex threadMutex; // one start or stop at a time
-std::thread gameThread;
-GameStartSteps startSteps;
-
-void runStep(void (*step)(void* context)) {
+void Game::runStep(void (*step)(void* context)) {
     if (step != nullptr) step(startSteps.context);
 }
 
 // Waits in poll steps until the running game thread has ended, then joins it.
-void awaitThreadEnd() {
-    while (!threadFinished) waitForFlags(PollInterval, [] { return threadFinished != 0; });
+void Game::awaitThreadEnd() {
+    while (!threadFinished) waitForFlags(PollInterval, [this] { return threadFinished != 0; });
     if (gameThread.joinable()) gameThread.join();
 }
 
-} // namespace
-
-void setGameStartSteps(const GameStartSteps& steps) {
+void Game::setGameStartSteps(const GameStartSteps& steps) {
     std::lock_guard lock(threadMutex);
     startSteps = steps;
 }
 
-void startGameThread(bool stopRunningGame) {
+void Game::startGameThread(bool stopRunningGame) {
     std::lock_guard lock(threadMutex);
     // 1. The front end shows that it waits.
     runStep(startSteps.beginWait);
@@ -484,23 +462,28 @@ void startGameThread(bool stopRunningGame) {
     // 5. threadFinished is cleared here as well as by the thread, so that step 6 cannot see
     // the value the previous thread left.
     threadFinished = 0;
-    gameThread = std::thread(gameThreadMain);
+    gameThread = std::thread(&Game::gameThreadMain, this);
 
     // 6. A set-up that fails ends the thread without finishing the set-up.
     while (!setUpFinished && !threadFinished)
-        waitForFlags(PollInterval, [] { return setUpFinished || threadFinished; });
+        waitForFlags(PollInterval, [this] { return setUpFinished || threadFinished; });
 
     // 7. The front end draws the pieces and stops waiting.
     runStep(startSteps.drawPieces);
     runStep(startSteps.endWait);
 }
 
-void stopGameThread() {
+void Game::stopGameThread() {
     std::lock_guard lock(threadMutex);
     if (!gameThread.joinable()) return;
     setFlag(quitRequest, 1);
     awaitThreadEnd();
     quitRequest = 0;
+}
+
+Game::~Game() {
+    stopGameThread();
+    ReleasePositionTable();
 }
 
 } // namespace trivane

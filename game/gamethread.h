@@ -10,29 +10,12 @@
 
 namespace trivane {
 
-// The thread procedure: clears threadFinished, runs the game, sets threadFinished.
-void gameThreadMain();
-
-// The game itself: set-up and the turn loop, one pass per half-move.
-void runGame();
-
-// True when some piece of the side to move has a legal move (legal targets must be built).
-bool sideHasLegalMove();
-
 // What awaitHumanMove hands back besides whether it took moves back.
 struct HumanMove {
     Square from = NoSquare;
     Square to = NoSquare;
     bool singleTakeBack = false; // exactly one half-move was taken back
 };
-
-// Waits for the human's move, taking back one or two half-moves on request; true when it
-// took moves back.
-bool awaitHumanMove(bool gameEnded, HumanMove& move);
-
-// Waits until a move is entered or a request ends the wait; gives the entered squares. In a
-// game not ended the wait also ends once the side to move is the computer's and not stopped.
-void waitForMoveEntry(bool gameEnded, Square& from, Square& to);
 
 // Steps of startGameThread that belong to the user interface (each may be left empty); each
 // gets the context, the front end's object.
@@ -43,22 +26,6 @@ struct GameStartSteps {
     void (*drawPieces)(void* context) = nullptr;    // the new game's pieces into the board
     void (*endWait)(void* context) = nullptr;       // restore the cursor
 };
-
-// Installs the user-interface steps of startGameThread.
-void setGameStartSteps(const GameStartSteps& steps);
-
-// Ends the running game thread (a thread still running is ended even without stopRunningGame),
-// starts a new one and returns once its set-up has finished or failed. User-interface thread only,
-// holding neither displayMutex nor a picture lock: the set-up redraws the pictures.
-void startGameThread(bool stopRunningGame);
-
-// Asks the running game thread to quit and waits until it has ended; the program calls it
-// before it exits.
-void stopGameThread();
-
-// The root search the turn loop calls for a computer move. Tests may put a stand-in here;
-// the program always uses runRootSearch.
-extern RootSearchFunction rootSearchRoutine;
 
 // The end-of-game and draw texts of the status line.
 inline constexpr const char* WhiteMatedText = QT_TRANSLATE_NOOP("Game", "Checkmate, Black wins");

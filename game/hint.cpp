@@ -1,4 +1,5 @@
 #include "game/hint.h"
+#include "game/game.h"
 
 #include <mutex>
 
@@ -12,22 +13,7 @@
 
 namespace trivane {
 
-Flag hintRequest{0};
-Square hintFrom = NoSquare;
-Square hintTo = NoSquare;
-
-namespace {
-
-// Orders a cancel against the start and end of a hint search, so that the move-now request
-// that stops the search is raised only while it runs. Taken before displayMutex.
-std::mutex hintMutex;
-bool cancelled = false; // under hintMutex: the hint asked for last is not wanted any more
-Flag searching{0};
-
-// The state the hint's search changes; one copy, kept off the game thread's stack.
-SavedSearchState savedState;
-
-void clearShownHint() {
+void Game::clearShownHint() {
     std::lock_guard lock(displayMutex);
     hintFrom = NoSquare;
     hintTo = NoSquare;
@@ -35,21 +21,19 @@ void clearShownHint() {
 
 // The root search of the hint: a cancel that came before the search cleared the move-now
 // request stops it at once.
-RootSearchResult hintRoot(std::int32_t rootBound) {
+RootSearchResult Game::hintRoot(std::int32_t rootBound) {
     {
         std::lock_guard lock(hintMutex);
         if (cancelled) moveNowRequest = 1;
     }
-    return rootSearchRoutine(rootBound);
+    return rootSearchRoutine(*this, rootBound);
 }
 
-bool humanSide(int side) {
+bool Game::humanSide(int side) {
     return (side == White ? whiteIsHuman : blackIsHuman) != 0;
 }
 
-} // namespace
-
-void requestHint() {
+void Game::requestHint() {
     {
         std::lock_guard lock(hintMutex);
         cancelled = false;
@@ -57,7 +41,7 @@ void requestHint() {
     setFlag(hintRequest, 1);
 }
 
-void cancelHint() {
+void Game::cancelHint() {
     {
         std::lock_guard lock(hintMutex);
         cancelled = true;
@@ -68,11 +52,11 @@ void cancelHint() {
     notifyFlagChanged();
 }
 
-bool hintSearching() {
+bool Game::hintSearching() {
     return searching != 0;
 }
 
-void runHintRequest(bool gameEnded) {
+void Game::runHintRequest(bool gameEnded) {
     if (!hintRequest) return;
     hintRequest = 0;
     if (gameEnded || !humanSide(sideToMove) || quitRequest) return;
@@ -88,7 +72,10 @@ void runHintRequest(bool gameEnded) {
     SearchLimits limits = searchLimits;
     limits.timeLimitSeconds = 0;
     SaveSearchState(savedState);
-    const ThinkResult result = thinkOnce(limits, std::nullopt, hintRoot);
+    const ThinkResult result =
+        thinkOnce(limits, std::nullopt, [](Search& search, std::int32_t rootBound) {
+            return static_cast<Game&>(search).hintRoot(rootBound);
+        });
     RestoreSearchState(savedState);
 
     bool found = false;

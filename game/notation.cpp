@@ -1,4 +1,5 @@
 #include "game/notation.h"
+#include "game/game.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,8 +12,6 @@
 #include "search/movelist.h"
 
 namespace trivane {
-
-char pendingPositionText[PendingPositionCapacity] = {};
 
 namespace {
 
@@ -76,7 +75,7 @@ void appendText(char* buffer, int capacity, int& length, const char* text) {
 
 } // namespace
 
-void parsePositionText(char* text) {
+void Game::parsePositionText(char* text) {
     // 1. Value 0 marks an unused record.
     for (auto& side : pieceTable)
         for (PieceRecord& piece : side) piece.value = 0;
@@ -100,7 +99,7 @@ void parsePositionText(char* text) {
     }
 }
 
-char* parsePieceToken(char* cursor, int side, int index) {
+char* Game::parsePieceToken(char* cursor, int side, int index) {
     // 1 to 3. A line end is never stepped over here, so no token position reaches into the
     // next line; the caller steps over it once.
     for (;;) {
@@ -168,7 +167,7 @@ char* parsePieceToken(char* cursor, int side, int index) {
     return skipBlanks(cursor);
 }
 
-void fillCapturedPieces(int side) {
+void Game::fillCapturedPieces(int side) {
     PieceRecord* pieces = pieceTable[side];
     int present = 0;
     int next = 0; // past the last filled record, so a filled record is never overwritten
@@ -198,7 +197,7 @@ void fillCapturedPieces(int side) {
     for (int n = 0; n < PawnsPerSide && next < PiecesPerSide; ++n) append('P', CapturedPawnValue);
 }
 
-const char* formatPositionText() {
+const char* Game::formatPositionText() {
     int length = 0;
     currentPositionText[0] = '\0';
     // 1. Each side's pieces.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/position.h"
+#include "board/pieces.h"
 
 namespace trivane {
 
@@ -20,20 +20,6 @@ inline constexpr const char* BishopsInsidePosition =
 
 // A text for the next game's set-up; read instead of a standard position when not empty.
 inline constexpr int PendingPositionCapacity = 300;
-extern char pendingPositionText[PendingPositionCapacity];
-
-// Fills the piece records of both sides from a text the program wrote itself (or a standard
-// or built-in position). Upper-cases the text in place.
-void parsePositionText(char* text);
-
-// Reads one token position of a line for record `index` of `side`; returns the new cursor.
-char* parsePieceToken(char* cursor, int side, int index);
-
-// Fills the records after the present pieces with the side's missing pieces, as captured.
-void fillCapturedPieces(int side);
-
-// Writes the current position into currentPositionText and returns it.
-const char* formatPositionText();
 
 // An error text shows at most this many characters of what it quotes.
 inline constexpr std::size_t QuotedTextLimit = 32;

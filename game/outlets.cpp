@@ -1,37 +1,27 @@
 #include "game/outlets.h"
+#include "game/game.h"
 
 #include <atomic>
 #include <cstring>
 #include <mutex>
 
 namespace trivane {
-namespace {
-
-std::mutex outletMutex;
-Outlets current;
-
-std::mutex statusMutex;
-char statusBuffer[StatusTextCapacity];
-std::atomic<bool> statusStarted{false};
-
-Outlets snapshot() {
+Outlets Game::snapshot() {
     std::lock_guard lock(outletMutex);
     return current;
 }
 
-} // namespace
-
-void setOutlets(const Outlets& outlets) {
+void Game::setOutlets(const Outlets& outlets) {
     std::lock_guard lock(outletMutex);
     current = outlets;
 }
 
-void showMessage(const char* text) {
+void Game::showMessage(const char* text) {
     const Outlets o = snapshot();
     if (o.showMessage) o.showMessage(o.context, text);
 }
 
-void showStatusText(const char* text) {
+void Game::showStatusText(const char* text) {
     // The status bar's start-up text stays until the game has something to say.
     if (!statusStarted.exchange(true)) return;
     char shown[StatusTextCapacity];
@@ -45,37 +35,37 @@ void showStatusText(const char* text) {
     if (o.showStatusText) o.showStatusText(o.context, shown);
 }
 
-void redrawBoardImages() {
+void Game::redrawBoardImages() {
     const Outlets o = snapshot();
     if (o.redrawBoardImages) o.redrawBoardImages(o.context);
 }
 
-void showInstructions() {
+void Game::showInstructions() {
     const Outlets o = snapshot();
     if (o.showInstructions) o.showInstructions(o.context);
 }
 
-void showErrorBox(const char* text, const char* caption) {
+void Game::showErrorBox(const char* text, const char* caption) {
     const Outlets o = snapshot();
     if (o.showErrorBox) o.showErrorBox(o.context, text, caption);
 }
 
-void announceMovePlayed(int from, int to) {
+void Game::announceMovePlayed(int from, int to) {
     const Outlets o = snapshot();
     if (o.movePlayed) o.movePlayed(o.context, from, to);
 }
 
-void announceHint(int from, int to) {
+void Game::announceHint(int from, int to) {
     const Outlets o = snapshot();
     if (o.hintReady) o.hintReady(o.context, from, to);
 }
 
-std::string currentStatusText() {
+std::string Game::currentStatusText() {
     std::lock_guard lock(statusMutex);
     return statusBuffer;
 }
 
-void ignoreNextStatusText() {
+void Game::ignoreNextStatusText() {
     statusStarted = false;
 }
 

@@ -25,32 +25,7 @@ struct Outlets {
     void (*hintReady)(void* context, int from, int to) = nullptr;
 };
 
-// Replaces the outlet table; may be called before any game thread runs.
-void setOutlets(const Outlets& outlets);
-
-// Shows a text in the view's message area. Any thread.
-void showMessage(const char* text);
-// Copies a text into the status buffer and shows it in the first pane of the status bar. Any
-// thread. The very first call after program start is ignored: the bar keeps its start-up text.
-void showStatusText(const char* text);
-// Redraws the board and captured-pieces pictures and invalidates the view. Any thread.
-void redrawBoardImages();
-// Shows the move-entry instructions when the view is free to show them. Any thread.
-void showInstructions();
-// Shows a failure in a message box. Any thread.
-void showErrorBox(const char* text, const char* caption);
-// Tells the front end that a move was played. Game thread.
-void announceMovePlayed(int from, int to);
-// Tells the front end that a hint was found. Game thread.
-void announceHint(int from, int to);
-
 // Capacity of the status buffer; longer texts are cut.
 inline constexpr int StatusTextCapacity = 300;
-
-// The text of the status buffer: what the status bar shows now.
-std::string currentStatusText();
-
-// Makes the next showStatusText call count as the first one after program start again.
-void ignoreNextStatusText();
 
 } // namespace trivane

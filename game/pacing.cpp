@@ -1,4 +1,5 @@
 #include "game/pacing.h"
+#include "game/game.h"
 
 #include <algorithm>
 
@@ -6,8 +7,6 @@
 #include "search/limits.h"
 
 namespace trivane {
-
-bool demonstrationPacing = true;
 
 namespace {
 
@@ -19,33 +18,33 @@ milliseconds steadyNow() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
 }
 
-void flagsWait(milliseconds timeout) {
+} // namespace
+
+void Game::flagsWait(milliseconds timeout) {
     // Tested under the wake lock, so a quit written just before the wait still ends it.
-    waitForFlags(timeout, [] { return quitRequest != 0; });
+    waitForFlags(timeout, [this] { return quitRequest != 0; });
 }
 
-PacingClock pacingClock = realPacingClock();
+namespace {
 
 constexpr std::int64_t MillisecondsPerSecond = 1000;
 
-std::int64_t wholeSeconds() {
+} // namespace
+
+std::int64_t Game::wholeSeconds() {
     return pacingClock.now().count() / MillisecondsPerSecond;
 }
 
-// Whole second of the previous refresh; far enough back that the first never waits.
-std::int64_t previousRefreshSecond = -PacingSeconds;
-
-} // namespace
-
-PacingClock realPacingClock() {
-    return PacingClock{steadyNow, flagsWait};
+PacingClock Game::realPacingClock() {
+    return PacingClock{steadyNow,
+                       [](Game& game, milliseconds timeout) { game.flagsWait(timeout); }};
 }
 
-void setPacingClock(const PacingClock& clock) {
+void Game::setPacingClock(const PacingClock& clock) {
     pacingClock = clock;
 }
 
-void paceDemonstration() {
+void Game::paceDemonstration() {
     const bool humanPlays = whiteIsHuman || blackIsHuman;
     if (demonstrationPacing && !humanPlays) {
         // A quit request (a new game being started) ends the wait at once.
@@ -53,13 +52,13 @@ void paceDemonstration() {
              now - previousRefreshSecond < PacingSeconds && !quitRequest; now = wholeSeconds()) {
             const milliseconds due((previousRefreshSecond + PacingSeconds) * MillisecondsPerSecond);
             const milliseconds left = due - pacingClock.now();
-            pacingClock.wait(std::max(left, milliseconds(1)));
+            pacingClock.wait(*this, std::max(left, milliseconds(1)));
         }
     }
     previousRefreshSecond = wholeSeconds();
 }
 
-void restartDemonstrationPacing() {
+void Game::restartDemonstrationPacing() {
     previousRefreshSecond = -PacingSeconds;
 }
 

@@ -7,8 +7,7 @@
 
 namespace trivane {
 
-// When false, the pacing never waits between computer-only refreshes.
-extern bool demonstrationPacing;
+class Game;
 
 // Demonstration games keep successive refreshes this many whole seconds apart.
 inline constexpr int PacingSeconds = 3;
@@ -18,21 +17,7 @@ inline constexpr int PacingSeconds = 3;
 // wake lock).
 struct PacingClock {
     std::chrono::milliseconds (*now)() = nullptr;
-    void (*wait)(std::chrono::milliseconds timeout) = nullptr;
+    void (*wait)(Game& game, std::chrono::milliseconds timeout) = nullptr;
 };
-
-// The steady clock and the flags' wait: what the program uses.
-PacingClock realPacingClock();
-
-// Replaces the pacing clock; the real one until then. Call it while no game thread runs.
-void setPacingClock(const PacingClock& clock);
-
-// Waits until the pacing lets the next refresh go (at once when a human plays, the pacing is
-// off, or a quit is requested), then counts this refresh as the latest.
-void paceDemonstration();
-
-// Lets the next refresh go without waiting: a new game's first picture does not wait for the
-// pacing of the game before it.
-void restartDemonstrationPacing();
 
 } // namespace trivane

@@ -1,11 +1,12 @@
 #include "game/perft.h"
+#include "game/game.h"
 
 #include "board/legality.h"
 #include "board/makemove.h"
 
 namespace trivane {
 
-int collectLegalMoves(LegalMove* moves) {
+int Game::collectLegalMoves(LegalMove* moves) {
     const int side = sideToMove;
     int count = 0;
     for (PieceRecord& piece : pieceTable[side]) {
@@ -25,7 +26,7 @@ int collectLegalMoves(LegalMove* moves) {
     return count;
 }
 
-int listLegalTargets(LegalMove* moves) {
+int Game::listLegalTargets(LegalMove* moves) {
     int count = 0;
     for (const PieceRecord& piece : pieceTable[sideToMove]) {
         if (piece.value == 0) break;
@@ -39,7 +40,7 @@ int listLegalTargets(LegalMove* moves) {
     return count;
 }
 
-std::int64_t perft(int depth) {
+std::int64_t Game::perft(int depth) {
     if (depth <= 0) return 1;
     LegalMove moves[LegalMoveCapacity];
     const int count = collectLegalMoves(moves);

@@ -1,4 +1,5 @@
 #include "game/playmove.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <mutex>
@@ -14,12 +15,8 @@
 
 namespace trivane {
 
-namespace {
-
-PlayedMoveNote playedNotes[HistoryCapacity];
-
 // The marks of a move known before it is made: capture, promotion, the pawns' own moves.
-std::uint8_t marksBefore(PieceRecord& piece, int to) {
+std::uint8_t Game::marksBefore(PieceRecord& piece, int to) {
     std::uint8_t marks = 0;
     const PieceRecord* taken = pieceOn(static_cast<Square>(to));
     if (taken != nullptr && taken->side != piece.side) marks |= ShownCapture;
@@ -35,9 +32,7 @@ std::uint8_t marksBefore(PieceRecord& piece, int to) {
     return marks;
 }
 
-} // namespace
-
-void playTurnMove(PieceRecord& piece, int to, bool byComputer) {
+void Game::playTurnMove(PieceRecord& piece, int to, bool byComputer) {
     const int index = historyCount;
     const Square from = piece.square;
     const int side = piece.side;
@@ -62,11 +57,11 @@ void playTurnMove(PieceRecord& piece, int to, bool byComputer) {
     buildPictureCodes(note.pictureBoard, note.capturedList);
 }
 
-const PlayedMoveNote& playedMoveNote(int index) {
+const PlayedMoveNote& Game::playedMoveNote(int index) {
     return playedNotes[index];
 }
 
-void takeBackMove() {
+void Game::takeBackMove() {
     PoppedMove move;
     if (!popHistory(move)) {
         showMessage(QT_TRANSLATE_NOOP("Game", "Cannot take any more moves back."));

@@ -4,15 +4,10 @@
 
 #include <array>
 
-#include "board/position.h"
+#include "board/pieces.h"
 #include "game/snapshot.h"
 
 namespace trivane {
-
-// Plays a move as the turn loop plays it: the history entry, the piece's rules (promotion,
-// mode after the move), then makeMove with RecordPlayed. `byComputer` marks the computer's
-// moves in the move list.
-void playTurnMove(PieceRecord& piece, int to, bool byComputer = false);
 
 // What the move list needs of a played half-move: its squares, its ShownMoveMark bits but
 // checkmate, and the picture codes of the position after it (record moves replayed at a set-up
@@ -24,12 +19,5 @@ struct PlayedMoveNote {
     std::array<std::uint8_t, SquareCount> pictureBoard{};
     std::array<std::uint8_t, CapturedListCapacity> capturedList{};
 };
-
-// The note of history entry `index` (below historyCount). Game thread.
-const PlayedMoveNote& playedMoveNote(int index);
-
-// Takes back the last played move (game thread): the position, the last-move marks, the
-// checking square and the display snapshot.
-void takeBackMove();
 
 } // namespace trivane

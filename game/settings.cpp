@@ -1,4 +1,5 @@
 #include "game/settings.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,43 +20,30 @@
 
 namespace trivane {
 
-std::atomic<std::uint8_t> demonstrationGame{0};
-std::atomic<std::uint8_t> puzzleGame{0};
-std::atomic<std::uint8_t> puzzleHumanIsBlack{0};
-
-namespace {
-
-// Held while the record is written or copied: a dialog on the user-interface thread may store
-// new settings while the game thread reads them.
-std::mutex settingsMutex;
-GameSettings currentSettings;
-
-} // namespace
-
-GameSettings gameSettings() {
+GameSettings Game::gameSettings() {
     std::lock_guard lock(settingsMutex);
     return currentSettings;
 }
 
-void setGameSettings(const GameSettings& settings) {
+void Game::setGameSettings(const GameSettings& settings) {
     std::lock_guard lock(settingsMutex);
     currentSettings = settings;
 }
 
-GameSettingsTexts gameSettingsTexts() {
+GameSettingsTexts Game::gameSettingsTexts() {
     return settingsTexts(gameSettings());
 }
 
-void setGameSettingsTexts(const GameSettingsTexts& texts) {
+void Game::setGameSettingsTexts(const GameSettingsTexts& texts) {
     std::lock_guard lock(settingsMutex);
     currentSettings = readSettingsTexts(texts, currentSettings);
 }
 
-void resetGameSettings() {
+void Game::resetGameSettings() {
     setGameSettings(GameSettings{});
 }
 
-void readGameSettings(bool first) {
+void Game::readGameSettings(bool first) {
     // A copy taken under the lock: a dialog may store new settings at any moment.
     const GameSettings settings = gameSettings();
     // 1. The players and, at the start, the first mover.
@@ -96,7 +84,7 @@ void readGameSettings(bool first) {
     }
 }
 
-TurnStatusParts currentTurnStatusParts() {
+TurnStatusParts Game::currentTurnStatusParts() {
     TurnStatusParts parts;
     auto append = [&parts](const char* piece) { parts.pieces[parts.count++] = piece; };
     // 1. Check.
@@ -160,7 +148,7 @@ std::string scoreValueText(std::int32_t score) {
     return text;
 }
 
-void formatTurnStatus(char* text) {
+void Game::formatTurnStatus(char* text) {
     text[0] = '\0';
     auto append = [text](const char* part) {
         std::strncat(text, part, TurnStatusCapacity - 1 - std::strlen(text));
@@ -172,7 +160,7 @@ void formatTurnStatus(char* text) {
     append(score.c_str());
 }
 
-void updateTurnStatus() {
+void Game::updateTurnStatus() {
     char text[TurnStatusCapacity];
     formatTurnStatus(text);
     // 7. Show the line.

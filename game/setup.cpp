@@ -1,4 +1,5 @@
 #include "game/setup.h"
+#include "game/game.h"
 
 #include <cstring>
 #include <memory>
@@ -22,20 +23,14 @@
 
 namespace trivane {
 
-std::int32_t gameNoiseSeed = 0;
-std::uint8_t knightsInside = 1;
-TableAllocation positionTableAllocation = AllocatePositionTable;
-
 namespace {
-
-bool tablesAllocated = false;
 
 // Memory that must be free beyond the tables for the program to run.
 constexpr std::size_t HeadroomBytes = 32776;
 
 } // namespace
 
-int allocateEngineTables() {
+int Game::allocateEngineTables() {
     if (tablesAllocated) return 0;
     // 1, 2, 4. The noise table, move stack, square table, good paths, history, piece records
     // and reach tables are fixed tables with static storage.
@@ -47,7 +42,7 @@ int allocateEngineTables() {
     }
     // 6. Marked as allocated only when everything is there, so that a later game tries again
     // rather than search without a position table.
-    if (!outOfMemory && !positionTableAllocation()) outOfMemory = true;
+    if (!outOfMemory && !positionTableAllocation(*this)) outOfMemory = true;
     // 7. No memory for the position table: the game cannot start.
     if (outOfMemory) {
         showErrorBox(OutOfMemoryText, OutOfMemoryCaption);
@@ -57,7 +52,7 @@ int allocateEngineTables() {
     return 0;
 }
 
-int setUpGame() {
+int Game::setUpGame() {
     // 1. The game's noise seed.
     noiseSeed = gameNoiseSeed;
     // The last root move's noise stays in the score until a search takes up a root move; a
@@ -132,7 +127,7 @@ int setUpGame() {
     return 0;
 }
 
-void refreshDerivedState() {
+void Game::refreshDerivedState() {
     ResetRootResults();
     ply1Reply = InitialPly1Reply;
     gameLineTop = -1;
@@ -142,6 +137,10 @@ void refreshDerivedState() {
     updateGamePhase();
     regenerateAll();
     nextReplaySlot = 1;
+}
+
+bool standardTableAllocation(Search& search) {
+    return search.AllocatePositionTable();
 }
 
 } // namespace trivane

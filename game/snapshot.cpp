@@ -1,4 +1,5 @@
 #include "game/snapshot.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,39 +16,7 @@
 
 namespace trivane {
 
-std::array<std::uint8_t, SquareCount> pictureBoard = [] {
-    std::array<std::uint8_t, SquareCount> empty;
-    empty.fill(NoPicture);
-    return empty;
-}();
-std::array<std::uint8_t, CapturedListCapacity> capturedList = [] {
-    std::array<std::uint8_t, CapturedListCapacity> empty;
-    empty.fill(NoPicture);
-    return empty;
-}();
-char currentPositionText[PositionTextCapacity];
-char startPositionText[PositionTextCapacity];
-int shownHalfMoveCount = 0;
-int shownSideToMove = White;
-Square shownCheckingSquare = NoSquare;
-std::array<Square, SquareCount> pinningSquares = [] {
-    std::array<Square, SquareCount> none;
-    none.fill(NoSquare);
-    return none;
-}();
-std::mutex displayMutex;
-ShownMove shownMoves[HistoryCapacity];
-int shownFirstSide = White;
-
-std::uint8_t targetList[SquareCount];
-std::uint8_t targetCount;
-
 namespace {
-
-// The pieces as the view is shown them (letters, modes, shown squares and legal targets),
-// copied under displayMutex: the search changes the live records while it tries moves, so a
-// click reads only this copy.
-LegalTargetTables shownTables;
 
 struct CapturedEntry {
     std::uint8_t code;
@@ -62,9 +31,11 @@ char displayLetterOf(char letter, std::uint8_t mode, int side) {
                          : shown;
 }
 
+} // namespace
+
 // Publishes the half-moves played since the last refresh, each with the position it led to;
 // the newest gets the check of the position now shown. displayMutex is held.
-void publishNewMoves(Square checking) {
+void Game::publishNewMoves(Square checking) {
     const int count = std::clamp<int>(historyCount, 0, HistoryCapacity);
     for (int index = std::min(shownHalfMoveCount, count); index < count; ++index) {
         const PlayedMoveNote& note = playedMoveNote(index);
@@ -90,15 +61,19 @@ void publishNewMoves(Square checking) {
     shownFirstSide = historyFirstSide;
 }
 
+namespace {
+
 bool isListed(const std::uint8_t* list, int square) {
     for (int k = 0; k < TargetCapacity && list[k] < LegalCodeFirst; ++k)
         if (list[k] == square) return true;
     return false;
 }
 
+} // namespace
+
 // The square of the piece that pins `piece` to its king: a move the piece may not make, tried,
 // exposes the king to it. NoSquare when the piece is not pinned or its king is in check.
-Square pinnerOf(PieceRecord& piece, const std::uint8_t* legal) {
+Square Game::pinnerOf(PieceRecord& piece, const std::uint8_t* legal) {
     const PieceRecord* king = kings[piece.side];
     if (piece.letter == 'K' || piece.offBoard || king == nullptr || king->offBoard ||
         !isSquareSafe(piece.side, king->square))
@@ -118,8 +93,6 @@ Square pinnerOf(PieceRecord& piece, const std::uint8_t* legal) {
     return NoSquare;
 }
 
-} // namespace
-
 std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode) {
     std::uint8_t code = pictureKindOf(piece.letter);
     if (code == NoPicture) return NoPicture;
@@ -131,10 +104,9 @@ std::uint8_t pictureCodeFor(const PieceRecord& piece, bool withMode) {
     return code;
 }
 
-void buildLegalTargets() {
+void Game::buildLegalTargets() {
     // Trial moves change the position while the lists are built, so every list is finished
     // first and only then copied in for the user interface, all at once.
-    static LegalTargetTables tables;
     computeLegalTargets(tables);
     std::array<Square, SquareCount> pins;
     pins.fill(NoSquare);
@@ -159,8 +131,8 @@ void buildLegalTargets() {
     }
 }
 
-void buildPictureCodes(std::array<std::uint8_t, SquareCount>& board,
-                       std::array<std::uint8_t, CapturedListCapacity>& capturedCodes) {
+void Game::buildPictureCodes(std::array<std::uint8_t, SquareCount>& board,
+                             std::array<std::uint8_t, CapturedListCapacity>& capturedCodes) {
     board.fill(NoPicture);
     CapturedEntry captured[SideCount * PiecesPerSide];
     int capturedCount = 0;
@@ -182,7 +154,7 @@ void buildPictureCodes(std::array<std::uint8_t, SquareCount>& board,
     capturedCodes[capturedCount] = NoPicture;
 }
 
-void refreshDisplaySnapshot() {
+void Game::refreshDisplaySnapshot() {
     paceDemonstration();
 
     std::array<std::uint8_t, SquareCount> board;
@@ -207,7 +179,7 @@ void refreshDisplaySnapshot() {
 
 // Reads only what buildLegalTargets left for the user interface; the user-interface thread
 // holds displayMutex around the call.
-int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info) {
+int Game::collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info) {
     if (square < 0 || square >= SquareCount) return TargetsNoPiece;
     int side = -1, index = 0;
     for (int s = 0; s < SideCount && side < 0; ++s) {

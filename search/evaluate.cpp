@@ -7,9 +7,6 @@
 
 namespace trivane {
 
-bool insufficientMaterial = false;
-std::int32_t rootMoveNoise = 0;
-
 namespace {
 
 // Below this material (king included) a side without pawns cannot force mate: king and rook
@@ -26,8 +23,10 @@ int distance(int a, int b) {
     return a > b ? a - b : b - a;
 }
 
+} // namespace
+
 // The evaluation with `noise` as the root move's noise term.
-int evaluateWithNoise(std::int32_t noise) {
+int Position::evaluateWithNoise(std::int32_t noise) {
     const SideTotals& w = sideTotals[White];
     const SideTotals& b = sideTotals[Black];
 
@@ -63,17 +62,15 @@ int evaluateWithNoise(std::int32_t noise) {
     return base;
 }
 
-} // namespace
-
-int Evaluate() {
+int Position::Evaluate() {
     return evaluateWithNoise(rootMoveNoise);
 }
 
-int EvaluateWithoutNoise() {
+int Position::EvaluateWithoutNoise() {
     return evaluateWithNoise(0);
 }
 
-int KingDistanceTerm() {
+int Position::KingDistanceTerm() {
     const PieceRecord* white = kings[White];
     const PieceRecord* black = kings[Black];
     if (white == nullptr || black == nullptr) return 0;

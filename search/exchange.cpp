@@ -1,4 +1,5 @@
 #include "search/exchange.h"
+#include "search/search.h"
 
 #include <algorithm>
 #include <bit>
@@ -69,18 +70,9 @@ void sortByOrder(int order, AttackerEntry* entries, int n) {
         sortOrderTwo(entries, n);
 }
 
-// The capturing piece that ExchangeGain has put on the capture square for the evaluation:
-// its square field says T while the occupant fields still show it on its own square.
-struct MovedForExchange {
-    PieceRecord* piece = nullptr;
-    int from = NoSquare;
-    int to = NoSquare;
-};
-MovedForExchange movedForExchange;
-
 } // namespace
 
-PieceRecord* pieceOfSideAt(int side, int s) {
+PieceRecord* Search::pieceOfSideAt(int side, int s) {
     // The occupant fields agree with the square fields of the pieces on the board, except for
     // the piece ExchangeGain has moved.
     const MovedForExchange& moved = movedForExchange;
@@ -93,8 +85,8 @@ PieceRecord* pieceOfSideAt(int side, int s) {
     return &pieceTable[side][entry.occupantIndex];
 }
 
-int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap, PieceRecord* victim,
-                 bool threatScan) {
+int Search::ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap,
+                         PieceRecord* victim, bool threatScan) {
     const int other = side ^ 1;
     // 1. The victim: the given piece or the opposing piece on T; none gains nothing.
     PieceRecord* V = victim;
@@ -140,8 +132,8 @@ int ExchangeGain(int side, int T, PieceRecord& A, int ply, std::uint8_t* cheap, 
     return SwapOff(*V, A, L, nL, D, nD);
 }
 
-int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEntry* list,
-                 bool& hasThreat, bool threatScan) {
+int Search::AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEntry* list,
+                         bool& hasThreat, bool threatScan) {
     int n = 0;
     // One bit per attacking mark of the sixteen; the attacking ones are few, so only they are
     // visited, in index order. Slots past a side's last piece never carry marks.
@@ -161,7 +153,8 @@ int AttackerList(int s, int T, int ply, const PieceRecord* excluded, AttackerEnt
     return n;
 }
 
-int RefutationThreat(const PieceRecord& P, int ply, int T, std::uint8_t& full, bool threatScan) {
+int Search::RefutationThreat(const PieceRecord& P, int ply, int T, std::uint8_t& full,
+                             bool threatScan) {
     full = 0;
     // 1. Replies are remembered from ply 2 on, in two bands of plies.
     if (ply < 2) return 0;
@@ -172,7 +165,8 @@ int RefutationThreat(const PieceRecord& P, int ply, int T, std::uint8_t& full, b
     return r;
 }
 
-int ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full, bool threatScan) {
+int Search::ReplyGain(std::uint32_t code, const PieceRecord& P, std::uint8_t& full,
+                      bool threatScan) {
     full = 0;
     // 1. No reply remembered.
     if (code == EmptyReply) return 0;

@@ -1,4 +1,5 @@
 #include "search/movelist.h"
+#include "search/search.h"
 
 #include <bit>
 #include <cstdlib>
@@ -41,12 +42,6 @@ void sortRecords(MoveRecord* first, int n, Before before) {
         first[j] = moving;
     }
 }
-
-// What the judges of a candidate move give it: its sort key and its mark.
-struct CandidateKey {
-    std::int32_t sortScore = 1;
-    std::uint8_t mark = 0;
-};
 
 // Field by field: a record put together in a temporary and then copied is read back whole
 // before its pieces have been written, which stalls the processor on every record. Only a
@@ -99,29 +94,12 @@ constexpr int ThreatsConsideredAtLimit = 2;
 // The first ply whose node looks for threats at all.
 constexpr int FirstThreatPly = 2;
 
-// What every move of one list is judged against.
-struct MoveListContext {
-    NodeState& node;
-    int side;
-    int ply;
-    int m; // the threat value: 0 builds the full list, otherwise the selective one
-    bool threatScan;
-    CheckPaths checkPaths{}; // the checker's paths to the king, once a block is looked for
-};
-
-// The ordering memories a quiet move of the full mode is looked up in.
-struct OrderingHints {
-    ReplyKey reply;
-    GoodPathKey path;
-    bool lastUsable = false;
-    int lastTo = EndOfList;
-    int lastFrom = EndOfList;
-};
+} // namespace
 
 // An answer to a check: taking the king, taking the checker (a king only onto a safe square)
 // or a move that EvasionTest accepts. False when the move is none of them.
-bool scoreCheckAnswer(MoveListContext& c, CandidateKey& key, PieceRecord& piece, int to,
-                      std::int8_t status) {
+bool Search::scoreCheckAnswer(MoveListContext& c, CandidateKey& key, PieceRecord& piece, int to,
+                              std::int8_t status) {
     if (status == StatusCapture && squareTable[to].occupantIndex < PiecesPerSide &&
         pieceTable[c.side ^ 1][squareTable[to].occupantIndex].value == KingValue) {
         key.sortScore = KingCaptureKey;
@@ -141,7 +119,7 @@ bool scoreCheckAnswer(MoveListContext& c, CandidateKey& key, PieceRecord& piece,
 
 // A capture, keyed by its exchange gain. False when it is judged as a quiet move instead: in
 // the selective mode beyond the node's limit, a capture that gains nothing.
-bool scoreCapture(const MoveListContext& c, CandidateKey& key, PieceRecord& piece, int to) {
+bool Search::scoreCapture(const MoveListContext& c, CandidateKey& key, PieceRecord& piece, int to) {
     std::uint8_t cheap = 0;
     key.sortScore = ExchangeGain(c.side, to, piece, c.ply, &cheap, nullptr, c.threatScan);
     if (c.m != 0 && key.sortScore <= 0 && c.ply > c.node.limit) return false;
@@ -151,8 +129,9 @@ bool scoreCapture(const MoveListContext& c, CandidateKey& key, PieceRecord& piec
 
 // A quiet move. The full mode keeps every one, keyed by the ordering memories; the selective
 // mode keeps forks, safe checks, promotions and answers to the node's threats.
-bool scoreQuietMove(const MoveListContext& c, CandidateKey& key, PieceRecord& piece, int index,
-                    int to, const KingBoxResult& box, const OrderingHints& hints) {
+bool Search::scoreQuietMove(const MoveListContext& c, CandidateKey& key, PieceRecord& piece,
+                            int index, int to, const KingBoxResult& box,
+                            const OrderingHints& hints) {
     if (c.m == 0) {
         if (index == hints.reply.pieceIndex && to == hints.reply.to) {
             key.sortScore = ReplyMoveKey;
@@ -196,7 +175,8 @@ bool scoreQuietMove(const MoveListContext& c, CandidateKey& key, PieceRecord& pi
     return false;
 }
 
-MoveRecord* buildReplayList(NodeState& node, int& stackTop, int t, std::int32_t replaySlot) {
+MoveRecord* Search::buildReplayList(NodeState& node, int& stackTop, int t,
+                                    std::int32_t replaySlot) {
     const int ply = node.ply;
     // 1. The good-path space of this ply starts again; every move is keyed by the score here.
     GoodPathBegin(ply);
@@ -223,10 +203,9 @@ MoveRecord* buildReplayList(NodeState& node, int& stackTop, int t, std::int32_t 
     return list;
 }
 
-} // namespace
-
-MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side,
-                          std::int32_t* replaySlotOut, std::int32_t& replaySlot, bool threatScan) {
+MoveRecord* Search::BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side,
+                                  std::int32_t* replaySlotOut, std::int32_t& replaySlot,
+                                  bool threatScan) {
     if (!threatScan && replaySlot != 0) return buildReplayList(node, stackTop, t, replaySlot);
 
     const int ply = node.ply;
@@ -363,7 +342,7 @@ MoveRecord* BuildMoveList(NodeState& node, int m, int& stackTop, int t, int side
     return list;
 }
 
-ReplyKey ReplyLookup(int side, int ply) {
+ReplyKey Search::ReplyLookup(int side, int ply) {
     ReplyKey key;
     std::uint32_t code = EmptyReply;
     if (ply == 1) {
@@ -379,7 +358,7 @@ ReplyKey ReplyLookup(int side, int ply) {
     return key;
 }
 
-void StoreReply(const NodeState& node) {
+void Search::StoreReply(const NodeState& node) {
     const int ply = node.ply;
     if (ply < 1 || ply > LastReplyPly) return;
     const LineMove& move = node.best->moves[ply];
@@ -397,7 +376,7 @@ void StoreReply(const NodeState& node) {
     pieceTable[node.side ^ 1][previous.moverIndex].replyTable[replyEntry(previous.to, ply)] = code;
 }
 
-void StoreReplayList(NodeState& node, std::int32_t slot) {
+void Search::StoreReplayList(NodeState& node, std::int32_t slot) {
     if (node.ply != 1) return;
     // Slot 0 means no list: nothing may be written over the lists stored behind it.
     if (slot <= 0) return;
@@ -428,22 +407,22 @@ void StoreReplayList(NodeState& node, std::int32_t slot) {
     searchBuffer[at] = ReplayListEnd;
 }
 
-void GoodPathBegin(int ply) {
+void Search::GoodPathBegin(int ply) {
     if (ply >= GoodPathPlies) return;
     goodPaths.offsets[ply] = ply > 0 ? goodPaths.offsets[ply - 1] : 0;
 }
 
-void GoodPathReserve(MoveRecord& record, int ply, int t) {
+void Search::GoodPathReserve(MoveRecord& record, int ply, int t) {
     if (ply >= t || ply >= GoodPathPlies) return;
     record.pathOffset = goodPaths.offsets[ply];
     goodPaths.offsets[ply] += 2 * (t - ply - 1);
 }
 
-void GoodPathCopy(int ply, const MoveRecord& record) {
+void Search::GoodPathCopy(int ply, const MoveRecord& record) {
     if (ply < GoodPathPlies) goodPaths.plyMoves[ply] = record;
 }
 
-void GoodPathStore(const LineRecord& line, MoveRecord& record, int ply) {
+void Search::GoodPathStore(const LineRecord& line, MoveRecord& record, int ply) {
     if (record.pathOffset < 0 || record.pathOffset + 2 * (line.lastIndex - ply) > GoodPathBytes) {
         debugPrintf("  good paths overflow \n");
         return;
@@ -456,7 +435,7 @@ void GoodPathStore(const LineRecord& line, MoveRecord& record, int ply) {
     }
 }
 
-GoodPathKey GoodPathLookup(int ply) {
+GoodPathKey Search::GoodPathLookup(int ply) {
     GoodPathKey key;
     for (int k = std::min(ply, GoodPathPlies) - 1; k >= 0; --k) {
         const MoveRecord& stored = goodPaths.plyMoves[k];
@@ -479,7 +458,7 @@ GoodPathKey GoodPathLookup(int ply) {
     return key;
 }
 
-int ThreatScan(NodeState& node, int parentGain) {
+int Search::ThreatScan(NodeState& node, int parentGain) {
     const int side = node.side;
     const int ply = node.ply;
     // 1. No check and no threats yet.

@@ -1,4 +1,5 @@
 #include "search/positiontable.h"
+#include "search/search.h"
 
 #include <cstring>
 #include <memory>
@@ -9,11 +10,6 @@
 namespace trivane {
 namespace {
 
-using PositionBlock = PositionEntry[PositionBlockEntries];
-
-PositionBlock** blocks = nullptr;
-int blockCount = 0;
-
 constexpr int ReserveBytes = 64000;
 
 // The first game-line entry the key reads and how many.
@@ -23,7 +19,7 @@ constexpr int keyMoves() {
 
 } // namespace
 
-PositionKey MakePositionKey() {
+PositionKey Search::MakePositionKey() {
     PositionKey key{};
     const int count = std::min<int>(gameLineTop + 1, keyMoves());
     if (count <= 0) return key;
@@ -80,17 +76,13 @@ int PositionSlotStart(const PositionKey& key) {
     return static_cast<int>(hash & PositionSlotMask);
 }
 
-namespace {
-
-PositionEntry* blockOf(const PositionKey& key) {
+PositionEntry* Search::blockOf(const PositionKey& key) {
     unsigned sum = 0;
     for (std::uint8_t byte : key.bytes) sum += byte;
     return *blocks[sum % static_cast<unsigned>(blockCount)];
 }
 
-} // namespace
-
-PositionPlace FindPositionPlace() {
+PositionPlace Search::FindPositionPlace() {
     PositionPlace place;
     if (blockCount <= 0 || gameLineTop < 2 || gameLineTop >= keyMoves()) return place;
     place.stored = true;
@@ -100,7 +92,7 @@ PositionPlace FindPositionPlace() {
     return place;
 }
 
-bool ProbePosition(const PositionPlace& place, int depth, std::int32_t& score) {
+bool Search::ProbePosition(const PositionPlace& place, int depth, std::int32_t& score) {
     if (!place.stored) return false;
     const PositionKey& key = place.key;
     PositionEntry* block = place.block;
@@ -116,11 +108,12 @@ bool ProbePosition(const PositionPlace& place, int depth, std::int32_t& score) {
     return false;
 }
 
-bool ProbePosition(int depth, std::int32_t& score) {
+bool Search::ProbePosition(int depth, std::int32_t& score) {
     return ProbePosition(FindPositionPlace(), depth, score);
 }
 
-void StorePosition(const PositionPlace& place, std::int32_t score, std::int32_t nodes, int depth) {
+void Search::StorePosition(const PositionPlace& place, std::int32_t score, std::int32_t nodes,
+                           int depth) {
     if (!place.stored) return;
     const PositionKey& key = place.key;
     PositionEntry* block = place.block;
@@ -149,17 +142,17 @@ void StorePosition(const PositionPlace& place, std::int32_t score, std::int32_t 
         *smallest = fresh;
 }
 
-void StorePosition(std::int32_t score, std::int32_t nodes, int depth) {
+void Search::StorePosition(std::int32_t score, std::int32_t nodes, int depth) {
     StorePosition(FindPositionPlace(), score, nodes, depth);
 }
 
-void ClearPositionTable() {
+void Search::ClearPositionTable() {
     // The blocks are obtained once, before the first search of the program run.
     if (!blocks) AllocatePositionTable();
     for (int b = 0; b < blockCount; ++b) std::memset(*blocks[b], 0, sizeof(PositionBlock));
 }
 
-bool AllocatePositionTable() {
+bool Search::AllocatePositionTable() {
     if (blocks) return true;
     blocks = new (std::nothrow) PositionBlock*[PositionBlockLimit];
     if (!blocks) return false;
@@ -178,7 +171,7 @@ bool AllocatePositionTable() {
     return true;
 }
 
-void ReleasePositionTable() {
+void Search::ReleasePositionTable() {
     if (!blocks) return;
     for (int b = 0; b < blockCount; ++b) delete[] blocks[b];
     delete[] blocks;
@@ -186,7 +179,7 @@ void ReleasePositionTable() {
     blockCount = 0;
 }
 
-int PositionBlockCount() {
+int Search::PositionBlockCount() {
     return blockCount;
 }
 

@@ -25,9 +25,6 @@ struct PositionKey {
     std::uint8_t bytes[PositionKeyBytes];
 };
 
-// The key of the current line: move orders reaching the same position give the same key.
-PositionKey MakePositionKey();
-
 // The slot start of a key within its block.
 int PositionSlotStart(const PositionKey& key);
 
@@ -39,30 +36,5 @@ struct PositionPlace {
     PositionEntry* block = nullptr;
     int slotStart = 0;
 };
-
-// The place of the current line.
-PositionPlace FindPositionPlace();
-
-// Looks a line up with at least `depth`; true and the score on a hit.
-bool ProbePosition(const PositionPlace& place, int depth, std::int32_t& score);
-// The same for the current line.
-bool ProbePosition(int depth, std::int32_t& score);
-
-// Stores a result for a line.
-void StorePosition(const PositionPlace& place, std::int32_t score, std::int32_t nodes, int depth);
-// The same for the current line.
-void StorePosition(std::int32_t score, std::int32_t nodes, int depth);
-
-// Empties every entry; done before every search.
-void ClearPositionTable();
-
-// Obtains the blocks once per program run; false when the memory for it is missing.
-bool AllocatePositionTable();
-
-// Gives the blocks and their pointer array back (program end).
-void ReleasePositionTable();
-
-// Number of blocks in use (0: the table is not used).
-int PositionBlockCount();
 
 } // namespace trivane

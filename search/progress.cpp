@@ -1,25 +1,21 @@
 #include "search/progress.h"
+#include "search/search.h"
 
 #include "board/position.h"
 
 namespace trivane {
 
-SearchProgressAtoms searchProgressAtoms;
-
 namespace {
-
-// makeMoveCount when the root search began; the node count is what it has counted since.
-std::int32_t nodesAtStart = 0;
 
 constexpr auto relaxed = std::memory_order_relaxed;
 
-std::uint64_t nodesSinceStart() {
+} // namespace
+
+std::uint64_t Search::nodesSinceStart() {
     return static_cast<std::uint32_t>(makeMoveCount - nodesAtStart);
 }
 
-} // namespace
-
-void publishSearchStart() {
+void Search::publishSearchStart() {
     nodesAtStart = makeMoveCount;
     searchProgressAtoms.depth.store(0, relaxed);
     searchProgressAtoms.bestFrom.store(NoSquare, relaxed);
@@ -28,23 +24,23 @@ void publishSearchStart() {
     searchProgressAtoms.thinking.store(1, relaxed);
 }
 
-void publishSearchEnd(Square bestFrom, Square bestTo) {
+void Search::publishSearchEnd(Square bestFrom, Square bestTo) {
     publishBestRootMove(bestFrom, bestTo);
     publishNodes();
     searchProgressAtoms.thinking.store(0, relaxed);
 }
 
-void publishRootPass(int depth) {
+void Search::publishRootPass(int depth) {
     searchProgressAtoms.depth.store(static_cast<std::uint8_t>(depth), relaxed);
 }
 
-void publishBestRootMove(Square from, Square to) {
+void Search::publishBestRootMove(Square from, Square to) {
     const bool move = from < SquareCount && to < SquareCount;
     searchProgressAtoms.bestFrom.store(move ? from : NoSquare, relaxed);
     searchProgressAtoms.bestTo.store(move ? to : NoSquare, relaxed);
 }
 
-void publishNodes() {
+void Search::publishNodes() {
     searchProgressAtoms.nodes.store(nodesSinceStart(), relaxed);
 }
 

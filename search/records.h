@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "board/geometry.h"
-#include "board/position.h"
+#include "board/pieces.h"
 #include "board/types.h"
 #include "search/positiontable.h"
 
@@ -50,8 +50,6 @@ inline constexpr int NormalListLimit = 600; // a normal list ends here at the la
 inline constexpr int ThreatListStart = 601;
 inline constexpr int ThreatListLimit = 660;
 
-extern MoveRecord moveStack[MoveStackSize];
-
 // Reply codes: (piece index << 12) | (from << 6) | to; EmptyReply = none.
 constexpr std::uint32_t encodeReply(int pieceIndex, int from, int to) {
     return static_cast<std::uint32_t>((pieceIndex << 12) | (from << 6) | to);
@@ -69,25 +67,11 @@ constexpr int replyTo(std::uint32_t code) {
 // The reply code ply1Reply takes at every turn reset (piece 6 from 16 to 0).
 inline constexpr std::uint32_t InitialPly1Reply = 25600;
 
-// Program-wide search values.
-extern LineRecord rootBest;         // best root result of the current root pass
-extern LineRecord lastLine;         // best line of the node that finished last
-extern std::int32_t rootWorst;      // -32000 when White is to move at the root, else +32000
-extern std::int32_t ply1Best;       // best score so far of the current node at ply 1
-extern std::uint8_t earlyIteration; // set before each search; cleared at the last root pass
-extern std::uint32_t ply1Reply;     // best reply at ply 1
-extern std::uint8_t clockCounter;   // counts BeforeChild calls to space the clock reads
-
-// Per-square noise of the root moves, refilled by RefillNoise before every computer move.
-extern std::int32_t rootNoise[SquareCount];
-
 inline constexpr int SearchBufferSize = 65535;
-extern std::uint8_t searchBuffer[SearchBufferSize]; // the stored move lists of ply 1
 
 // The line slots of the nodes: per ply one block of 8, one per this-depth from firstDepth on.
 inline constexpr int SearchPlies = LineCapacity;
 inline constexpr int SlotsPerNode = 8;
-extern LineRecord nodeSlots[SearchPlies][SlotsPerNode];
 
 // A node at this ply is scored without a move loop, so that every line stays within ply 8.
 inline constexpr int DeepestNodePly = 8;

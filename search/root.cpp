@@ -1,4 +1,5 @@
 #include "search/root.h"
+#include "search/search.h"
 
 #include <chrono>
 
@@ -13,14 +14,14 @@
 
 namespace trivane {
 
-std::int32_t noiseSeed;
-
 namespace {
 
 constexpr std::int32_t RootBoundMargin = 3800;
 
+} // namespace
+
 // The first move of the root list; the list is filtered for legality, so it is playable.
-void playFirstRootMove() {
+void Search::playFirstRootMove() {
     const MoveRecord& first = moveStack[0];
     if (first.to == EndOfList || first.pieceIndex >= PiecesPerSide) return;
     const PieceRecord& piece = pieceTable[sideToMove][first.pieceIndex];
@@ -30,14 +31,12 @@ void playFirstRootMove() {
     rootBest.moves[0].score = rootBest.score;
 }
 
-} // namespace
-
-std::int32_t RootBound() {
+std::int32_t Search::RootBound() {
     const std::int32_t score = Evaluate();
     return sideToMove == White ? score + RootBoundMargin : score - RootBoundMargin;
 }
 
-RootSearchResult runRootSearch(std::int32_t rootBound) {
+RootSearchResult Search::runRootSearch(std::int32_t rootBound) {
     std::uint8_t kingLoss = 0, terminal = 0, cut = 0, realCut = 0, repetition = 0;
     rootResultOffered = false;
     publishSearchStart();
@@ -57,7 +56,7 @@ RootSearchResult runRootSearch(std::int32_t rootBound) {
     return RootSearchResult{terminal != 0, repetition != 0, line.score};
 }
 
-void PrepareRootSearch() {
+void Search::PrepareRootSearch() {
     searchStart = readSearchClock();
     if (searchLimits.timeLimitSeconds > 0)
         searchDeadline = DeadlineAfter(searchStart, searchLimits.timeLimitSeconds);
@@ -90,7 +89,7 @@ std::int32_t LevelNoise(int level, std::int32_t seed, std::int32_t baseNoise) {
     }
 }
 
-void RefillNoise() {
+void Search::RefillNoise() {
     // 1. A seed of 0 takes one from the clock.
     if (noiseSeed == 0) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();

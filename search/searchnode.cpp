@@ -1,4 +1,5 @@
 #include "search/searchnode.h"
+#include "search/search.h"
 
 #include <cstdlib>
 
@@ -14,11 +15,7 @@
 
 namespace trivane {
 
-bool rootResultOffered = false;
-
 namespace {
-
-enum class Step : std::uint8_t { End, Skip, Proceed };
 
 constexpr std::int32_t KingCaptureScore = 25000;
 // A root line scoring at least this ends in a king capture: no deeper pass can change it.
@@ -53,7 +50,6 @@ constexpr std::uint8_t ClockReadInterval = 31;
 
 // The node count is published on every 1024th child search.
 constexpr std::uint32_t ProgressInterval = 1023;
-std::uint32_t progressCounter = 0;
 constexpr int KingCaptureResult = KingCaptured; // makeMove's result; the name is a step below
 
 bool isWhite(const NodeState& n) {
@@ -77,8 +73,10 @@ bool nearWorst(const NodeState& n, std::int32_t score) {
     return std::abs(n.worstScore - score) < NearWorstMargin;
 }
 
+} // namespace
+
 // Puts back the captured piece of an entry and forgets it.
-void putBackCaptured(GameLineEntry& entry) {
+void Search::putBackCaptured(GameLineEntry& entry) {
     if (entry.capturedIndex == NoOccupant) return;
     PieceRecord& captured = pieceTable[entry.capturedSide][entry.capturedIndex];
     captured.square = OffBoard;
@@ -86,10 +84,12 @@ void putBackCaptured(GameLineEntry& entry) {
     entry.capturedIndex = NoOccupant;
 }
 
-void popGameLine(NodeState& n) {
+void Search::popGameLine(NodeState& n) {
     n.undoEntry = gameLine[gameLineTop];
     --gameLineTop;
 }
+
+namespace {
 
 void copyLineMove(LineMove& move, const GameLineEntry& entry) {
     move.from = entry.from;
@@ -98,14 +98,20 @@ void copyLineMove(LineMove& move, const GameLineEntry& entry) {
     move.score = entry.score;
 }
 
-int Margin(bool inside) {
+} // namespace
+
+int Search::Margin(bool inside) {
     if (earlyIteration) return EarlyMargin;
     return inside ? InsideMargin : OutsideMargin;
 }
 
+namespace {
+
 // ---- The passes over the moves ------------------------------------------------------------
 
-bool StartPass(NodeState& n) {
+} // namespace
+
+bool Search::StartPass(NodeState& n) {
     // 1. A move-now request ends the passes.
     if (moveNowRequest) return false;
     // 2. The deepest completed slot that holds a result is the node's best.
@@ -176,7 +182,7 @@ bool StartPass(NodeState& n) {
     return true;
 }
 
-Step NextMove(NodeState& n) {
+Step Search::NextMove(NodeState& n) {
     MoveRecord& move = *n.currentMove;
     // 1. The move taken up.
     n.toSquare = move.to;
@@ -238,9 +244,13 @@ Step NextMove(NodeState& n) {
     return Step::Proceed;
 }
 
+namespace {
+
 // ---- One move ------------------------------------------------------------------------------
 
-void KingCaptured(NodeState& n) {
+} // namespace
+
+void Search::KingCaptured(NodeState& n) {
     n.kingCaptured = 1;
     n.moveScore = isWhite(n) ? KingCaptureScore - n.ply : n.ply - KingCaptureScore;
     popGameLine(n);
@@ -250,7 +260,7 @@ void KingCaptured(NodeState& n) {
     n.stop = 1;
 }
 
-bool WorseThanReference(const NodeState& n, std::int32_t v, const LineRecord& ref) {
+bool Search::WorseThanReference(const NodeState& n, std::int32_t v, const LineRecord& ref) {
     int c = earlyIteration ? EarlyPruneMargin : LatePruneMargin;
     if (n.ply < NearRootPlies) c = NearRootPruneMargin;
     if (n.ply > ref.lastIndex) return false;
@@ -258,7 +268,7 @@ bool WorseThanReference(const NodeState& n, std::int32_t v, const LineRecord& re
     return ref.score < v - c && ref.moves[n.ply].score < v - c;
 }
 
-void PathPrune(NodeState& n) {
+void Search::PathPrune(NodeState& n) {
     // 1. Only moves searched deep enough before are tested.
     n.leafMove = 0;
     if (n.currentMove->searchedDepth - n.ply < PruneDepthReach) return;
@@ -277,7 +287,7 @@ void PathPrune(NodeState& n) {
     }
 }
 
-Step AfterMake(NodeState& n) {
+Step Search::AfterMake(NodeState& n) {
     // 1. The piece the last child's move captured goes back.
     putBackCaptured(n.undoEntry);
     // 2. The score after the move.
@@ -304,7 +314,7 @@ Step AfterMake(NodeState& n) {
     return Step::Proceed;
 }
 
-bool BeforeChild(NodeState& n, std::int32_t a) {
+bool Search::BeforeChild(NodeState& n, std::int32_t a) {
     // 1. The node count before the child, for the position table.
     n.nodesBefore = makeMoveCount;
     if ((++progressCounter & ProgressInterval) == 0) publishNodes();
@@ -332,14 +342,14 @@ bool BeforeChild(NodeState& n, std::int32_t a) {
     return ProbePosition(n.childPlace, n.thisDepth, n.storedScore);
 }
 
-void LeafResult(NodeState& n) {
+void Search::LeafResult(NodeState& n) {
     n.childCut = 0;
     n.childResult.lastIndex = static_cast<std::int8_t>(n.ply);
     copyLineMove(n.childResult.moves[n.ply], gameLine[n.ply]);
     SetLineScore(n.childResult, n.moveScore);
 }
 
-void AfterChild(NodeState& n, int m, bool hit) {
+void Search::AfterChild(NodeState& n, int m, bool hit) {
     MoveRecord& move = *n.currentMove;
     // 1. The move counts as searched to this depth.
     n.searchedOne = 1;
@@ -377,7 +387,7 @@ void AfterChild(NodeState& n, int m, bool hit) {
                       n.thisDepth);
 }
 
-void OfferRootResult(const NodeState& n, const LineRecord& r) {
+void Search::OfferRootResult(const NodeState& n, const LineRecord& r) {
     if (isWhite(n) ? r.score > rootBest.score : r.score < rootBest.score) {
         rootBest = r;
         rootResultOffered = true;
@@ -385,7 +395,7 @@ void OfferRootResult(const NodeState& n, const LineRecord& r) {
     }
 }
 
-void UpdateBest(NodeState& n, int m) {
+void Search::UpdateBest(NodeState& n, int m) {
     // 1. No cut-off yet.
     n.realCut = 0;
     const bool worst = nearWorst(n, n.childResult.score);
@@ -414,7 +424,7 @@ void UpdateBest(NodeState& n, int m) {
     popGameLine(n);
 }
 
-void MoveLoop(NodeState& n, std::int32_t a, int m, int stackTop) {
+void Search::MoveLoop(NodeState& n, std::int32_t a, int m, int stackTop) {
     // 1. The first pass.
     if (quitRequest) return;
     n.firstPass = 1;
@@ -452,9 +462,13 @@ void MoveLoop(NodeState& n, std::int32_t a, int m, int stackTop) {
     }
 }
 
+namespace {
+
 // ---- The end of a node ---------------------------------------------------------------------
 
-int Finish(NodeState& n, int m) {
+} // namespace
+
+int Search::Finish(NodeState& n, int m) {
     (void)m;
     // 1. The king-loss code handed to the parent.
     int result = n.ply == 0 ? n.noNormalResult : n.kingCaptured;
@@ -478,7 +492,7 @@ int Finish(NodeState& n, int m) {
     return result;
 }
 
-LineRecord TerminalValue(NodeState& n, int m, std::int32_t replaySlot) {
+LineRecord Search::TerminalValue(NodeState& n, int m, std::int32_t replaySlot) {
     LineRecord& best = *n.best;
     const bool white = isWhite(n);
     if (n.moveCount == 0) {
@@ -524,14 +538,12 @@ LineRecord TerminalValue(NodeState& n, int m, std::int32_t replaySlot) {
     return best;
 }
 
-} // namespace
-
-LineRecord SearchNode(int side, int ply, std::int32_t parentBound, int stackTop,
-                      std::uint8_t* outKingLoss, std::uint8_t* outTerminal, std::uint8_t* outCut,
-                      int limit, std::uint8_t* outRealCut, std::int32_t parentGain,
-                      std::int32_t* replaySlotOut, std::int32_t replaySlot,
-                      std::int32_t rootSideBound, std::int32_t otherSideBound,
-                      std::uint8_t* outRepetition) {
+LineRecord Search::SearchNode(int side, int ply, std::int32_t parentBound, int stackTop,
+                              std::uint8_t* outKingLoss, std::uint8_t* outTerminal,
+                              std::uint8_t* outCut, int limit, std::uint8_t* outRealCut,
+                              std::int32_t parentGain, std::int32_t* replaySlotOut,
+                              std::int32_t replaySlot, std::int32_t rootSideBound,
+                              std::int32_t otherSideBound, std::uint8_t* outRepetition) {
     for (std::uint8_t* out : {outKingLoss, outTerminal, outCut, outRealCut, outRepetition})
         if (out) *out = 0;
 

@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "board/position.h"
+#include "board/pieces.h"
 
 namespace trivane {
 

@@ -1,4 +1,5 @@
 #include "search/think.h"
+#include "search/search.h"
 
 #include <chrono>
 
@@ -7,8 +8,8 @@
 
 namespace trivane {
 
-ThinkResult thinkOnce(const SearchLimits& limits, std::optional<std::int32_t> seed,
-                      RootSearchFunction root) {
+ThinkResult Search::thinkOnce(const SearchLimits& limits, std::optional<std::int32_t> seed,
+                              RootSearchFunction root) {
     searchLimits = limits;
     if (seed) noiseSeed = *seed;
     PrepareRootSearch();
@@ -18,7 +19,7 @@ ThinkResult thinkOnce(const SearchLimits& limits, std::optional<std::int32_t> se
     const std::int32_t nodesBefore = makeMoveCount;
     const std::int64_t positionsBefore = positionsEntered;
     const auto start = std::chrono::steady_clock::now();
-    result.root = root(rootBound);
+    result.root = root(*this, rootBound);
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.nodes = static_cast<std::int64_t>(makeMoveCount) - nodesBefore;
@@ -27,6 +28,10 @@ ThinkResult thinkOnce(const SearchLimits& limits, std::optional<std::int32_t> se
     result.to = rootBest.moves[0].to;
     result.score = rootBest.score;
     return result;
+}
+
+RootSearchResult standardRootSearch(Search& search, std::int32_t rootBound) {
+    return search.runRootSearch(rootBound);
 }
 
 } // namespace trivane

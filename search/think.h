@@ -12,7 +12,11 @@
 namespace trivane {
 
 // The root search that thinkOnce calls; the game's tests put a stand-in in its place.
-using RootSearchFunction = RootSearchResult (*)(std::int32_t rootBound);
+class Search;
+using RootSearchFunction = RootSearchResult (*)(Search& search, std::int32_t rootBound);
+
+// The search's own root search, runRootSearch, as a RootSearchFunction.
+RootSearchResult standardRootSearch(Search& search, std::int32_t rootBound);
 
 // What one computer move found and cost.
 struct ThinkResult {
@@ -24,12 +28,5 @@ struct ThinkResult {
     std::int64_t positions = 0; // positions entered over the root search (positionsEntered)
     double seconds = 0;         // steady-clock time of the root search
 };
-
-// Searches the side to move of the position as it stands (check state and legal targets
-// current): takes the limits into searchLimits and, when given, the seed into noiseSeed (else
-// the noise goes on from the game's generator), prepares the move's search state (deadline,
-// position table, ply-1 reply, move-now request, noise), then calls root with the root bound.
-ThinkResult thinkOnce(const SearchLimits& limits, std::optional<std::int32_t> seed,
-                      RootSearchFunction root = runRootSearch);
 
 } // namespace trivane

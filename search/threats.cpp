@@ -1,4 +1,5 @@
 #include "search/threats.h"
+#include "search/search.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -15,9 +16,11 @@ bool isSlider(char letter) {
     return letter == 'B' || letter == 'R' || letter == 'Q';
 }
 
+} // namespace
+
 // The reach set of P's kind from `to`; rooks and queens with `mode`. A reference into the
 // tables: a copy would be put together from its two words and read back whole at once.
-const SquareSet& reachFrom(const PieceRecord& P, int to, int mode) {
+const SquareSet& Search::reachFrom(const PieceRecord& P, int to, int mode) {
     static constexpr SquareSet none{};
     switch (P.letter) {
     case 'B':
@@ -38,7 +41,7 @@ const SquareSet& reachFrom(const PieceRecord& P, int to, int mode) {
 }
 
 // A bishop, rook or queen standing on `from` in `mode` reaches `target` over empty squares.
-bool pathReaches(char letter, int from, int target, int mode) {
+bool Search::pathReaches(char letter, int from, int target, int mode) {
     switch (letter) {
     case 'B':
         return diagonalPathClear(from, target, false);
@@ -54,7 +57,7 @@ bool pathReaches(char letter, int from, int target, int mode) {
 // The piece of the other side whose mark on s has a bit in 0x7F, reading the marks in groups
 // of four and looking only at groups in which some mark attacks; the first one, or the one of
 // lowest value.
-PieceRecord* scanAttackers(int side, int s, bool cheapest) {
+PieceRecord* Search::scanAttackers(int side, int s, bool cheapest) {
     if (s >= SquareCount) return nullptr;
     const int other = side ^ 1;
     const std::uint8_t* marks = squareTable[s].marks[other];
@@ -73,17 +76,15 @@ PieceRecord* scanAttackers(int side, int s, bool cheapest) {
     return found;
 }
 
-} // namespace
-
-PieceRecord* CheapestAttacker(int side, int s) {
+PieceRecord* Search::CheapestAttacker(int side, int s) {
     return scanAttackers(side, s, true);
 }
 
-PieceRecord* FirstAttacker(int side, int s) {
+PieceRecord* Search::FirstAttacker(int side, int s) {
     return scanAttackers(side, s, false);
 }
 
-KingBoxResult KingBox(int side) {
+KingBoxResult Search::KingBox(int side) {
     KingBoxResult box;
     const PieceRecord* K = kings[side ^ 1];
     if (!K) return box;
@@ -116,8 +117,8 @@ KingBoxResult KingBox(int side) {
     return box;
 }
 
-void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const KingBoxResult& box,
-                   CheckAndCoverResult& result) {
+void Search::CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
+                           const KingBoxResult& box, CheckAndCoverResult& result) {
     result = CheckAndCoverResult{};
     // 1. From the play depth limit on nothing is looked for.
     if (ply >= searchLimits.depthLimit) return;
@@ -171,14 +172,14 @@ void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const
     }
 }
 
-CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
-                                  const KingBoxResult& box) {
+CheckAndCoverResult Search::CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
+                                          const KingBoxResult& box) {
     CheckAndCoverResult result;
     CheckAndCover(P, to, ply, node, box, result);
     return result;
 }
 
-int DefendsThreat(PieceRecord& P, int to, const NodeState& node) {
+int Search::DefendsThreat(PieceRecord& P, int to, const NodeState& node) {
     const int considered = std::min<int>(node.threatCount, 2);
     const PieceRecord* ownKing = kings[P.side];
     for (int k = 0; k < considered; ++k) {
@@ -216,7 +217,7 @@ int DefendsThreat(PieceRecord& P, int to, const NodeState& node) {
     return 0;
 }
 
-void FindCheckPaths(const PieceRecord& checker, int kingSquare, CheckPaths& paths) {
+void Search::FindCheckPaths(const PieceRecord& checker, int kingSquare, CheckPaths& paths) {
     constexpr int diagonal = static_cast<int>(PathKind::Diagonal);
     constexpr int straight = static_cast<int>(PathKind::Straight);
     const bool exact = checker.letter == 'Q';
@@ -233,12 +234,12 @@ int BlockTest(const CheckPaths& paths, PathKind kind, int to) {
     return paths.blocking[k].contains(to) ? 1 : 0;
 }
 
-bool EvasionTest(PieceRecord& P, int to, const NodeState& node) {
+bool Search::EvasionTest(PieceRecord& P, int to, const NodeState& node) {
     CheckPaths paths;
     return EvasionTest(P, to, node, paths);
 }
 
-bool EvasionTest(PieceRecord& P, int to, const NodeState& node, CheckPaths& paths) {
+bool Search::EvasionTest(PieceRecord& P, int to, const NodeState& node, CheckPaths& paths) {
     if (node.checkSquare == 0) return false;
     const int checkerSquare = node.checkSquare - 1;
     const bool kingMove = P.letter == 'K';

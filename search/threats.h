@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "board/geometry.h"
-#include "board/position.h"
+#include "board/pieces.h"
 #include "search/records.h"
 
 namespace trivane {
@@ -22,27 +22,12 @@ struct KingBoxResult {
     std::uint8_t boxRow = 0;
 };
 
-// The box of the king of side's opponent.
-KingBoxResult KingBox(int side);
-
 // What a quiet move of P to `to` does.
 struct CheckAndCoverResult {
     std::uint8_t covers = 0;     // it guards a threatened square
     std::int32_t forkValue = 0;  // the fork it sets up
     std::uint8_t givesCheck = 0; // a safe check of a boxed king
 };
-
-// Judges a quiet move of P to `to` at a node whose threats the threat scan left in `node`.
-CheckAndCoverResult CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node,
-                                  const KingBoxResult& box);
-
-// The same, written into the caller's record: read field by field there, it does not wait on a
-// record put together in memory and handed back whole.
-void CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& node, const KingBoxResult& box,
-                   CheckAndCoverResult& result);
-
-// Non-zero when P's move to `to` answers one of the node's first two threats.
-int DefendsThreat(PieceRecord& P, int to, const NodeState& node);
 
 // The kinds of path BlockTest examines.
 enum class PathKind : std::uint8_t { Diagonal, Straight };
@@ -55,23 +40,8 @@ struct CheckPaths {
     SquareSet blocking[2];
 };
 
-// Fills the paths of checker to the king on kingSquare.
-void FindCheckPaths(const PieceRecord& checker, int kingSquare, CheckPaths& paths);
-
-// True when P's move to `to` answers the check of the piece on node.checkSquare - 1. paths
-// holds the checker's paths, found on the first call that needs them.
-bool EvasionTest(PieceRecord& P, int to, const NodeState& node, CheckPaths& paths);
-bool EvasionTest(PieceRecord& P, int to, const NodeState& node);
-
 // For the checker's path of a kind to the king: 2 when it has none, 1 when a piece on `to`
 // would block it, 0 when it stays open.
 int BlockTest(const CheckPaths& paths, PathKind kind, int to);
-
-// The opposing piece of lowest value (lower index on ties) attacking s; nullptr when none.
-PieceRecord* CheapestAttacker(int side, int s);
-
-// The first opposing piece (in index order) attacking the king of `side` on s; nullptr when
-// none. Reads the marks four at a time, as CheapestAttacker does.
-PieceRecord* FirstAttacker(int side, int s);
 
 } // namespace trivane

@@ -1,4 +1,5 @@
 #include "search/turnstate.h"
+#include "search/search.h"
 
 #include <cstring>
 #include <type_traits>
@@ -8,16 +9,7 @@
 
 namespace trivane {
 
-GoodPathTable goodPaths;
-std::int32_t nextReplaySlot = 1;
-
-namespace {
-
-LineRecord earlierPassBest;
-
-} // namespace
-
-void ResetRootResults() {
+void Search::ResetRootResults() {
     // Kept for a search stopped before the next pass offers a move: rootBest keeps its move.
     if (rootBest.score != rootWorst) earlierPassBest = rootBest;
     rootWorst = sideToMove == White ? -NoMoveScore : NoMoveScore;
@@ -26,16 +18,16 @@ void ResetRootResults() {
     for (int k = 0; k < GoodPathPlies; ++k) rootBest.moves[k].score = rootWorst;
 }
 
-const LineRecord& EarlierPassBest() {
+const LineRecord& Search::EarlierPassBest() {
     return earlierPassBest;
 }
 
-void ClearGoodPaths() {
+void Search::ClearGoodPaths() {
     std::memset(goodPaths.pairs, 255, sizeof goodPaths.pairs);
     for (MoveRecord& move : goodPaths.plyMoves) move.pathLength = 255;
 }
 
-void ResetLastLine() {
+void Search::ResetLastLine() {
     lastLine.lastIndex = 0;
     for (int k = 0; k < 8; ++k) lastLine.moves[k].to = 255;
 }
@@ -53,8 +45,10 @@ void copyEach(Saved& saved, Live& live) {
         std::memcpy(&saved, &live, sizeof saved);
 }
 
+} // namespace
+
 template <typename State>
-void transfer(State& s) {
+void Search::transfer(State& s) {
     copyEach(s.squares, squareTable);
     copyEach(s.occupancy, occupancy);
     copyEach(s.pieces, pieceTable);
@@ -97,13 +91,11 @@ void transfer(State& s) {
     copyEach(s.nodeSlots, nodeSlots);
 }
 
-} // namespace
-
-void SaveSearchState(SavedSearchState& saved) {
+void Search::SaveSearchState(SavedSearchState& saved) {
     transfer(saved);
 }
 
-void RestoreSearchState(const SavedSearchState& saved) {
+void Search::RestoreSearchState(const SavedSearchState& saved) {
     transfer(saved);
 }
 

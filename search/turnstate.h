@@ -5,18 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "board/position.h"
+#include "board/pieces.h"
 #include "search/limits.h"
 #include "search/records.h"
 
 namespace trivane {
-
-// rootWorst from the side to move; rootBest starts again with that score and no moves.
-void ResetRootResults();
-
-// rootBest as the last reset found it holding a result: the best of the last root pass that
-// offered a move.
-const LineRecord& EarlierPassBest();
 
 // Good-path store: per ply a free offset, the (from, to) pairs and the move searched there.
 inline constexpr int GoodPathPlies = 8;
@@ -26,16 +19,6 @@ struct GoodPathTable {
     std::uint8_t pairs[2 * GoodPathPairs]; // 255 255 = empty
     MoveRecord plyMoves[GoodPathPlies];
 };
-extern GoodPathTable goodPaths;
-
-// Every pair byte becomes 255 and every plyMoves[k].pathLength 255.
-void ClearGoodPaths();
-
-// lastLine matches no move: lastIndex 0, the to-squares of moves[0..7] 255.
-void ResetLastLine();
-
-// Next free 4-byte unit of the replay lists in searchBuffer; 1 after the turn reset.
-extern std::int32_t nextReplaySlot;
 
 // Everything a root search changes that a later search or the game reads: the position with its
 // reply tables and search line, the root results, the noise and its generator, the search's
@@ -68,11 +51,5 @@ struct SavedSearchState {
     std::uint8_t searchBuffer[SearchBufferSize];
     LineRecord nodeSlots[SearchPlies][SlotsPerNode];
 };
-
-// Copies the state a search changes into `saved`.
-void SaveSearchState(SavedSearchState& saved);
-
-// Puts back what SaveSearchState copied.
-void RestoreSearchState(const SavedSearchState& saved);
 
 } // namespace trivane

@@ -15,6 +15,7 @@
 #include "app/entrytexts.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/engine.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -55,8 +56,8 @@ std::string whiteLine(const std::string& position) {
 // True when the game thread waits for a move entry with no request pending: by construction it
 // leaves that wait only when the user interface asks, so nothing more happens by itself.
 bool waitsWithNothingPending() {
-    return waitingForHuman && entryStage == 0 && !takeBackRequest && !computerMoveRequest &&
-           !quitRequest;
+    return engine().waitingForHuman && engine().entryStage == 0 && !engine().takeBackRequest &&
+           !engine().computerMoveRequest && !engine().quitRequest;
 }
 
 bool waitForPosition(const std::function<bool(const std::string&)>& holds) {
@@ -82,8 +83,8 @@ std::chrono::milliseconds pacedNow() {
     return std::chrono::milliseconds(pacedMilliseconds.load());
 }
 
-void pacedWait(std::chrono::milliseconds timeout) {
-    waitForFlags(PacingPause, [] { return quitRequest != 0; });
+void pacedWait(Game&, std::chrono::milliseconds timeout) {
+    engine().waitForFlags(PacingPause, [] { return engine().quitRequest != 0; });
     pacedMilliseconds += timeout.count();
 }
 
@@ -101,7 +102,7 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { demonstrationPacing = false; }
+    void init() { engine().demonstrationPacing = false; }
 
     // Against the computer a take-back removes the computer's reply and the move before it.
     void backupMoveTakesBackTwoHalfMoves() {
@@ -232,9 +233,9 @@ private slots:
         // From a game without a move, so that the pane names none of an earlier game.
         startGame("");
         QTRY_VERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
-        stopGameThread();
-        demonstrationPacing = true;
-        setPacingClock(PacingClock{pacedNow, pacedWait});
+        engine().stopGameThread();
+        engine().demonstrationPacing = true;
+        engine().setPacingClock(PacingClock{pacedNow, pacedWait});
         trigger(CommandId::DemonstrationGame);
         const QRegularExpression lastMove("Last move (\\w+)-(\\w+)");
         QString shown;
@@ -253,9 +254,9 @@ private slots:
                 return moves >= 3;
             },
             3 * PatienceMs);
-        stopGameThread();
-        setPacingClock(realPacingClock());
-        demonstrationPacing = false;
+        engine().stopGameThread();
+        engine().setPacingClock(engine().realPacingClock());
+        engine().demonstrationPacing = false;
         QVERIFY(played);
         QVERIFY2(early.isEmpty(), qPrintable(early.join(", ")));
         startGame("");
@@ -267,7 +268,7 @@ private slots:
         startGame("", 11);
         const std::string start = positionText();
         trigger(CommandId::ComputerDoMove);
-        QCOMPARE(QString::fromStdString(currentStatusText()),
+        QCOMPARE(QString::fromStdString(engine().currentStatusText()),
                  QStringLiteral("Computer thinking about move to make"));
         QTRY_COMPARE(mainFrame()->statusText(),
                      QStringLiteral("Computer thinking about move to make"));
@@ -307,7 +308,7 @@ private slots:
         trigger(CommandId::Exit);
         QVERIFY(clock.elapsed() < AbandonedSearchBoundMs);
         QVERIFY(!mainFrame()->isVisible());
-        QCOMPARE(int(threadFinished), 1);
+        QCOMPARE(int(engine().threadFinished), 1);
         QVERIFY(!mainFrame()->progressText().contains(QStringLiteral("Last move")));
     }
 };

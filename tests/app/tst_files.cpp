@@ -22,6 +22,7 @@
 #include "dialogs/optionsdialogs.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/engine.h"
 #include "tests/support/smallfilesystem.h"
 
 using namespace trivane;
@@ -132,7 +133,7 @@ class FilesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { demonstrationPacing = false; }
+    void init() { engine().demonstrationPacing = false; }
 
     // Ctrl+S saves the position in slot 1 of trivane.gam and says so; after another game,
     // Quick Restore Game resumes it, Black to move included.
@@ -241,11 +242,12 @@ private slots:
         answerDialog<CPuzzlesDialog>(
             [](CPuzzlesDialog& dialog) { doubleClickLine(list(dialog, "slotList"), 6); });
         trigger(CommandId::PlayPuzzle);
-        QVERIFY(QTest::qWaitFor([] { return puzzleGame == 1 && waitingForHuman; }, PatienceMs));
+        QVERIFY(QTest::qWaitFor([] { return engine().puzzleGame == 1 && engine().waitingForHuman; },
+                                PatienceMs));
         QVERIFY(positionText().find("_R1d4") != std::string::npos);
 
         trigger(CommandId::NewGame);
-        QCOMPARE(int(puzzleGame), 0);
+        QCOMPARE(int(engine().puzzleGame), 0);
         QVERIFY(waitForHumanTurn());
         const std::string standard = positionText();
 
@@ -260,7 +262,7 @@ private slots:
         });
         twin->trigger();
         QVERIFY(opened);
-        QCOMPARE(int(puzzleGame), 0);
+        QCOMPARE(int(engine().puzzleGame), 0);
         QCOMPARE(positionText(), standard);
     }
 

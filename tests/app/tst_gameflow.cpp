@@ -9,6 +9,7 @@
 #include "app/entrytexts.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/engine.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -53,12 +54,16 @@ bool statusShows(const QString& text) {
 // Waits until the game thread waits with `side` to move.
 bool waitForWaitingSide(int side) {
     return QTest::qWaitFor(
-        [side] { return waitingForHuman && entryStage == 0 && sideToMove == side; }, PatienceMs);
+        [side] {
+            return engine().waitingForHuman && engine().entryStage == 0 &&
+                   engine().sideToMove == side;
+        },
+        PatienceMs);
 }
 
 void enterMove(const char* from, const char* to) {
     clickSquare(square(from));
-    QCOMPARE(int(entryStage), 1);
+    QCOMPARE(int(engine().entryStage), 1);
     clickSquare(square(to));
 }
 
@@ -70,9 +75,9 @@ class GameFlowTest : public QObject {
 private slots:
     void cleanup() {
         // Each test leaves the computer free and the players as most tests want them.
-        setFlag(stopRequest, 0);
-        demonstrationGame = 0;
-        puzzleGame = 0;
+        engine().setFlag(engine().stopRequest, 0);
+        engine().demonstrationGame = 0;
+        engine().puzzleGame = 0;
     }
 
     // Stop holds the computer, not the human: the human's move is played, the computer's turn
@@ -92,7 +97,7 @@ private slots:
         const std::string stopped = positionText();
         QTest::qWait(LongerThanALook);
         QCOMPARE(positionText(), stopped);
-        QCOMPARE(int(sideToMove), int(Black));
+        QCOMPARE(int(engine().sideToMove), int(Black));
 
         trigger(CommandId::ContinueComputer);
         QVERIFY(waitForWaitingSide(White));
@@ -113,8 +118,8 @@ private slots:
             PatienceMs));
         QTest::qWait(LongerThanALook);
         QCOMPARE(positionText(), before);
-        QCOMPARE(int(sideToMove), int(White));
-        QVERIFY(waitingForHuman);
+        QCOMPARE(int(engine().sideToMove), int(White));
+        QVERIFY(engine().waitingForHuman);
     }
 
     // Giving the side to move to the computer during its wait makes the computer move.

@@ -8,6 +8,7 @@
 #include "app/mainframe.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/engine.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -20,7 +21,11 @@ constexpr const char* KnightCheck = "Q1d4 K1a3 R2d1\n k1b1 n1c4";
 
 bool waitForWaitingSide(int side) {
     return QTest::qWaitFor(
-        [side] { return waitingForHuman && entryStage == 0 && sideToMove == side; }, PatienceMs);
+        [side] {
+            return engine().waitingForHuman && engine().entryStage == 0 &&
+                   engine().sideToMove == side;
+        },
+        PatienceMs);
 }
 
 bool statusStartsWith(const QString& text) {
@@ -29,7 +34,7 @@ bool statusStartsWith(const QString& text) {
 
 void enterMove(const char* from, const char* to) {
     clickSquare(square(from));
-    QCOMPARE(int(entryStage), 1);
+    QCOMPARE(int(engine().entryStage), 1);
     clickSquare(square(to));
 }
 
@@ -51,7 +56,7 @@ private slots:
         QVERIFY(waitForWaitingSide(Black));
         QVERIFY(statusStartsWith(QStringLiteral("Black's (computer's) move .  Stopped")));
         QTest::qWait(1500); // the computer stays stopped
-        QCOMPARE(int(sideToMove), int(Black));
+        QCOMPARE(int(engine().sideToMove), int(Black));
         expectWindowLooksLike(QStringLiteral(TRIVANE_APP_TEST_DATA_DIR "/state-stopped.png"));
 
         mainFrame()->action(CommandId::ContinueComputer)->trigger();

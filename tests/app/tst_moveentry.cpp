@@ -9,6 +9,7 @@
 #include "display/boardpicture.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/engine.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -62,8 +63,8 @@ private slots:
         startGame(BishopPosition);
         clickSquare(square("1d2"), button);
         QCOMPARE(message(), shown(entrytexts::Bishop) + shown(entrytexts::HelpSuffix));
-        QCOMPARE(int(entryStage), 1);
-        QCOMPARE(int(enteredFrom), square("1d2"));
+        QCOMPARE(int(engine().entryStage), 1);
+        QCOMPARE(int(engine().enteredFrom), square("1d2"));
         QCOMPARE(highlightCount(), 8);
         QVERIFY(highlighted(square("1c3")));
         QVERIFY(highlighted(square("3d4")));
@@ -81,12 +82,12 @@ private slots:
         startGame(BishopPosition);
         clickSquare(square("4b4"));
         QCOMPARE(message(), shown(entrytexts::King) + shown(entrytexts::HelpSuffix));
-        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(int(engine().entryStage), 0);
         QVERIFY(highlighted(square("3b4")));
 
         clickSquare(square("3b4"));
         QCOMPARE(message(), shown(entrytexts::WrongSide));
-        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(int(engine().entryStage), 0);
     }
 
     // The rook in the corner of the standard position cannot move at all.
@@ -94,7 +95,7 @@ private slots:
         startGame("");
         clickSquare(square("1a1"));
         QCOMPARE(message(), shown(entrytexts::Blocked));
-        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(int(engine().entryStage), 0);
         QCOMPARE(highlightCount(), 0);
     }
 
@@ -124,7 +125,7 @@ private slots:
         clickSquare(square("1d1"));
         clickSquare(square("1c1"));
         QCOMPARE(message(), shown(entrytexts::King) + shown(entrytexts::HelpSuffix));
-        QCOMPARE(int(entryStage), 1);
+        QCOMPARE(int(engine().entryStage), 1);
         const std::string before = positionText();
         clickSquare(square("2c1"));
         QCOMPARE(view()->messageText(), QString());
@@ -136,11 +137,11 @@ private slots:
     void secondClickOffTheBoardClearsTheSelection() {
         startGame(BishopPosition);
         clickSquare(square("1d2"));
-        QCOMPARE(int(entryStage), 1);
+        QCOMPARE(int(engine().entryStage), 1);
         const ViewLayout& layout = view()->layout();
         QTest::mouseClick(view(), Qt::LeftButton, {},
                           QPoint(layout.boardWidth + layout.sideWidth / 2, layout.halfHeight / 2));
-        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(int(engine().entryStage), 0);
         QCOMPARE(highlightCount(), 0);
     }
 
@@ -151,16 +152,16 @@ private slots:
         startGame("");
         const QImage unselected = view()->boardPicture();
         clickSquare(square("2c2"));
-        QCOMPARE(int(entryStage), 1);
+        QCOMPARE(int(engine().entryStage), 1);
         QVERIFY(view()->boardPicture() != unselected);
         clickSquare(square("1a3"));
-        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(int(engine().entryStage), 0);
         QCOMPARE(view()->boardPicture(), unselected);
         QCOMPARE(message(), shown(entrytexts::Instructions));
 
         const std::string before = positionText();
         clickSquare(square("2c3"));
-        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(int(engine().entryStage), 0);
         QCOMPARE(view()->boardPicture(), unselected);
         QTest::qWait(1500); // longer than the game thread's look at the entry
         QCOMPARE(positionText(), before);
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(message(), shown(entrytexts::Blocked));
         QVERIFY(view()->boardPicture() != unselected);
         clickSquare(square("1b3"));
-        QCOMPARE(int(entryStage), 0);
+        QCOMPARE(int(engine().entryStage), 0);
         QCOMPARE(view()->boardPicture(), unselected);
         QCOMPARE(message(), shown(entrytexts::Instructions));
     }
@@ -186,7 +187,7 @@ private slots:
         const QPoint from = pointOfSquare(square("2a2"));
         const QPoint to = pointOfSquare(square("2a3"));
         QTest::mouseClick(view(), Qt::LeftButton, {}, from);
-        QCOMPARE(int(entryStage), 1);
+        QCOMPARE(int(engine().entryStage), 1);
         const std::string before = positionText();
         QTest::mousePress(view(), Qt::LeftButton, {}, from);
         QTest::mouseMove(view(), to);
@@ -200,11 +201,11 @@ private slots:
     void clickWhileMoveIsPendingKeepsTheEnteredMove() {
         startGame(BishopPosition);
         clickSquare(square("1d2"));
-        QCOMPARE(int(entryStage), 1);
+        QCOMPARE(int(engine().entryStage), 1);
         // Entered as the second click does, but without waking the game thread, so that the
         // move is still pending at the next click.
-        enteredTo = static_cast<std::uint8_t>(square("1c3"));
-        entryStage = 2;
+        engine().enteredTo = static_cast<std::uint8_t>(square("1c3"));
+        engine().entryStage = 2;
         clickSquare(square("2c2"));
         QVERIFY(QTest::qWaitFor([] { return positionText().find("B1c3") != std::string::npos; },
                                 PatienceMs));

@@ -26,6 +26,7 @@
 #include "display/dib.h"
 #include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/engine.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -60,8 +61,8 @@ bool waitForListedMoves(int count) {
     return QTest::qWaitFor(
         [count] {
             QCoreApplication::processEvents();
-            return static_cast<int>(panel()->moves().size()) == count && waitingForHuman &&
-                   entryStage == 0;
+            return static_cast<int>(panel()->moves().size()) == count && engine().waitingForHuman &&
+                   engine().entryStage == 0;
         },
         PatienceMs);
 }
@@ -90,8 +91,8 @@ bool redoBecomes(bool enabled) {
 QImage renderedAfterMove(int index) {
     BoardScene scene;
     {
-        std::lock_guard lock(displayMutex);
-        const ShownMove& shown = shownMoves[index];
+        std::lock_guard lock(engine().displayMutex);
+        const ShownMove& shown = engine().shownMoves[index];
         scene.pictureBoard = shown.pictureBoard;
         std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
         scene.enteredFrom = shown.from;
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(waitForListedMoves(2));
         choosePuzzle(2);
         trigger(CommandId::PlayPuzzle);
-        QVERIFY(QTest::qWaitFor([] { return puzzleGame == 1; }, PatienceMs));
+        QVERIFY(QTest::qWaitFor([] { return engine().puzzleGame == 1; }, PatienceMs));
         QVERIFY(waitForListedMoves(0));
         QCOMPARE(rows(), QStringList());
         QVERIFY(redoBecomes(false));
@@ -263,8 +264,8 @@ private slots:
         startTwoPlayerGame({"2b2-2b3", "3a4-2a4"});
         std::array<std::uint8_t, SquareCount> afterFirst;
         {
-            std::lock_guard lock(displayMutex);
-            afterFirst = shownMoves[0].pictureBoard;
+            std::lock_guard lock(engine().displayMutex);
+            afterFirst = engine().shownMoves[0].pictureBoard;
         }
         GameSettings settings = gameSettings();
         settings.level = 11;
@@ -344,12 +345,12 @@ private slots:
             clickSquare(square(move.to));
             QCoreApplication::processEvents();
             const QString byMouse = view()->messageText();
-            const std::uint8_t stageByMouse = entryStage;
+            const std::uint8_t stageByMouse = engine().entryStage;
             startGame("");
             typeMove((std::string(move.from) + "-" + move.to).c_str());
             QCoreApplication::processEvents();
             QCOMPARE(view()->messageText(), byMouse);
-            QCOMPARE(entryStage.load(), stageByMouse);
+            QCOMPARE(engine().entryStage.load(), stageByMouse);
             QCOMPARE(panel()->moves().size(), std::size_t(0));
         }
         // A text that is no move says how to type one.
@@ -416,7 +417,7 @@ private slots:
         }});
         trigger(CommandId::DemonstrationGame);
         QCOMPARE(*answered, 1);
-        QVERIFY(QTest::qWaitFor([] { return demonstrationGame == 1; }, PatienceMs));
+        QVERIFY(QTest::qWaitFor([] { return engine().demonstrationGame == 1; }, PatienceMs));
         // Not asked again, also in a later run: the choice is in trivane.ini.
         QVERIFY(QTest::qWaitFor([] { return panel()->moves().size() >= 1; }, PatienceMs));
         QVERIFY(view()->gameIsUnsaved());

@@ -270,10 +270,10 @@ private slots:
         clickSquare(square("2b2"));
         QTRY_VERIFY(view()->messageText() != texts.last());
         texts << view()->messageText();
-        trivane::showStatusText(WhiteMatedText);
+        frontEndGame().showStatusText(WhiteMatedText);
         QTRY_VERIFY(mainFrame()->statusText() != texts.first());
         texts << mainFrame()->statusText();
-        trivane::showMessage(MatedMessage);
+        frontEndGame().showMessage(MatedMessage);
         QTRY_VERIFY(view()->messageText() != texts.last());
         texts << view()->messageText() << outOfMemoryText(1) << outOfMemoryCaption();
         QVERIFY2(untranslatedAmong(texts).isEmpty(), qPrintable(untranslatedAmong(texts)));

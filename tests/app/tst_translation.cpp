@@ -9,10 +9,11 @@
 #include "app/gameslots.h"
 #include "app/slotdialogs.h"
 #include "dialogs/helpwindow.h"
+#include "game/frontend.h"
 #include "help/illustration.h"
 #include "help/illustrationtable.h"
-#include "game/frontend.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/engine.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -70,7 +71,7 @@ QListWidget* topicList() {
 // The status line the engine composed last, as the window shows it once a game waits for the
 // human.
 QString engineStatusLine() {
-    return QString::fromStdString(currentStatusText());
+    return QString::fromStdString(engine().currentStatusText());
 }
 
 } // namespace
@@ -91,9 +92,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mainFrame()->statusText(), engineStatusLine(), PatienceMs);
         QVERIFY(engineStatusLine().startsWith(QStringLiteral("White's (your) move   [score ")));
 
-        trivane::showStatusText(WhiteMatedText);
+        frontEndGame().showStatusText(WhiteMatedText);
         QTRY_COMPARE(mainFrame()->statusText(), QString::fromUtf8(WhiteMatedText));
-        trivane::showMessage(MatedMessage);
+        frontEndGame().showMessage(MatedMessage);
         QTRY_COMPARE(view()->messageText(), QString::fromUtf8(MatedMessage));
 
         openHelpWindow(mainFrame());
@@ -108,7 +109,7 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         startGame("");
         TurnStatusParts parts;
-        QTRY_VERIFY_WITH_TIMEOUT(splitTurnStatus(currentStatusText().c_str(), parts) &&
+        QTRY_VERIFY_WITH_TIMEOUT(splitTurnStatus(engine().currentStatusText().c_str(), parts) &&
                                      mainFrame()->statusText().startsWith(QStringLiteral("Weiss ")),
                                  PatienceMs);
         const QString expected = QStringLiteral("Weiss (Ihr) Zug   [Wertung ") +
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(mainFrame()->statusText(), expected);
 
         // A stop adds a piece the table does not translate.
-        trivane::showStatusText(
+        frontEndGame().showStatusText(
             "White's (your) move .  Stopped, select Move/Continue  [score    -0.25]");
         QTRY_COMPARE(mainFrame()->statusText(),
                      QStringLiteral("Weiss (Ihr) Zug .  Stopped, select Move/Continue  [Wertung "
@@ -126,12 +127,12 @@ private slots:
     // The end-of-game texts are translated in the status bar and the message area.
     void endOfGameTextsAreTranslated() {
         QCoreApplication::installTranslator(&translator);
-        trivane::showStatusText(WhiteMatedText);
+        frontEndGame().showStatusText(WhiteMatedText);
         QTRY_COMPARE(mainFrame()->statusText(), QStringLiteral("Schachmatt, Schwarz gewinnt"));
-        trivane::showMessage(MatedMessage);
+        frontEndGame().showMessage(MatedMessage);
         QTRY_COMPARE(view()->messageText(), QStringLiteral("Schachmatt, Spiel vorbei"));
         // A draw text the table lacks stays English.
-        trivane::showStatusText(ZeroScoreDrawText);
+        frontEndGame().showStatusText(ZeroScoreDrawText);
         QTRY_COMPARE(mainFrame()->statusText(), QString::fromUtf8(ZeroScoreDrawText));
     }
 

@@ -42,6 +42,7 @@
 #include "game/frontend.h"
 #include "help/illustration.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/engine.h"
 
 using namespace trivane;
 using namespace trivane::testing;
@@ -480,9 +481,10 @@ private slots:
     void captureShowsTheTakenPieceBesideTheBoard() {
         startGame("K1a1 Q1b1 \n k4d4 q1b3 ");
         const auto capturedCount = [] {
-            std::lock_guard lock(displayMutex);
-            return std::find(capturedList.begin(), capturedList.end(), NoPicture) -
-                   capturedList.begin();
+            std::lock_guard lock(engine().displayMutex);
+            return std::find(engine().capturedList.begin(), engine().capturedList.end(),
+                             NoPicture) -
+                   engine().capturedList.begin();
         };
         const auto before = capturedCount();
         clickSquare(square("1b1"));

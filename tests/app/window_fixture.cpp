@@ -25,6 +25,7 @@
 #include "app/trivaneapp.h"
 #include "display/squaregeometry.h"
 #include "game/frontend.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -102,7 +103,8 @@ void startGame(const std::string& position, int level, const char* players) {
 }
 
 bool waitForHumanTurn() {
-    if (!QTest::qWaitFor([] { return waitingForHuman && entryStage == 0; }, PatienceMs))
+    if (!QTest::qWaitFor([] { return engine().waitingForHuman && engine().entryStage == 0; },
+                         PatienceMs))
         return false;
     // What the game thread showed before it began to wait (the instructions) is on screen
     // before the test clicks, as it is for a player.
@@ -153,8 +155,8 @@ void expectWindowLooksLike(const QString& goldenPath) {
 }
 
 std::string positionText() {
-    std::lock_guard lock(displayMutex);
-    return currentPositionText;
+    std::lock_guard lock(engine().displayMutex);
+    return engine().currentPositionText;
 }
 
 int square(const char* text) {

@@ -10,6 +10,7 @@
 #include "app/gameslots.h"
 #include "dialogs/debuglog.h"
 #include "game/gamethread_fixture.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 
@@ -23,13 +24,13 @@ protected:
         installDebugLog();
         resetSlotTables();
         // No game has been set up yet in this test.
-        std::lock_guard lock(displayMutex);
-        currentPositionText[0] = '\0';
+        std::lock_guard lock(engine().displayMutex);
+        engine().currentPositionText[0] = '\0';
     }
 
     void TearDown() override {
         GameThreadTest::TearDown();
-        puzzleGame = puzzleHumanIsBlack = demonstrationGame = 0;
+        engine().puzzleGame = engine().puzzleHumanIsBlack = engine().demonstrationGame = 0;
         resetSlotTables();
         setDataDirectory(QString());
         setDebugLogDirectory("");

@@ -18,6 +18,7 @@
 #include "app/gameslots.h"
 #include "app/settingsstore.h"
 #include "dialogs/optionlists.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -42,11 +43,11 @@ protected:
         ASSERT_TRUE(directory_.isValid());
         setDataDirectory(directory_.path());
         resetSlotTables();
-        resetGameSettings();
+        engine().resetGameSettings();
     }
     void TearDown() override {
         resetSlotTables();
-        resetGameSettings();
+        engine().resetGameSettings();
         setDataDirectory(QString());
     }
 

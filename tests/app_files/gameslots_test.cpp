@@ -3,6 +3,7 @@
 #include "datadir_fixture.h"
 
 #include "game/frontend.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -46,8 +47,8 @@ TEST_F(SavedGames, QuickSaveThenQuickRestoreResumesTheSamePosition) {
         ASSERT_FALSE(startFromSlot(gameSlots, QuickSaveSlot, false));
         ASSERT_TRUE(awaitWaiting());
         EXPECT_EQ(positionText(), saved);
-        EXPECT_EQ(sideToMove, c.toMove);
-        EXPECT_EQ(historyCount, 0);
+        EXPECT_EQ(engine().sideToMove, c.toMove);
+        EXPECT_EQ(engine().historyCount, 0);
         EXPECT_EQ(slotsOnDisk()[QuickSaveSlot].position, saved);
     }
 }
@@ -59,8 +60,8 @@ TEST_F(SavedGames, RestoredPositionWithoutMarkerStartsWithTheFirstMoverSide) {
         setFirstMoverAndPlayers(firstMover, BothHuman);
         ASSERT_FALSE(startFromSlot(gameSlots, 3, false));
         ASSERT_TRUE(awaitWaiting());
-        EXPECT_EQ(sideToMove, firstMover[0] == 'B' ? Black : White);
-        EXPECT_EQ(puzzleGame, 0);
+        EXPECT_EQ(engine().sideToMove, firstMover[0] == 'B' ? Black : White);
+        EXPECT_EQ(engine().puzzleGame, 0);
     }
 }
 
@@ -175,7 +176,7 @@ TEST_F(SavedGames, RestoreLastExitedGameAfterARestartResumesThePositionAtExit) {
     ASSERT_TRUE(awaitWaiting());
     const std::string atExit = positionText();
     ASSERT_FALSE(writeGameFile()); // as the program does when it exits
-    stopGameThread();
+    engine().stopGameThread();
 
     resetSlotTables(); // the next run
     ASSERT_FALSE(readGameFile().report.anythingRefused());

@@ -11,6 +11,7 @@
 #include "datadir_fixture.h"
 #include "dialogs/optionlists.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/engine.h"
 #include "tests/support/fifoguard.h"
 #include "tests/support/smallfilesystem.h"
 
@@ -198,7 +199,7 @@ TEST_F(HostileFiles, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
         SCOPED_TRACE(odd.what);
         if (!makeOdd(ini, odd)) continue;
         const Status before = statusOf(ini);
-        resetGameSettings();
+        engine().resetGameSettings();
         const GameSettingsTexts defaults = gameSettingsTexts();
         QStringList problems;
         {
@@ -218,7 +219,7 @@ TEST_F(HostileFiles, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
                   "The options were not saved: " + ini + " " + odd.said);
         EXPECT_EQ(statusOf(ini), before);
     }
-    resetGameSettings();
+    engine().resetGameSettings();
     QStringList problems;
     readSettingsFile(path("missing.ini"), &problems);
     EXPECT_TRUE(problems.isEmpty());
@@ -228,13 +229,13 @@ TEST_F(HostileFiles, ASettingsSaveWritesThroughASymlinkAndKeepsTheKeysItDoesNotK
     ASSERT_TRUE(QDir().mkpath(path("config")));
     writeFile("config/mine.ini", "[window]\nkept=by hand\n\n[options]\nlevel=3 \n");
     ASSERT_TRUE(QFile::link("config/mine.ini", path(SettingsFileName)));
-    resetGameSettings();
+    engine().resetGameSettings();
     GameSettingsTexts changed = gameSettingsTexts();
     changed.level = "9 ";
     changed.players = playersEntries[2];
     setGameSettingsTexts(changed);
     ASSERT_FALSE(saveSettings(path(SettingsFileName)));
-    resetGameSettings();
+    engine().resetGameSettings();
 
     EXPECT_TRUE(QFileInfo(path(SettingsFileName)).isSymLink());
     QSettings written(path("config/mine.ini"), QSettings::IniFormat);
@@ -244,7 +245,7 @@ TEST_F(HostileFiles, ASettingsSaveWritesThroughASymlinkAndKeepsTheKeysItDoesNotK
 }
 
 TEST_F(HostileFiles, AFullDiskLeavesTheSettingsAsTheyWereAndSaysWhy) {
-    resetGameSettings();
+    engine().resetGameSettings();
     ASSERT_FALSE(saveSettings(path(SettingsFileName)));
     const std::string before = fileText(SettingsFileName);
     GameSettingsTexts changed = gameSettingsTexts();
@@ -272,7 +273,7 @@ TEST_F(HostileFiles, AFullDiskLeavesTheSettingsAsTheyWereAndSaysWhy) {
     EXPECT_EQ(saveSettings(ini).value_or("saved"),
               "The options were not saved: the disk is full (" + ini + " kept as it was)");
     EXPECT_EQ(bytesOf(ini), onDisk);
-    resetGameSettings();
+    engine().resetGameSettings();
 }
 
 } // namespace

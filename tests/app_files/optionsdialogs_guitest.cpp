@@ -12,6 +12,7 @@
 #include "dialogs/optionsdialogs.h"
 #include "game/frontend.h"
 #include "game/setup.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -82,8 +83,8 @@ class TestOptionsDialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetGameSettings(); }
-    void cleanup() { resetGameSettings(); }
+    void init() { engine().resetGameSettings(); }
+    void cleanup() { engine().resetGameSettings(); }
 
     // Neither dialog can be minimized or maximized; Set Game Options has no close button.
     void optionDialogsHaveNoMinimizeOrMaximizeButton() {
@@ -120,9 +121,9 @@ private slots:
         clickButton(dialog, QDialogButtonBox::Ok);
         QCOMPARE(QString::fromStdString(gameSettingsTexts().specialPawn), "3");
         QCOMPARE(QString::fromStdString(gameSettingsTexts().initialPosition), "Bishops inside");
-        readGameSettings(true);
-        QCOMPARE(int(specialMoveLimit), 3);
-        QCOMPARE(int(knightsInside), 0);
+        engine().readGameSettings(true);
+        QCOMPARE(int(engine().specialMoveLimit), 3);
+        QCOMPARE(int(engine().knightsInside), 0);
     }
 
     void gameOptionsSelectByCaseInsensitivePrefix() {

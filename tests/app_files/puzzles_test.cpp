@@ -5,6 +5,7 @@
 #include "game/frontend.h"
 #include "search/limits.h"
 #include "search/root.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -20,7 +21,7 @@ struct Count {
 
 Count countPieces(int side) {
     Count count;
-    for (const PieceRecord& piece : pieceTable[side]) {
+    for (const PieceRecord& piece : engine().pieceTable[side]) {
         if (piece.value == 0) break;
         if (!piece.offBoard)
             ++count.onBoard;
@@ -46,10 +47,10 @@ TEST_F(Puzzles, MateInOneStartsWithItsPiecesAndThreeBlackPawnsCaptured) {
     EXPECT_EQ(countPieces(Black).onBoard, 13);
     EXPECT_EQ(countPieces(Black).capturedPawns, 3);
     // Whatever the settings, a puzzle plays at level 10 with no time limit.
-    EXPECT_EQ(searchLimits.playLevel, PuzzlePlayLevel);
-    EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
-    EXPECT_EQ(whiteIsHuman, 1);
-    EXPECT_EQ(blackIsHuman, 0);
+    EXPECT_EQ(engine().searchLimits.playLevel, PuzzlePlayLevel);
+    EXPECT_EQ(engine().searchLimits.timeLimitSeconds, 0);
+    EXPECT_EQ(engine().whiteIsHuman, 1);
+    EXPECT_EQ(engine().blackIsHuman, 0);
 }
 
 TEST_F(Puzzles, HumanPlaysTheSideThatMovesFirst) {
@@ -70,21 +71,22 @@ TEST_F(Puzzles, HumanPlaysTheSideThatMovesFirst) {
         // The human is to move: the computer never opens a puzzle.
         ASSERT_TRUE(awaitWaiting());
         EXPECT_EQ(standIn().started, 0);
-        EXPECT_EQ(sideToMove, c.human);
-        EXPECT_EQ(whiteIsHuman, c.human == White ? 1 : 0);
-        EXPECT_EQ(blackIsHuman, c.human == Black ? 1 : 0);
+        EXPECT_EQ(engine().sideToMove, c.human);
+        EXPECT_EQ(engine().whiteIsHuman, c.human == White ? 1 : 0);
+        EXPECT_EQ(engine().blackIsHuman, c.human == Black ? 1 : 0);
     }
 }
 
 TEST_F(Puzzles, ComputerDoMovePlaysTheHumanSidesMate) {
-    rootSearchRoutine = runRootSearch;
+    engine().rootSearchRoutine = standardRootSearch;
     ASSERT_FALSE(startFromSlot(puzzleSlots, 6, true));
     ASSERT_TRUE(awaitWaiting());
-    setFlag(computerMoveRequest, 1);
+    engine().setFlag(engine().computerMoveRequest, 1);
     // The mate ends the game; the thread then waits for a take-back.
-    const bool ended = waitForFlags(Patience, [] { return gameOver != 0 || threadFinished; });
+    const bool ended = engine().waitForFlags(
+        Patience, [] { return engine().gameOver != 0 || engine().threadFinished; });
     ASSERT_TRUE(ended);
-    EXPECT_EQ(checkmated, 1);
+    EXPECT_EQ(engine().checkmated, 1);
     EXPECT_EQ(lastStatus(), BlackMatedText);
 }
 

@@ -10,6 +10,7 @@
 #include "app/settingsstore.h"
 #include "board/position.h"
 #include "dialogs/optionlists.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -18,9 +19,9 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(directory_.isValid());
-        resetGameSettings();
+        engine().resetGameSettings();
     }
-    void TearDown() override { resetGameSettings(); }
+    void TearDown() override { engine().resetGameSettings(); }
 
     QString iniPath() const { return directory_.filePath("trivane.ini"); }
 
@@ -31,7 +32,7 @@ protected:
     }
 
     static GameSettingsTexts defaults() {
-        resetGameSettings();
+        engine().resetGameSettings();
         return gameSettingsTexts();
     }
 
@@ -50,7 +51,7 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart) {
                                       "3600", BishopsInsideSetting, specialPawnEntries[0]};
     setGameSettingsTexts(chosen);
     ASSERT_FALSE(saveSettings(iniPath()));
-    resetGameSettings();
+    engine().resetGameSettings();
 
     // A fresh QSettings on the file, as the next run opens it.
     QSettings fresh(iniPath(), QSettings::IniFormat);
@@ -238,9 +239,9 @@ TEST_F(SettingsFile, FormerSpellingOfASpecialPawnEntryGivesTheSameEntry) {
         writeIni(QByteArray("[options]\nspecialPawn=") + c.stored + "\n");
         loadSettings(iniPath());
         EXPECT_EQ(gameSettingsTexts().specialPawn, c.entry);
-        specialMoveLimit = 200; // not a value any entry gives
-        readGameSettings(false);
-        EXPECT_EQ(specialMoveLimit, c.limit);
+        engine().specialMoveLimit = 200; // not a value any entry gives
+        engine().readGameSettings(false);
+        EXPECT_EQ(engine().specialMoveLimit, c.limit);
     }
 }
 

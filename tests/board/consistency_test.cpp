@@ -14,6 +14,7 @@
 #include "game/snapshot.h"
 #include "support/consistency.h"
 #include "support/moves.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -70,7 +71,7 @@ void noteMove(const PieceRecord& piece, int from, int to, bool promoted, bool ca
     const int changed = (levelOf(to) != levelOf(from)) + (columnOf(to) != columnOf(from)) +
                         (rowOf(to) != rowOf(from));
     if ((piece.letter == 'R' || piece.letter == 'Q') && changed == 2 &&
-        !(piece.letter == 'Q' && diagonalPathClear(to, from, true)))
+        !(piece.letter == 'Q' && engine().diagonalPathClear(to, from, true)))
         ++coverage.planeMoves;
 }
 
@@ -78,13 +79,13 @@ void noteMove(const PieceRecord& piece, int from, int to, bool promoted, bool ca
 // undoing both restores the position exactly.
 void tryLine(const Move& move, std::mt19937& random) {
     const PositionCopy before = savePosition();
-    const int lineTop = gameLineTop;
-    const int specialBefore = specialMovesMade;
+    const int lineTop = engine().gameLineTop;
+    const int specialBefore = engine().specialMovesMade;
     SCOPED_TRACE(::testing::Message()
                  << "trial " << pieceText(*move.piece) << "-" << squareText(move.to));
 
-    const bool captures = squareTable[move.to].occupantIndex != NoOccupant;
-    const RuledMove first = makeRuledMove(*move.piece, move.to, RecordOnLine);
+    const bool captures = engine().squareTable[move.to].occupantIndex != NoOccupant;
+    const RuledMove first = engine().makeRuledMove(*move.piece, move.to, RecordOnLine);
     noteMove(*move.piece, first.from, move.to, first.promoted, captures);
     EXPECT_CONSISTENT();
     if (first.result != KingCaptured) {
@@ -93,17 +94,17 @@ void tryLine(const Move& move, std::mt19937& random) {
             const Move reply = replies[random() % replies.size()];
             SCOPED_TRACE(::testing::Message()
                          << "reply " << pieceText(*reply.piece) << "-" << squareText(reply.to));
-            const RuledMove second = makeRuledMove(*reply.piece, reply.to, RecordOnLine);
+            const RuledMove second = engine().makeRuledMove(*reply.piece, reply.to, RecordOnLine);
             EXPECT_CONSISTENT();
-            undoRuledMove(second);
+            engine().undoRuledMove(second);
             EXPECT_CONSISTENT();
         }
     }
-    undoRuledMove(first);
+    engine().undoRuledMove(first);
     EXPECT_CONSISTENT();
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
-    EXPECT_EQ(gameLineTop, lineTop);
-    EXPECT_EQ(specialMovesMade, specialBefore);
+    EXPECT_EQ(engine().gameLineTop, lineTop);
+    EXPECT_EQ(engine().specialMovesMade, specialBefore);
 }
 
 TEST(Consistency, RandomPlayoutsKeepTheIncrementalStateExact) {
@@ -113,9 +114,10 @@ TEST(Consistency, RandomPlayoutsKeepTheIncrementalStateExact) {
             setUpPosition(playout.position, playout.specialLimit);
             ASSERT_CONSISTENT();
             std::mt19937 random(seed);
-            for (int ply = 0; ply < 80 && historyCount < 200; ++ply) {
-                SCOPED_TRACE(::testing::Message() << "ply " << ply << " " << currentPositionText);
-                const std::vector<Move> moves = legalMoves(sideToMove);
+            for (int ply = 0; ply < 80 && engine().historyCount < 200; ++ply) {
+                SCOPED_TRACE(::testing::Message()
+                             << "ply " << ply << " " << engine().currentPositionText);
+                const std::vector<Move> moves = legalMoves(engine().sideToMove);
                 if (moves.empty()) break;
                 for (int trial = 0; trial < 4; ++trial)
                     tryLine(moves[random() % moves.size()], random);
@@ -127,13 +129,13 @@ TEST(Consistency, RandomPlayoutsKeepTheIncrementalStateExact) {
                 finishTurn();
                 if (random() % 8 == 0) {
                     ++coverage.takeBacks;
-                    takeBackMove();
+                    engine().takeBackMove();
                     ASSERT_CONSISTENT();
-                    sideToMove = static_cast<std::uint8_t>(sideToMove ^ 1);
+                    engine().sideToMove = static_cast<std::uint8_t>(engine().sideToMove ^ 1);
                 }
-                previousCheckingSquare = checkingSquare;
-                checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
-                buildLegalTargets();
+                engine().previousCheckingSquare = engine().checkingSquare;
+                engine().checkingSquare = static_cast<std::uint8_t>(engine().findCheckingPiece());
+                engine().buildLegalTargets();
             }
         }
     }

@@ -17,6 +17,7 @@
 #include "support/consistency.h"
 #include "support/engine_state.h"
 #include "support/moves.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -36,21 +37,21 @@ protected:
         Outlets outlets;
         outlets.showMessage = [](void*, const char* text) { messages.emplace_back(text); };
         outlets.redrawBoardImages = [](void*) { ++redraws; };
-        setOutlets(outlets);
+        engine().setOutlets(outlets);
     }
     void TearDown() override {
-        setOutlets(Outlets{});
+        engine().setOutlets(Outlets{});
         EngineStateTest::TearDown();
     }
 
     // White to move unless the text says otherwise (the reader only ever switches to Black).
     static void setUp(const char* text) {
-        sideToMove = White;
+        engine().sideToMove = White;
         setUpPosition(text);
     }
 
     static void play(const char* from, const char* to) {
-        PieceRecord* piece = pieceOn(squareOf(from));
+        PieceRecord* piece = engine().pieceOn(squareOf(from));
         ASSERT_NE(piece, nullptr) << from;
         playMove(*piece, squareOf(to));
     }
@@ -75,29 +76,29 @@ TEST_P(TakeBack, RestoresThePositionExactly) {
     const TakeBackCase& c = GetParam();
     setUp(c.position);
     const PositionCopy start = savePosition();
-    const std::uint8_t firstSide = sideToMove;
+    const std::uint8_t firstSide = engine().sideToMove;
 
     for (const auto& [from, to] : c.moves) {
         play(from, to);
         EXPECT_CONSISTENT();
     }
-    ASSERT_EQ(historyCount, static_cast<int>(c.moves.size()));
-    EXPECT_EQ(historyFirstSide, firstSide);
-    EXPECT_EQ(moveHistory[0].bytes[0], c.firstEntry[0]);
-    EXPECT_EQ(moveHistory[0].bytes[1], c.firstEntry[1]);
-    EXPECT_EQ(moveHistory[0].bytes[2], c.firstEntry[2]);
+    ASSERT_EQ(engine().historyCount, static_cast<int>(c.moves.size()));
+    EXPECT_EQ(engine().historyFirstSide, firstSide);
+    EXPECT_EQ(engine().moveHistory[0].bytes[0], c.firstEntry[0]);
+    EXPECT_EQ(engine().moveHistory[0].bytes[1], c.firstEntry[1]);
+    EXPECT_EQ(engine().moveHistory[0].bytes[2], c.firstEntry[2]);
     const auto& [lastFrom, lastTo] = c.moves.back();
-    EXPECT_EQ(recentMoves[RecentMoveCount - 1].to, squareOf(lastTo));
+    EXPECT_EQ(engine().recentMoves[RecentMoveCount - 1].to, squareOf(lastTo));
 
     for (std::size_t n = 0; n < c.moves.size(); ++n) {
-        takeBackMove();
+        engine().takeBackMove();
         EXPECT_CONSISTENT();
     }
-    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(engine().historyCount, 0);
     EXPECT_EQ(describeDifferences(start, savePosition()), "");
-    EXPECT_EQ(shownMoveFrom, squareOf(c.moves.front().second));
-    EXPECT_EQ(shownMoveTo, squareOf(c.moves.front().first));
-    EXPECT_EQ(recentMoves[RecentMoveCount - 1].moverIndex, NoOccupant);
+    EXPECT_EQ(engine().shownMoveFrom, squareOf(c.moves.front().second));
+    EXPECT_EQ(engine().shownMoveTo, squareOf(c.moves.front().first));
+    EXPECT_EQ(engine().recentMoves[RecentMoveCount - 1].moverIndex, NoOccupant);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "");
 }
@@ -129,40 +130,40 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(History, SpecialMoveTakeBackKeepsItsCount) {
     setUp("K1a1\n k4d4 p3a4 f");
     play("3a4", "2a4");
-    EXPECT_EQ(sideTotals[Black].lowPawnCount, 1);
-    EXPECT_EQ(specialMovesMade, 1);
-    takeBackMove();
-    EXPECT_EQ(sideTotals[Black].lowPawnCount, 0);
-    EXPECT_EQ(specialMovesMade, 1);
+    EXPECT_EQ(engine().sideTotals[Black].lowPawnCount, 1);
+    EXPECT_EQ(engine().specialMovesMade, 1);
+    engine().takeBackMove();
+    EXPECT_EQ(engine().sideTotals[Black].lowPawnCount, 0);
+    EXPECT_EQ(engine().specialMovesMade, 1);
 }
 
 TEST_F(History, EmptyHistoryRefusesTakeBack) {
     setUp("K1a1 N1b1\n k4d4");
     play("1b1", "1c3");
-    takeBackMove();
-    ASSERT_EQ(historyCount, 0);
+    engine().takeBackMove();
+    ASSERT_EQ(engine().historyCount, 0);
 
     const PositionCopy before = savePosition();
     messages.clear();
     redraws = 0;
-    takeBackMove();
+    engine().takeBackMove();
     EXPECT_EQ(messages, std::vector<std::string>{"Cannot take any more moves back."});
     EXPECT_EQ(redraws, 0);
-    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(engine().historyCount, 0);
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
     PoppedMove move;
-    EXPECT_FALSE(popHistory(move));
+    EXPECT_FALSE(engine().popHistory(move));
 }
 
 TEST_F(History, TakeBackRefreshesTheCheckingSquare) {
     // The rook's move to 4a4 checks the king on 4d4; after the take-back it no longer does.
     setUp("K1a1 R1a4\n k4d4");
     play("1a4", "4a4");
-    checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
-    ASSERT_EQ(checkingSquare, squareOf("4a4"));
-    takeBackMove();
-    EXPECT_EQ(previousCheckingSquare, squareOf("4a4"));
-    EXPECT_EQ(checkingSquare, NoSquare);
+    engine().checkingSquare = static_cast<std::uint8_t>(engine().findCheckingPiece());
+    ASSERT_EQ(engine().checkingSquare, squareOf("4a4"));
+    engine().takeBackMove();
+    EXPECT_EQ(engine().previousCheckingSquare, squareOf("4a4"));
+    EXPECT_EQ(engine().checkingSquare, NoSquare);
 }
 
 TEST_F(History, SnapshotPictureCodes) {
@@ -176,7 +177,7 @@ TEST_F(History, SnapshotPictureCodes) {
           Case{"4a4", 3 | 64}, Case{"4a2", 7 | 64}, Case{"4b1", 2 | 64}, Case{"1b1", 6},
           Case{"1c1", 1}, Case{"1b2", 0}, Case{"4b4", 1 | 64}, Case{"1a3", 255}}) {
         SCOPED_TRACE(c.square);
-        EXPECT_EQ(pictureBoard[squareOf(c.square)], c.code);
+        EXPECT_EQ(engine().pictureBoard[squareOf(c.square)], c.code);
     }
     EXPECT_GT(redraws, 0);
 }
@@ -198,9 +199,9 @@ TEST_P(CapturedList, MostValuableFirstKnightsBeforeBishops) {
     const CapturedCase& c = GetParam();
     setUp(c.position);
     for (const auto& [from, to] : c.moves) play(from, to);
-    refreshDisplaySnapshot();
-    const std::vector<std::uint8_t> listed(capturedList.begin(),
-                                           capturedList.begin() + c.expected.size());
+    engine().refreshDisplaySnapshot();
+    const std::vector<std::uint8_t> listed(engine().capturedList.begin(),
+                                           engine().capturedList.begin() + c.expected.size());
     EXPECT_EQ(listed, c.expected);
 }
 
@@ -227,14 +228,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(History, SnapshotFollowsThePlayedMove) {
     setUp("K1a1 N1b1\n k4d4");
     play("1b1", "1c3");
-    refreshDisplaySnapshot();
-    EXPECT_EQ(pictureBoard[squareOf("1b1")], 255);
-    EXPECT_EQ(pictureBoard[squareOf("1c3")], 7);
-    EXPECT_NE(std::string(currentPositionText).find("N1c3"), std::string::npos)
-        << currentPositionText;
+    engine().refreshDisplaySnapshot();
+    EXPECT_EQ(engine().pictureBoard[squareOf("1b1")], 255);
+    EXPECT_EQ(engine().pictureBoard[squareOf("1c3")], 7);
+    EXPECT_NE(std::string(engine().currentPositionText).find("N1c3"), std::string::npos)
+        << engine().currentPositionText;
     // The legal targets were rebuilt for the knight's new square.
-    EXPECT_EQ(pieceOn(squareOf("1c3"))->shownSquare, squareOf("1c3"));
-    EXPECT_EQ(collectPieceTargets(squareOf("1b1"), true, false, nullptr), 0);
+    EXPECT_EQ(engine().pieceOn(squareOf("1c3"))->shownSquare, squareOf("1c3"));
+    EXPECT_EQ(engine().collectPieceTargets(squareOf("1b1"), true, false, nullptr), 0);
 }
 
 } // namespace

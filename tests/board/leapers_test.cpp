@@ -8,6 +8,7 @@
 #include "board/legality.h"
 #include "game/snapshot.h"
 #include "piece_lines.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -40,7 +41,8 @@ TEST(Leapers, KnightMobilityCountsTargetsAndTheMiddleLevelHeadStart) {
         EXPECT_EQ(count, c.targetCount);
         EXPECT_EQ(knight.mobility, c.mobility);
         for (int k = 0; k < count; ++k)
-            EXPECT_EQ(squareTable[knight.targets[k]].marks[White][knight.index], MarkReach);
+            EXPECT_EQ(engine().squareTable[knight.targets[k]].marks[White][knight.index],
+                      MarkReach);
     }
 }
 
@@ -61,24 +63,24 @@ TEST(Leapers, KingListsItsStepsAndSetsItsPlacement) {
     while (king.targets[count] != EndOfList) ++count;
     EXPECT_EQ(count, 14);
     EXPECT_EQ(king.mobility, 14);
-    EXPECT_EQ(sideTotals[White].kingPlacement, 2 * kingSquareValue[squareOf("2b2")]);
+    EXPECT_EQ(engine().sideTotals[White].kingPlacement, 2 * kingSquareValue[squareOf("2b2")]);
 
     // A step onto an attacked square stays a target; only the legality test refuses it.
     setUpPosition("K1a1\n k4d4 n1c3");
     const PieceRecord& cornered = pieceAt("1a1");
     EXPECT_EQ(statusOf(cornered, "1a2"), StatusEmpty);
     EXPECT_EQ(statusOf(cornered, "1b1"), StatusEmpty);
-    EXPECT_FALSE(isSquareSafe(White, squareOf("1a2")));
+    EXPECT_FALSE(engine().isSquareSafe(White, squareOf("1a2")));
     EXPECT_EQ(cornered.mobility, 5);
 }
 
 TEST(Leapers, KingPlacementFollowsTheKingAndComesBackOnUndo) {
     setUpPosition("K1a1 N1b1\n k4d4");
-    const int before = sideTotals[White].kingPlacement;
+    const int before = engine().sideTotals[White].kingPlacement;
     playLineAndUndo({"1a1-2b2"}, [](int) {
-        EXPECT_EQ(sideTotals[White].kingPlacement, 2 * kingSquareValue[squareOf("2b2")]);
+        EXPECT_EQ(engine().sideTotals[White].kingPlacement, 2 * kingSquareValue[squareOf("2b2")]);
     });
-    EXPECT_EQ(sideTotals[White].kingPlacement, before);
+    EXPECT_EQ(engine().sideTotals[White].kingPlacement, before);
 }
 
 TEST(Leapers, TargetsFollowPiecesArrivingLeavingAndBeingCaptured) {

@@ -12,6 +12,7 @@
 #include "game/snapshot.h"
 #include "support/consistency.h"
 #include "support/moves.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -21,7 +22,7 @@ using namespace trivane::testing;
 // Sets a position up with White to move unless the text says otherwise (the reader only ever
 // switches the side to Black).
 void setUp(const char* text) {
-    sideToMove = White;
+    engine().sideToMove = White;
     setUpPosition(text);
 }
 
@@ -39,8 +40,8 @@ std::string legalText(const PieceRecord& piece) {
 
 // Occupancy with only the given squares taken, for the path tests.
 void occupyOnly(const std::vector<const char*>& squares) {
-    occupancy.fill(0);
-    for (const char* square : squares) occupancy[squareOf(square)] = 1;
+    engine().occupancy.fill(0);
+    for (const char* square : squares) engine().occupancy[squareOf(square)] = 1;
 }
 
 TEST(LegalTargets, StandardPositionHas26MovesAnd749AtDepthTwo) {
@@ -53,14 +54,14 @@ TEST(LegalTargets, StandardPositionHas26MovesAnd749AtDepthTwo) {
     std::size_t replies = 0;
     for (const Move& move : white) {
         SCOPED_TRACE(std::string(pieceText(*move.piece)) + "-" + squareText(move.to));
-        const RuledMove played = makeRuledMove(*move.piece, move.to, RecordOnLine);
+        const RuledMove played = engine().makeRuledMove(*move.piece, move.to, RecordOnLine);
         const PositionCopy before = savePosition();
-        const int lineTop = gameLineTop;
-        buildLegalTargets();
+        const int lineTop = engine().gameLineTop;
+        engine().buildLegalTargets();
         EXPECT_EQ(describeDifferences(before, savePosition()), "");
-        EXPECT_EQ(gameLineTop, lineTop);
+        EXPECT_EQ(engine().gameLineTop, lineTop);
         replies += legalMoves(Black).size();
-        undoRuledMove(played);
+        engine().undoRuledMove(played);
     }
     EXPECT_EQ(replies, 749u);
     EXPECT_CONSISTENT();
@@ -124,7 +125,7 @@ TEST(LegalTargets, CapturedPieceIsShownOffTheBoardAndBlocked) {
     // White's missing pieces are set up as captured.
     setUp("K1a1 Q1b1\n k4d4");
     const PieceRecord* captured = nullptr;
-    for (const PieceRecord& piece : pieceTable[White])
+    for (const PieceRecord& piece : engine().pieceTable[White])
         if (piece.value != 0 && piece.offBoard) captured = &piece;
     ASSERT_NE(captured, nullptr);
     EXPECT_EQ(captured->shownSquare, OffBoardShown);
@@ -142,8 +143,9 @@ TEST(Attacks, QueenGuardedPieceIsAttacked) {
     for (const Case& c : {Case{"K1a1\n n1b2 q3d2 k4d4", 4}, Case{"K1a1\n n1b2 _q3d2 k4d4", 12}}) {
         SCOPED_TRACE(c.position);
         setUp(c.position);
-        ASSERT_EQ(squareTable[squareOf("1b2")].marks[Black][pieceAt("3d2").index], c.queenMark);
-        EXPECT_FALSE(isSquareSafe(White, squareOf("1b2")));
+        ASSERT_EQ(engine().squareTable[squareOf("1b2")].marks[Black][pieceAt("3d2").index],
+                  c.queenMark);
+        EXPECT_FALSE(engine().isSquareSafe(White, squareOf("1b2")));
         const std::string kingList = legalText(pieceAt("1a1"));
         EXPECT_EQ(kingList.find("1b2"), std::string::npos) << kingList;
         EXPECT_NE(kingList.find("1b1"), std::string::npos) << kingList;
@@ -164,11 +166,11 @@ TEST(Attacks, PawnAttacksOnlyItsCaptureSquares) {
                           Case{"4d3", MarkCastleWatch, true}, Case{"3a2", MarkPawnAttack, false},
                           Case{"2c4", MarkPawnAttack, false}}) {
         SCOPED_TRACE(c.square);
-        ASSERT_EQ(squareTable[squareOf(c.square)].marks[Black][pawn], c.mark);
-        EXPECT_EQ(isSquareSafe(White, squareOf(c.square)), c.safe);
+        ASSERT_EQ(engine().squareTable[squareOf(c.square)].marks[Black][pawn], c.mark);
+        EXPECT_EQ(engine().isSquareSafe(White, squareOf(c.square)), c.safe);
     }
-    EXPECT_FALSE(isSquareSafe(White, NoSquare));
-    EXPECT_FALSE(isSquareSafe(White, OffBoard));
+    EXPECT_FALSE(engine().isSquareSafe(White, NoSquare));
+    EXPECT_FALSE(engine().isSquareSafe(White, OffBoard));
 }
 
 TEST(Attacks, CheckingPieceIsTheLowestIndexAttackerOfTheKingToMove) {
@@ -182,7 +184,7 @@ TEST(Attacks, CheckingPieceIsTheLowestIndexAttackerOfTheKingToMove) {
           Case{"K1a1\n k4d4", nullptr}, Case{"K1a1\n k4d4 b1c3 f", nullptr}}) {
         SCOPED_TRACE(c.position);
         setUp(c.position);
-        EXPECT_EQ(findCheckingPiece(), c.checker ? squareOf(c.checker) : NoSquare);
+        EXPECT_EQ(engine().findCheckingPiece(), c.checker ? squareOf(c.checker) : NoSquare);
     }
 }
 
@@ -211,7 +213,7 @@ TEST(CollectPieceTargets, LetterFollowsModeColourAndTurn) {
         SCOPED_TRACE(::testing::Message() << c.position << " @" << c.square);
         setUp(c.position);
         PieceTargetsInfo info;
-        EXPECT_EQ(collectPieceTargets(squareOf(c.square), true, false, &info), c.result);
+        EXPECT_EQ(engine().collectPieceTargets(squareOf(c.square), true, false, &info), c.result);
         EXPECT_EQ(info.displayLetter, c.displayLetter);
     }
 }
@@ -234,29 +236,33 @@ TEST(CollectPieceTargets, CodesForPiecesThatCannotMove) {
          }) {
         SCOPED_TRACE(::testing::Message() << c.position << " @" << c.square);
         setUp(c.position);
-        EXPECT_EQ(collectPieceTargets(squareOf(c.square), true, false, nullptr), c.collected);
-        EXPECT_EQ(collectPieceTargets(squareOf(c.square), false, false, nullptr), c.canMove);
+        EXPECT_EQ(engine().collectPieceTargets(squareOf(c.square), true, false, nullptr),
+                  c.collected);
+        EXPECT_EQ(engine().collectPieceTargets(squareOf(c.square), false, false, nullptr),
+                  c.canMove);
     }
-    EXPECT_EQ(collectPieceTargets(NoSquare, true, false, nullptr), 0);
-    EXPECT_EQ(collectPieceTargets(-1, true, false, nullptr), 0);
+    EXPECT_EQ(engine().collectPieceTargets(NoSquare, true, false, nullptr), 0);
+    EXPECT_EQ(engine().collectPieceTargets(-1, true, false, nullptr), 0);
 }
 
 TEST(CollectPieceTargets, FillsAndAccumulatesTheTargetList) {
     // Knights on 1b1 and 1d1 share 1c3, 2b3 and 2d3.
     setUp("K1a1 N1b1 N1d1\n k4d4");
-    auto listed = [] { return std::vector<int>(targetList, targetList + targetCount); };
+    auto listed = [] {
+        return std::vector<int>(engine().targetList, engine().targetList + engine().targetCount);
+    };
 
-    ASSERT_EQ(collectPieceTargets(squareOf("1b1"), true, false, nullptr), 'N');
+    ASSERT_EQ(engine().collectPieceTargets(squareOf("1b1"), true, false, nullptr), 'N');
     EXPECT_EQ(listed(), (std::vector<int>{squareOf("1a3"), squareOf("1c3"), squareOf("1d2"),
                                           squareOf("2b3"), squareOf("2d1"), squareOf("2d3")}));
-    ASSERT_EQ(collectPieceTargets(squareOf("1d1"), true, true, nullptr), 'N');
+    ASSERT_EQ(engine().collectPieceTargets(squareOf("1d1"), true, true, nullptr), 'N');
     std::vector<int> both = listed();
     EXPECT_EQ(both.size(), 8u);
     std::sort(both.begin(), both.end());
     EXPECT_EQ(std::adjacent_find(both.begin(), both.end()), both.end());
 
-    ASSERT_EQ(collectPieceTargets(squareOf("1d1"), true, false, nullptr), 'N');
-    EXPECT_EQ(targetCount, 5);
+    ASSERT_EQ(engine().collectPieceTargets(squareOf("1d1"), true, false, nullptr), 'N');
+    EXPECT_EQ(engine().targetCount, 5);
 }
 
 TEST(CollectPieceTargets, CastlingHintForPawnsThatCanCastle) {
@@ -271,7 +277,7 @@ TEST(CollectPieceTargets, CastlingHintForPawnsThatCanCastle) {
          {Case{"2b2", true}, Case{"2b1", false}, Case{"3b3", true}, Case{"3b4", false}}) {
         SCOPED_TRACE(c.square);
         PieceTargetsInfo info;
-        collectPieceTargets(squareOf(c.square), true, false, &info);
+        engine().collectPieceTargets(squareOf(c.square), true, false, &info);
         EXPECT_EQ(info.castlingHint, c.hint);
     }
 }
@@ -312,7 +318,7 @@ TEST(PathTests, RookPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << "-" << c.to << " mode " << c.mode);
         occupyOnly(c.occupied);
-        EXPECT_EQ(rookPathClear(squareOf(c.to), squareOf(c.from), c.mode), c.clear);
+        EXPECT_EQ(engine().rookPathClear(squareOf(c.to), squareOf(c.from), c.mode), c.clear);
     }
 }
 
@@ -337,7 +343,7 @@ TEST(PathTests, DiagonalPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << "-" << c.to << " exact " << c.exact);
         occupyOnly(c.occupied);
-        EXPECT_EQ(diagonalPathClear(squareOf(c.to), squareOf(c.from), c.exact), c.clear);
+        EXPECT_EQ(engine().diagonalPathClear(squareOf(c.to), squareOf(c.from), c.exact), c.clear);
     }
 }
 
@@ -356,20 +362,20 @@ TEST(PathTests, PathSquaresAreTheSquaresThatCloseAPath) {
                     continue;
                 }
                 for (int s = 0; s < SquareCount; ++s) {
-                    occupancy[s] = 1;
+                    engine().occupancy[s] = 1;
                     EXPECT_EQ(clear(to, from), !path.contains(s))
                         << kind << " " << from << "-" << to << " piece on " << s;
-                    occupancy[s] = 0;
+                    engine().occupancy[s] = 0;
                 }
             }
         }
     };
     for (bool exact : {false, true})
-        check([exact](int to, int from) { return diagonalPathClear(to, from, exact); },
+        check([exact](int to, int from) { return engine().diagonalPathClear(to, from, exact); },
               [exact](int to, int from) { return diagonalPathSquares(to, from, exact); },
               exact ? "diagonal (exact)" : "diagonal");
     for (int mode = 0; mode < ModeCount; ++mode)
-        check([mode](int to, int from) { return rookPathClear(to, from, mode); },
+        check([mode](int to, int from) { return engine().rookPathClear(to, from, mode); },
               [mode](int to, int from) { return rookPathSquares(to, from, mode); }, "rook");
 }
 
@@ -378,48 +384,51 @@ TEST(PathTests, FirstAttackerAndDiagonalCount) {
     occupyOnly({"1c3"});
     SquareSet candidates;
     for (const char* square : {"1b2", "1d4", "3a3", "4d1"}) candidates.add(squareOf(square));
-    const SquareSet bishop = reachSets.bishop[squareOf("1a1")];
+    const SquareSet bishop = engine().reachSets.bishop[squareOf("1a1")];
     // Ascending order: 1b2 comes first; 1d4 lies behind the block on 1c3.
-    EXPECT_EQ(firstAttacker(candidates, bishop, 'B', squareOf("1a1"), 0), squareOf("1b2"));
-    EXPECT_EQ(countDiagonalAttacks(candidates, bishop, squareOf("1a1")), 3);
+    EXPECT_EQ(engine().firstAttacker(candidates, bishop, 'B', squareOf("1a1"), 0), squareOf("1b2"));
+    EXPECT_EQ(engine().countDiagonalAttacks(candidates, bishop, squareOf("1a1")), 3);
     SquareSet far = candidates;
     far.remove(squareOf("1b2"));
     far.remove(squareOf("3a3"));
     far.remove(squareOf("4d1"));
-    EXPECT_EQ(firstAttacker(far, bishop, 'B', squareOf("1a1"), 0), -1);
+    EXPECT_EQ(engine().firstAttacker(far, bishop, 'B', squareOf("1a1"), 0), -1);
 
     // A rook in horizontal mode reaches 1d4 by 1b1..1d1 and up column d.
-    const SquareSet rook = reachSets.rook[ModeHorizontal][squareOf("1a1")];
-    EXPECT_EQ(firstAttacker(far, rook, 'R', squareOf("1a1"), ModeHorizontal), squareOf("1d4"));
+    const SquareSet rook = engine().reachSets.rook[ModeHorizontal][squareOf("1a1")];
+    EXPECT_EQ(engine().firstAttacker(far, rook, 'R', squareOf("1a1"), ModeHorizontal),
+              squareOf("1d4"));
     occupyOnly({"1d2"});
-    EXPECT_EQ(firstAttacker(far, rook, 'R', squareOf("1a1"), ModeHorizontal), -1);
-    const SquareSet queen = reachSets.queen[ModeHorizontal][squareOf("1a1")];
-    EXPECT_EQ(firstAttacker(far, queen, 'Q', squareOf("1a1"), ModeHorizontal), squareOf("1d4"));
+    EXPECT_EQ(engine().firstAttacker(far, rook, 'R', squareOf("1a1"), ModeHorizontal), -1);
+    const SquareSet queen = engine().reachSets.queen[ModeHorizontal][squareOf("1a1")];
+    EXPECT_EQ(engine().firstAttacker(far, queen, 'Q', squareOf("1a1"), ModeHorizontal),
+              squareOf("1d4"));
 }
 
 TEST(ReachSets, EmptyBoardReachOfEveryKind) {
     setUp(KnightsInsidePosition);
     const PositionCopy before = savePosition();
-    buildReachTables();
+    engine().buildReachTables();
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
 
     const int a1 = squareOf("1a1");
-    EXPECT_EQ(reachSets.rook[ModeHorizontal][a1].count(), 18);
-    EXPECT_TRUE(reachSets.rook[ModeHorizontal][a1].contains(squareOf("1d4")));
-    EXPECT_TRUE(reachSets.rook[ModeFrontal][a1].contains(squareOf("4d1")));
-    EXPECT_FALSE(reachSets.rook[ModeFrontal][a1].contains(squareOf("1d4")));
-    EXPECT_TRUE(reachSets.rook[ModeSide][a1].contains(squareOf("4a4")));
-    EXPECT_EQ(reachSets.queen[ModeSide][a1], reachSets.rook[ModeSide][a1] | reachSets.bishop[a1]);
-    EXPECT_EQ(reachSets.bishop[a1].count(), 9);
-    EXPECT_EQ(reachSets.king[a1].count(), 5);
-    EXPECT_EQ(reachSets.knight[squareOf("2b2")].count(), 10);
+    EXPECT_EQ(engine().reachSets.rook[ModeHorizontal][a1].count(), 18);
+    EXPECT_TRUE(engine().reachSets.rook[ModeHorizontal][a1].contains(squareOf("1d4")));
+    EXPECT_TRUE(engine().reachSets.rook[ModeFrontal][a1].contains(squareOf("4d1")));
+    EXPECT_FALSE(engine().reachSets.rook[ModeFrontal][a1].contains(squareOf("1d4")));
+    EXPECT_TRUE(engine().reachSets.rook[ModeSide][a1].contains(squareOf("4a4")));
+    EXPECT_EQ(engine().reachSets.queen[ModeSide][a1],
+              engine().reachSets.rook[ModeSide][a1] | engine().reachSets.bishop[a1]);
+    EXPECT_EQ(engine().reachSets.bishop[a1].count(), 9);
+    EXPECT_EQ(engine().reachSets.king[a1].count(), 5);
+    EXPECT_EQ(engine().reachSets.knight[squareOf("2b2")].count(), 10);
 
     SquareSet captures;
     for (const char* square : {"2a3", "2c3", "3a1", "3c1"}) captures.add(squareOf(square));
-    EXPECT_EQ(reachSets.whitePawnCaptures[squareOf("2b2")], captures);
+    EXPECT_EQ(engine().reachSets.whitePawnCaptures[squareOf("2b2")], captures);
     SquareSet blackCaptures;
     blackCaptures.add(squareOf("3b3"));
-    EXPECT_EQ(reachSets.blackPawnCaptures[squareOf("3a4")], blackCaptures);
+    EXPECT_EQ(engine().reachSets.blackPawnCaptures[squareOf("3a4")], blackCaptures);
 }
 
 // Fork fixtures are built by hand: the enemy kind sets, blocks in occupancy and attacks as
@@ -445,16 +454,16 @@ class ForkValue : public ::testing::TestWithParam<ForkCase> {};
 TEST_P(ForkValue, FromTheEnemyKindSets) {
     const ForkCase& c = GetParam();
     setUp("K1a1\n k4d4");
-    resetSquareTable();
+    engine().resetSquareTable();
     occupyOnly(c.occupied);
-    KindSets& enemy = kindSets[Black];
+    KindSets& enemy = engine().kindSets[Black];
     enemy = KindSets{};
     for (const char* s : c.king) enemy.king.add(squareOf(s));
     for (const char* s : c.queens) enemy.queens.add(squareOf(s));
     for (const char* s : c.rooks) enemy.rooks.add(squareOf(s));
     for (const char* s : c.minors) enemy.minors.add(squareOf(s));
-    if (c.attacked) squareTable[squareOf(c.square)].marks[Black][3] = MarkReach;
-    threatFlag = c.threat;
+    if (c.attacked) engine().squareTable[squareOf(c.square)].marks[Black][3] = MarkReach;
+    engine().threatFlag = c.threat;
 
     PieceRecord mover{};
     mover.letter = c.letter;
@@ -465,22 +474,22 @@ TEST_P(ForkValue, FromTheEnemyKindSets) {
     SquareSet reach;
     switch (c.letter) {
     case 'N':
-        reach = reachSets.knight[at];
+        reach = engine().reachSets.knight[at];
         break;
     case 'P':
-        reach = reachSets.whitePawnCaptures[at];
+        reach = engine().reachSets.whitePawnCaptures[at];
         break;
     case 'B':
-        reach = reachSets.bishop[at];
+        reach = engine().reachSets.bishop[at];
         break;
     case 'R':
-        reach = reachSets.rook[c.mode][at];
+        reach = engine().reachSets.rook[c.mode][at];
         break;
     case 'K':
-        reach = reachSets.king[at];
+        reach = engine().reachSets.king[at];
         break;
     }
-    EXPECT_EQ(forkValue(mover, at, reach), c.expected);
+    EXPECT_EQ(engine().forkValue(mover, at, reach), c.expected);
 }
 
 // From 2b2 a knight reaches 2a4 2c4 2d1 2d3 1b4 1d2 1d4 3b4 3d2 3d4; a White pawn attacks 2a3
@@ -562,18 +571,20 @@ TEST(ForkValueMode, RookPathsUseTheModeAfterTheMove) {
     // afterwards) with the frontal reach set: the king on 3c2 is reached by the plane path
     // 1b2 1c2 2c2, which the horizontal mode does not have.
     setUp("K1a1\n k4d4");
-    resetSquareTable();
-    occupancy.fill(0);
-    kindSets[Black] = KindSets{};
-    kindSets[Black].king.add(squareOf("3c2"));
-    kindSets[Black].queens.add(squareOf("4a2"));
-    threatFlag = 1;
+    engine().resetSquareTable();
+    engine().occupancy.fill(0);
+    engine().kindSets[Black] = KindSets{};
+    engine().kindSets[Black].king.add(squareOf("3c2"));
+    engine().kindSets[Black].queens.add(squareOf("4a2"));
+    engine().threatFlag = 1;
     PieceRecord rook{};
     rook.letter = 'R';
     rook.side = White;
     rook.square = static_cast<Square>(squareOf("1a1"));
     rook.mode = ModeHorizontal;
-    EXPECT_EQ(forkValue(rook, squareOf("1a2"), reachSets.rook[ModeFrontal][squareOf("1a2")]), 800);
+    EXPECT_EQ(engine().forkValue(rook, squareOf("1a2"),
+                                 engine().reachSets.rook[ModeFrontal][squareOf("1a2")]),
+              800);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "board/makemove.h"
 #include "game/notation.h"
 #include "piece_lines.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -108,7 +109,7 @@ TEST(Pawn, CastlingFollowsCastlingsAndCaptures) {
             EXPECT_EQ(statusOf(c, "1d2"), StatusEmpty);
             break;
         case 1: // seven pawns: shifted castling goes, straight castling stays
-            EXPECT_EQ(sideTotals[White].pawnCount, 7);
+            EXPECT_EQ(engine().sideTotals[White].pawnCount, 7);
             EXPECT_EQ(statusOf(a, "1a2"), StatusOwn);
             EXPECT_EQ(statusOf(a, "1b2"), StatusCastleForbidden);
             EXPECT_EQ(statusOf(c, "1b2"), StatusCastleForbidden);
@@ -174,14 +175,14 @@ TEST(Pawn, SpecialMovesUseUpTheLimitAndGiveItBack) {
     const PieceRecord& b = pieceAt("3b4");
     const PieceRecord& c = pieceAt("3c4");
     playLineAndUndo({"3a4-2a4", "1a1-1a2", "3b4-2b4"}, [&](int k) {
-        EXPECT_EQ(sideTotals[Black].lowPawnCount, k == 2 ? 2 : 1);
+        EXPECT_EQ(engine().sideTotals[Black].lowPawnCount, k == 2 ? 2 : 1);
         if (k < 2) {
             EXPECT_EQ(statusOf(b, "2b4"), StatusEmpty);
         }
         EXPECT_EQ(statusOf(c, "2c4"), k < 2 ? StatusEmpty : StatusSpecialForbidden);
     });
-    EXPECT_EQ(sideTotals[Black].lowPawnCount, 0);
-    EXPECT_EQ(specialMovesMade, 0);
+    EXPECT_EQ(engine().sideTotals[Black].lowPawnCount, 0);
+    EXPECT_EQ(engine().specialMovesMade, 0);
 }
 
 TEST(Pawn, CapturingTheLowPawnFreesTheSpecialMove) {
@@ -193,7 +194,7 @@ TEST(Pawn, CapturingTheLowPawnFreesTheSpecialMove) {
     EXPECT_EQ(statusOf(a, "2a4"), StatusSpecialForbidden);
     EXPECT_EQ(statusOf(b, "2b4"), StatusOwn);
     playLineAndUndo({"1b1-2d1"}, [&](int) {
-        EXPECT_EQ(sideTotals[Black].lowPawnCount, 0);
+        EXPECT_EQ(engine().sideTotals[Black].lowPawnCount, 0);
         EXPECT_EQ(statusOf(a, "2a4"), StatusEmpty);
         EXPECT_EQ(statusOf(b, "2b4"), StatusOwn);
     });
@@ -205,23 +206,23 @@ TEST(Pawn, SpecialMovesAreCountedUpToTheCap) {
     PieceRecord& pawn = pieceAt("3a4");
     std::uint8_t code = 99;
 
-    EXPECT_EQ(checkPromotion(pawn, squareOf("2a4"), code, true), 0);
+    EXPECT_EQ(engine().checkPromotion(pawn, squareOf("2a4"), code, true), 0);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(specialMovesMade, 0);
+    EXPECT_EQ(engine().specialMovesMade, 0);
 
-    EXPECT_EQ(checkPromotion(pawn, squareOf("2a4"), code, false), 0);
+    EXPECT_EQ(engine().checkPromotion(pawn, squareOf("2a4"), code, false), 0);
     EXPECT_EQ(code, 1);
-    EXPECT_EQ(specialMovesMade, 1);
+    EXPECT_EQ(engine().specialMovesMade, 1);
 
-    EXPECT_EQ(checkPromotion(pawn, squareOf("3a3"), code, false), 0); // a row advance
+    EXPECT_EQ(engine().checkPromotion(pawn, squareOf("3a3"), code, false), 0); // a row advance
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(specialMovesMade, 1);
+    EXPECT_EQ(engine().specialMovesMade, 1);
 
-    specialMovesMade = specialMovesCap;
-    EXPECT_EQ(checkPromotion(pawn, squareOf("2a4"), code, false), 0);
+    engine().specialMovesMade = engine().specialMovesCap;
+    EXPECT_EQ(engine().checkPromotion(pawn, squareOf("2a4"), code, false), 0);
     EXPECT_EQ(code, 39);
-    EXPECT_EQ(specialMovesMade, specialMovesCap);
-    specialMovesMade = 0;
+    EXPECT_EQ(engine().specialMovesMade, engine().specialMovesCap);
+    engine().specialMovesMade = 0;
 }
 
 TEST(Pawn, ProtectionByAnOwnPawnsCaptureSquare) {
@@ -231,17 +232,17 @@ TEST(Pawn, ProtectionByAnOwnPawnsCaptureSquare) {
         SCOPED_TRACE(position);
         setUpPosition(position);
         const PieceRecord& protectedPawn = pieceAt("2b2");
-        ASSERT_GT(pawnProtectionBonus, 0);
+        ASSERT_GT(engine().pawnProtectionBonus, 0);
         EXPECT_EQ(statusOf(pieceAt("2a1"), "2b2"), StatusNone);
         EXPECT_EQ(statusOf(protectedPawn, "2c3"), StatusCapture);
         EXPECT_EQ(statusOf(protectedPawn, "2a3"), StatusNone);
-        EXPECT_EQ(protectedPawn.protectionBonus, pawnProtectionBonus);
-        EXPECT_EQ(sideTotals[White].protectionTotal, pawnProtectionBonus);
+        EXPECT_EQ(protectedPawn.protectionBonus, engine().pawnProtectionBonus);
+        EXPECT_EQ(engine().sideTotals[White].protectionTotal, engine().pawnProtectionBonus);
 
         playLineAndUndo({"2a1-2a2", "4d4-4d3", "2c1-2c2"}, [&](int k) {
-            const int bonus = k < 2 ? pawnProtectionBonus : 0;
+            const int bonus = k < 2 ? engine().pawnProtectionBonus : 0;
             EXPECT_EQ(protectedPawn.protectionBonus, bonus);
-            EXPECT_EQ(sideTotals[White].protectionTotal, bonus);
+            EXPECT_EQ(engine().sideTotals[White].protectionTotal, bonus);
         });
     }
 }
@@ -275,7 +276,7 @@ TEST(Pawn, ValueBySquareAndPhase) {
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pawn << " in " << c.position);
         setUpPosition(c.position);
-        EXPECT_EQ(gamePhase, c.phase);
+        EXPECT_EQ(engine().gamePhase, c.phase);
         EXPECT_EQ(pieceAt(c.pawn).value, c.value);
     }
 }
@@ -290,13 +291,13 @@ TEST(Pawn, StraightDownMoveLowersTheValueUntilTheTurnIsOver) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.square);
         setUpPosition(KnightsInsidePosition);
-        ASSERT_EQ(pawnProtectionBonus, 48);
+        ASSERT_EQ(engine().pawnProtectionBonus, 48);
         PieceRecord& pawn = pieceAt(c.square);
         const int below = pawn.square - 16;
-        const RuledMove move = makeRuledMove(pawn, below, RecordOnLine);
+        const RuledMove move = engine().makeRuledMove(pawn, below, RecordOnLine);
         EXPECT_EQ(pawn.value, c.value);
         EXPECT_CONSISTENT();
-        undoRuledMove(move);
+        engine().undoRuledMove(move);
 
         // Played and the turn over, it is an ordinary pawn on its square again.
         playMove(pawn, below);
@@ -307,16 +308,16 @@ TEST(Pawn, StraightDownMoveLowersTheValueUntilTheTurnIsOver) {
 TEST(Pawn, UndoingACaptureOfAPawnJustDownKeepsItsValue) {
     setUpPosition(KnightsInsidePosition);
     PieceRecord& black = pieceAt("3a4");
-    const RuledMove advance = makeRuledMove(pieceAt("2b2"), squareOf("2b3"), RecordOnLine);
-    const RuledMove down = makeRuledMove(black, squareOf("2a4"), RecordOnLine);
+    const RuledMove advance = engine().makeRuledMove(pieceAt("2b2"), squareOf("2b3"), RecordOnLine);
+    const RuledMove down = engine().makeRuledMove(black, squareOf("2a4"), RecordOnLine);
     const PositionCopy before = savePosition();
-    const RuledMove capture = makeRuledMove(pieceAt("2b3"), squareOf("2a4"), RecordOnLine);
+    const RuledMove capture = engine().makeRuledMove(pieceAt("2b3"), squareOf("2a4"), RecordOnLine);
     ASSERT_EQ(capture.result, PieceCaptured);
-    undoRuledMove(capture);
+    engine().undoRuledMove(capture);
     EXPECT_EQ(black.value, 87 - 48 - 10 - 10);
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
-    undoRuledMove(down);
-    undoRuledMove(advance);
+    engine().undoRuledMove(down);
+    engine().undoRuledMove(advance);
     EXPECT_CONSISTENT();
 }
 
@@ -329,16 +330,16 @@ TEST(Pawn, WhitePromotionToAQueenAndBack) {
         EXPECT_EQ(pawn.value, QueenValue);
         EXPECT_EQ(pawn.mode, ModeHorizontal); // the row change does not set a mode
         EXPECT_GT(pawn.mobility, 0);
-        EXPECT_EQ(sideTotals[White].pawnCount, 0);
-        EXPECT_EQ(sideTotals[White].materialTotal, KingValue + QueenValue);
-        EXPECT_TRUE(kindSets[White].queens.contains(squareOf("4a4")));
-        EXPECT_TRUE(kindSets[White].pawns.empty());
-        EXPECT_EQ(gameLine[gameLineTop].letter, 'P');
+        EXPECT_EQ(engine().sideTotals[White].pawnCount, 0);
+        EXPECT_EQ(engine().sideTotals[White].materialTotal, KingValue + QueenValue);
+        EXPECT_TRUE(engine().kindSets[White].queens.contains(squareOf("4a4")));
+        EXPECT_TRUE(engine().kindSets[White].pawns.empty());
+        EXPECT_EQ(engine().gameLine[engine().gameLineTop].letter, 'P');
     });
     EXPECT_EQ(pawn.letter, 'P');
     EXPECT_EQ(pawn.square, squareOf("4a3"));
     EXPECT_EQ(pawn.value, pawnValue);
-    EXPECT_EQ(sideTotals[White].pawnCount, 1);
+    EXPECT_EQ(engine().sideTotals[White].pawnCount, 1);
 }
 
 TEST(Pawn, PromotionChangesTheCountsTheOtherPawnsDependOn) {
@@ -358,7 +359,7 @@ TEST(Pawn, PromotionChangesTheCountsTheOtherPawnsDependOn) {
     EXPECT_EQ(statusOf(high, "2a4"), StatusSpecialForbidden);
     playLineAndUndo({"1b2-1b1"}, [&](int) {
         EXPECT_EQ(pieceAt("1b1").letter, 'Q');
-        EXPECT_EQ(sideTotals[Black].lowPawnCount, 0);
+        EXPECT_EQ(engine().sideTotals[Black].lowPawnCount, 0);
         EXPECT_EQ(statusOf(high, "2a4"), StatusEmpty);
     });
     EXPECT_EQ(statusOf(high, "2a4"), StatusSpecialForbidden);

@@ -19,6 +19,7 @@
 #include "game/snapshot.h"
 #include "support/consistency.h"
 #include "support/moves.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -296,13 +297,13 @@ std::int64_t independentPerft(const Board& b, int depth) {
 // --- The engine --------------------------------------------------------------------------
 
 void setUp(const std::string& text, int specialLimit) {
-    sideToMove = White;
+    engine().sideToMove = White;
     testing::setUpPosition(text, specialLimit);
 }
 
 std::vector<std::pair<int, int>> engineMoves() {
     LegalMove moves[LegalMoveCapacity];
-    const int count = collectLegalMoves(moves);
+    const int count = engine().collectLegalMoves(moves);
     std::vector<std::pair<int, int>> list;
     for (int m = 0; m < count; ++m) list.emplace_back(moves[m].from, moves[m].to);
     std::sort(list.begin(), list.end());
@@ -357,8 +358,8 @@ const PerftCase perftCases[] = {
 
 TEST(Perft, StandardPositionCounts) {
     setUp(KnightsInsidePosition, 1);
-    EXPECT_EQ(perft(1), 26);
-    EXPECT_EQ(perft(2), 749);
+    EXPECT_EQ(engine().perft(1), 26);
+    EXPECT_EQ(engine().perft(2), 749);
 }
 
 TEST(Perft, AgreesWithAnIndependentGenerator) {
@@ -367,18 +368,18 @@ TEST(Perft, AgreesWithAnIndependentGenerator) {
         ASSERT_FALSE(validatePositionText(c.text).has_value()) << *validatePositionText(c.text);
         const Board board = readBoard(c.text, c.specialLimit);
         setUp(c.text, c.specialLimit);
-        ASSERT_EQ(sideToMove, board.toMove);
+        ASSERT_EQ(engine().sideToMove, board.toMove);
 
         auto expected = legalMovesOf(board);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(describe(engineMoves()), describe(expected));
         for (int depth = 2; depth <= c.depth; ++depth) {
             SCOPED_TRACE(depth);
-            EXPECT_EQ(perft(depth), independentPerft(board, depth));
+            EXPECT_EQ(engine().perft(depth), independentPerft(board, depth));
         }
         // perft leaves the position as it found it.
         EXPECT_CONSISTENT();
-        EXPECT_EQ(gameLineTop, -1);
+        EXPECT_EQ(engine().gameLineTop, -1);
     }
 }
 
@@ -391,9 +392,9 @@ TEST(Perft, TrialAgreesWithLegalTargets) {
         setUp(c.text, c.specialLimit);
         for (int ply = 0; ply < 40; ++ply) {
             SCOPED_TRACE(ply);
-            buildLegalTargets();
+            engine().buildLegalTargets();
             LegalMove listed[LegalMoveCapacity];
-            const int count = listLegalTargets(listed);
+            const int count = engine().listLegalTargets(listed);
             std::vector<std::pair<int, int>> fromTargets;
             for (int m = 0; m < count; ++m) fromTargets.emplace_back(listed[m].from, listed[m].to);
             std::sort(fromTargets.begin(), fromTargets.end());
@@ -401,7 +402,7 @@ TEST(Perft, TrialAgreesWithLegalTargets) {
             ASSERT_EQ(describe(fromTrial), describe(fromTargets));
             if (fromTrial.empty()) break;
             const auto [from, to] = fromTrial[random() % fromTrial.size()];
-            testing::playMove(*pieceOn(from), to);
+            testing::playMove(*engine().pieceOn(from), to);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "board/position.h"
 #include "support/consistency.h"
 #include "support/moves.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 
@@ -34,13 +35,14 @@ void playLineAndUndo(const std::vector<std::string>& moves, Check afterEach) {
     for (const std::string& move : moves) {
         SCOPED_TRACE(move);
         PieceRecord& piece = pieceAt(move.substr(0, 3).c_str());
-        made.push_back(makeRuledMove(piece, squareOf(move.substr(4, 3).c_str()), RecordOnLine));
+        made.push_back(
+            engine().makeRuledMove(piece, squareOf(move.substr(4, 3).c_str()), RecordOnLine));
         ASSERT_CONSISTENT();
         afterEach(static_cast<int>(made.size()) - 1);
     }
     while (!made.empty()) {
         SCOPED_TRACE(::testing::Message() << "undo of " << moves[made.size() - 1]);
-        undoRuledMove(made.back());
+        engine().undoRuledMove(made.back());
         made.pop_back();
         ASSERT_CONSISTENT();
     }

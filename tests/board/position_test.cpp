@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "board/position.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
 
 void setMaterial(int white, int black) {
-    sideTotals[White].materialTotal = white;
-    sideTotals[Black].materialTotal = black;
-    updateGamePhase();
+    engine().sideTotals[White].materialTotal = white;
+    engine().sideTotals[Black].materialTotal = black;
+    engine().updateGamePhase();
 }
 
 TEST(Position, GamePhaseThresholdsAreStrictlyBelow) {
@@ -24,9 +25,9 @@ TEST(Position, GamePhaseThresholdsAreStrictlyBelow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.smaller);
         setMaterial(c.smaller + 500, c.smaller);
-        EXPECT_EQ(gamePhase, c.phase);
-        EXPECT_EQ(pawnProtectionBonus, c.bonus);
-        EXPECT_EQ(threatFlag != 0, c.threats);
+        EXPECT_EQ(engine().gamePhase, c.phase);
+        EXPECT_EQ(engine().pawnProtectionBonus, c.bonus);
+        EXPECT_EQ(engine().threatFlag != 0, c.threats);
     }
 }
 
@@ -43,14 +44,15 @@ TEST(Position, LeadCodeHalfGapAndTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.white << " vs " << c.black);
-        totalMaterial = -1;
+        engine().totalMaterial = -1;
         setMaterial(c.white, c.black);
-        EXPECT_EQ(leadCode, c.lead);
+        EXPECT_EQ(engine().leadCode, c.lead);
         if (c.lead == LeadWhite || c.lead == LeadBlack) {
-            EXPECT_EQ(halfGap, c.halfGap);
+            EXPECT_EQ(engine().halfGap, c.halfGap);
         }
         const bool loneKing = c.lead == LeadWhiteLoneKing || c.lead == LeadBlackLoneKing;
-        EXPECT_EQ(totalMaterial, loneKing ? -1 : c.white + c.black); // lone king: left as it was
+        EXPECT_EQ(engine().totalMaterial,
+                  loneKing ? -1 : c.white + c.black); // lone king: left as it was
     }
 }
 

@@ -10,6 +10,7 @@
 #include "support/consistency.h"
 #include "support/debuglog_fixture.h"
 #include "support/moves.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -52,7 +53,7 @@ std::string statusCodes(const PieceRecord& piece, int first, int end) {
 }
 
 std::uint8_t markOf(const PieceRecord& piece, int square) {
-    return squareTable[square].marks[piece.side][piece.index];
+    return engine().squareTable[square].marks[piece.side][piece.index];
 }
 
 int countMoveStatuses(const PieceRecord& piece) {
@@ -211,19 +212,19 @@ struct PlayedMove {
 // Plays a move the way the turn loop does (mode first, then makeMove) without recording it, so
 // that lines may run longer than the game line holds.
 PlayedMove play(PieceRecord& mover, int to) {
-    PlayedMove move{&mover, mover.square, to, mover.mode, pieceOn(to)};
+    PlayedMove move{&mover, mover.square, to, mover.mode, engine().pieceOn(to)};
     setModeAfterMove(mover, move.from, to);
-    makeMove(mover, to, RecordNothing, move.from, NotPromoted);
+    engine().makeMove(mover, to, RecordNothing, move.from, NotPromoted);
     return move;
 }
 
 // Moves back, restores the mode and puts a captured piece back.
 void undo(const PlayedMove& move) {
     move.mover->mode = move.modeBefore;
-    makeMove(*move.mover, move.from, RecordNothing, EndOfList, NotPromoted);
+    engine().makeMove(*move.mover, move.from, RecordNothing, EndOfList, NotPromoted);
     if (move.captured) {
         move.captured->square = OffBoard;
-        makeMove(*move.captured, move.to, RecordNothing, EndOfList, NotPromoted);
+        engine().makeMove(*move.captured, move.to, RecordNothing, EndOfList, NotPromoted);
     }
 }
 
@@ -269,7 +270,7 @@ TEST(SlidersIncremental, ScriptedMovesMatchRegeneration) {
             SCOPED_TRACE(text);
             const std::string move(text);
             const int from = squareOf(move.substr(0, 3)), to = squareOf(move.substr(4, 3));
-            PieceRecord* mover = pieceOn(from);
+            PieceRecord* mover = engine().pieceOn(from);
             ASSERT_NE(mover, nullptr);
             ASSERT_TRUE(isTarget(*mover, to));
             played.push_back(play(*mover, to));
@@ -296,14 +297,14 @@ TEST(SlidersIncremental, RandomPlayoutsMatchRegeneration) {
             const testing::PositionCopy start = testing::savePosition();
             std::mt19937 random(seed);
             std::vector<PlayedMove> played;
-            int side = sideToMove;
+            int side = engine().sideToMove;
             for (int ply = 0; ply < Plies; ++ply, side ^= 1) {
                 std::vector<std::pair<PieceRecord*, int>> moves;
-                for (PieceRecord& piece : pieceTable[side]) {
+                for (PieceRecord& piece : engine().pieceTable[side]) {
                     if (piece.value == 0) break;
                     if (piece.offBoard) continue;
                     for (int n = 0; piece.targets[n] != EndOfList; ++n) {
-                        const PieceRecord* victim = pieceOn(piece.targets[n]);
+                        const PieceRecord* victim = engine().pieceOn(piece.targets[n]);
                         if (isMoveStatus(piece.statuses[n]) && !(victim && victim->letter == 'K'))
                             moves.emplace_back(&piece, piece.targets[n]);
                     }
@@ -335,7 +336,7 @@ TEST_F(SlidersIllegalMode, GenerationEndsTheProgram) {
     setUpPosition(std::string("R1a1") + KingsAway);
     PieceRecord& rook = pieceAt("1a1");
     rook.mode = ModeCount;
-    EXPECT_DEATH(generateRook(rook), "");
+    EXPECT_DEATH(engine().generateRook(rook), "");
     EXPECT_NE(log().find("illegal mode"), std::string::npos);
 }
 
@@ -344,8 +345,8 @@ TEST_F(SlidersIllegalMode, UpdateIsAbandonedAndLogged) {
     PieceRecord& rook = pieceAt("1a1");
     const PieceRecord before = rook;
     rook.mode = ModeCount;
-    squareTable[squareOf("1c2")].occupantSide = Black; // a plane square gains a piece
-    rook.updateSquare(rook, squareOf("1c2"));
+    engine().squareTable[squareOf("1c2")].occupantSide = Black; // a plane square gains a piece
+    rook.updateSquare(engine(), rook, squareOf("1c2"));
     EXPECT_EQ(statusCodes(rook, 9, 18), statusCodes(before, 9, 18));
     EXPECT_EQ(rook.mobility, before.mobility);
     EXPECT_NE(log().find("illegal mode"), std::string::npos);

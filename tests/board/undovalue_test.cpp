@@ -5,6 +5,7 @@
 #include "board/legality.h"
 #include "board/makemove.h"
 #include "piece_lines.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -24,28 +25,29 @@ TEST(UndoValue, PawnMovedBackAfterItsStraightDownMoveKeepsItsValue) {
         // Phase 3: the straight-down pawn loses the protection bonus, 24.
         setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4");
         PieceRecord& pawn = pieceAt("3c4");
-        const RuledMove down = makeRuledMove(pawn, squareOf("2c4"), RecordOnLine);
+        const RuledMove down = engine().makeRuledMove(pawn, squareOf("2c4"), RecordOnLine);
         const int lowered = pawn.value;
         ASSERT_EQ(lowered, pawnSquareValue[squareOf("2c4")] - 24 + 15); // advance index 5
-        const RuledMove reply = makeRuledMove(pieceAt("1d1"), squareOf("1d2"), RecordOnLine);
+        const RuledMove reply =
+            engine().makeRuledMove(pieceAt("1d1"), squareOf("1d2"), RecordOnLine);
         const PositionCopy before = savePosition();
 
         if (c.movesOnBeforeBack) {
             const int from = pawn.square;
-            makeMove(pawn, squareOf("2c3"), RecordOnLine, from, NotPromoted);
-            --gameLineTop;
-            makeMove(pawn, squareOf("2c2"), RecordOnLine, from, NotPromoted);
-            makeMove(pawn, from, RecordNothing, EndOfList, NotPromoted);
-            --gameLineTop;
+            engine().makeMove(pawn, squareOf("2c3"), RecordOnLine, from, NotPromoted);
+            --engine().gameLineTop;
+            engine().makeMove(pawn, squareOf("2c2"), RecordOnLine, from, NotPromoted);
+            engine().makeMove(pawn, from, RecordNothing, EndOfList, NotPromoted);
+            --engine().gameLineTop;
         } else {
-            undoRuledMove(makeRuledMove(pawn, squareOf("2c3"), RecordOnLine));
+            engine().undoRuledMove(engine().makeRuledMove(pawn, squareOf("2c3"), RecordOnLine));
         }
         EXPECT_EQ(pawn.value, lowered);
         EXPECT_EQ(describeDifferences(before, savePosition()), "");
         EXPECT_CONSISTENT();
 
-        undoRuledMove(reply);
-        undoRuledMove(down);
+        engine().undoRuledMove(reply);
+        engine().undoRuledMove(down);
         EXPECT_CONSISTENT();
     }
 }
@@ -56,17 +58,17 @@ TEST(UndoValue, StraightDownMoveReachedFromAnotherTargetLowersTheValueAlike) {
     setUpPosition("K1a1 Q1d1\n k3a1 q4a4 p3c4 f");
     PieceRecord& pawn = pieceAt("3c4");
     const int from = pawn.square;
-    const RuledMove direct = makeRuledMove(pawn, squareOf("2c4"), RecordOnLine);
+    const RuledMove direct = engine().makeRuledMove(pawn, squareOf("2c4"), RecordOnLine);
     const int lowered = pawn.value;
-    undoRuledMove(direct);
+    engine().undoRuledMove(direct);
     const PositionCopy before = savePosition();
 
-    makeMove(pawn, squareOf("3c3"), RecordOnLine, from, NotPromoted);
-    --gameLineTop;
-    makeMove(pawn, squareOf("2c4"), RecordOnLine, from, NotPromoted);
+    engine().makeMove(pawn, squareOf("3c3"), RecordOnLine, from, NotPromoted);
+    --engine().gameLineTop;
+    engine().makeMove(pawn, squareOf("2c4"), RecordOnLine, from, NotPromoted);
     EXPECT_EQ(pawn.value, lowered);
-    makeMove(pawn, from, RecordNothing, EndOfList, NotPromoted);
-    --gameLineTop;
+    engine().makeMove(pawn, from, RecordNothing, EndOfList, NotPromoted);
+    --engine().gameLineTop;
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
     EXPECT_CONSISTENT();
 }
@@ -76,14 +78,14 @@ TEST(UndoValue, StraightDownMoveReachedFromAnotherTargetLowersTheValueAlike) {
 // position entered; a trial move for legality enters its position too.
 TEST(MoveCounts, APositionEnteredIsAMoveForwardNotATakeBackOrAPiecePutBack) {
     setUpPosition("R1a1 K1d1\n k4d4 n1a3");
-    const std::int32_t nodesBefore = makeMoveCount;
-    const std::int64_t positionsBefore = positionsEntered;
-    undoRuledMove(makeRuledMove(pieceAt("1a1"), squareOf("1a3"), RecordOnLine));
-    EXPECT_EQ(makeMoveCount - nodesBefore, 3);
-    EXPECT_EQ(positionsEntered - positionsBefore, 1);
-    EXPECT_TRUE(moveLeavesKingSafe(pieceAt("1a1"), squareOf("1a2")));
-    EXPECT_EQ(makeMoveCount - nodesBefore, 5);
-    EXPECT_EQ(positionsEntered - positionsBefore, 2);
+    const std::int32_t nodesBefore = engine().makeMoveCount;
+    const std::int64_t positionsBefore = engine().positionsEntered;
+    engine().undoRuledMove(engine().makeRuledMove(pieceAt("1a1"), squareOf("1a3"), RecordOnLine));
+    EXPECT_EQ(engine().makeMoveCount - nodesBefore, 3);
+    EXPECT_EQ(engine().positionsEntered - positionsBefore, 1);
+    EXPECT_TRUE(engine().moveLeavesKingSafe(pieceAt("1a1"), squareOf("1a2")));
+    EXPECT_EQ(engine().makeMoveCount - nodesBefore, 5);
+    EXPECT_EQ(engine().positionsEntered - positionsBefore, 2);
     EXPECT_CONSISTENT();
 }
 

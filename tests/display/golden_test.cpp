@@ -25,6 +25,7 @@
 #include "game/positions.h"
 #include "game/setup.h"
 #include "game/snapshot.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -35,9 +36,9 @@ constexpr const char* KnightCheckPosition = "Q1d4 K1a3 R2d1\n k1b1 n1c4";
 constexpr const char* RookPinPosition = "R1b1 K1a1\n r1d1 k4d4";
 
 void collectFromRules(BoardScene& scene, int square) {
-    collectPieceTargets(square, true, false, nullptr);
-    scene.targetCount = std::min<int>(targetCount, SquareCount);
-    std::copy(targetList, targetList + scene.targetCount, scene.targetList);
+    engine().collectPieceTargets(square, true, false, nullptr);
+    scene.targetCount = std::min<int>(engine().targetCount, SquareCount);
+    std::copy(engine().targetList, engine().targetList + scene.targetCount, scene.targetList);
 }
 
 class GoldenTest : public ::testing::Test {
@@ -45,13 +46,15 @@ protected:
     // Sets the game up from a position text (empty: the standard position) and draws the
     // pictures as after a move.
     void setUpAndDraw(const char* position, int from = OffBoardShown, int to = OffBoardShown) {
-        std::strncpy(pendingPositionText, position, PendingPositionCapacity - 1);
-        ASSERT_EQ(setUpGame(), 0);
+        std::strncpy(engine().pendingPositionText, position, PendingPositionCapacity - 1);
+        ASSERT_EQ(engine().setUpGame(), 0);
         {
-            std::lock_guard lock(displayMutex);
-            std::copy(pictureBoard.begin(), pictureBoard.end(), scene.pictureBoard.begin());
-            std::copy(capturedList.begin(), capturedList.end(), scene.capturedList.begin());
-            scene.checkingSquare = shownCheckingSquare;
+            std::lock_guard lock(engine().displayMutex);
+            std::copy(engine().pictureBoard.begin(), engine().pictureBoard.end(),
+                      scene.pictureBoard.begin());
+            std::copy(engine().capturedList.begin(), engine().capturedList.end(),
+                      scene.capturedList.begin());
+            scene.checkingSquare = engine().shownCheckingSquare;
         }
         scene.collectTargets = collectFromRules;
         scene.enteredFrom = static_cast<Square>(from);
@@ -101,8 +104,8 @@ TEST_F(GoldenTest, PinnedPieceShowsItsPinner) {
     EXPECT_GE(scene.checkingSquare, SquareCount); // no check
     scene.selectedSquare = static_cast<Square>(parseSquareText("1b1"));
     {
-        std::lock_guard lock(displayMutex);
-        scene.pinningSquare = pinningSquares[scene.selectedSquare];
+        std::lock_guard lock(engine().displayMutex);
+        scene.pinningSquare = engine().pinningSquares[scene.selectedSquare];
     }
     EXPECT_EQ(scene.pinningSquare, parseSquareText("1d1"));
     ShowSelection(board, scene, true);

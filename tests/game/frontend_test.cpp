@@ -10,6 +10,7 @@
 #include "search/limits.h"
 #include "support/engine_state.h"
 #include "support/search_helpers.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -34,17 +35,17 @@ TEST_F(FrontEnd, SettingsGoInAsTextsAndComeBackAsTheirEntries) {
     EXPECT_EQ(stored.timeLimit, std::to_string(INT_MAX));
     EXPECT_EQ(gameSettings().timeLimitSeconds, INT_MAX);
     // The game thread reads them at its next half-move.
-    readGameSettings(false);
-    EXPECT_EQ(searchLimits.playLevel, 11);
-    EXPECT_EQ(searchLimits.depthLimit, 6);
-    EXPECT_EQ(whiteIsHuman, 0);
-    EXPECT_EQ(blackIsHuman, 1);
+    engine().readGameSettings(false);
+    EXPECT_EQ(engine().searchLimits.playLevel, 11);
+    EXPECT_EQ(engine().searchLimits.depthLimit, 6);
+    EXPECT_EQ(engine().whiteIsHuman, 0);
+    EXPECT_EQ(engine().blackIsHuman, 1);
 }
 
 TEST_F(FrontEnd, PendingPositionTakesWhatTheValidatorTakesAndRefusesTheRest) {
     const std::string good = "R1d1 K1c1\n k4b4";
     EXPECT_EQ(setPendingPosition(good, White), std::nullopt);
-    EXPECT_EQ(std::string(pendingPositionText), good);
+    EXPECT_EQ(std::string(engine().pendingPositionText), good);
 
     for (const std::string& bad : {std::string("R1d1\n k4b4"), std::string("K1c1 X9z9\n k4b4")}) {
         SCOPED_TRACE(bad);
@@ -52,11 +53,11 @@ TEST_F(FrontEnd, PendingPositionTakesWhatTheValidatorTakesAndRefusesTheRest) {
         ASSERT_TRUE(reason.has_value());
         EXPECT_EQ(reason, validatePositionText(bad));
         // A refused text leaves the pending one as it was.
-        EXPECT_EQ(std::string(pendingPositionText), good);
+        EXPECT_EQ(std::string(engine().pendingPositionText), good);
     }
     // An empty text is the initial position.
     EXPECT_EQ(setPendingPosition("", White), std::nullopt);
-    EXPECT_EQ(std::string(pendingPositionText), "");
+    EXPECT_EQ(std::string(engine().pendingPositionText), "");
 }
 
 TEST_F(FrontEnd, SearchProgressShowsTheSearchThatRanLast) {
@@ -64,7 +65,7 @@ TEST_F(FrontEnd, SearchProgressShowsTheSearchThatRanLast) {
     const SearchOutcome outcome = searchCurrentPosition(8, 2);
     const SearchProgress progress = searchProgress();
     EXPECT_FALSE(progress.thinking);
-    EXPECT_EQ(progress.depth, searchLimits.depthLimit);
+    EXPECT_EQ(progress.depth, engine().searchLimits.depthLimit);
     EXPECT_EQ(progress.bestFrom, outcome.from);
     EXPECT_EQ(progress.bestTo, outcome.to);
     EXPECT_EQ(progress.nodes, static_cast<std::uint64_t>(outcome.nodes));

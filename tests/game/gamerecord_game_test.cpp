@@ -6,6 +6,7 @@
 
 #include "game/gamerecord.h"
 #include "gamethread_fixture.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -24,17 +25,17 @@ TEST_F(GameRecordGameTest, TheRecordOfARunningGameReplaysToItsPosition) {
     enterMove("2b2", "1b2");
     enterMove("3a4", "2a4");
     ASSERT_TRUE(awaitWaiting());
-    const GameRecord record = recordOfCurrentGame();
+    const GameRecord record = engine().recordOfCurrentGame();
     const std::string shown = positionText();
     EXPECT_EQ(record.moves, (std::vector<RecordedMove>{move("2b2", "1b2"), move("3a4", "2a4")}));
     EXPECT_TRUE(record.whiteHuman && record.blackHuman);
     EXPECT_EQ(record.firstMover, White);
     EXPECT_EQ(record.result, RecordResult::Unfinished);
-    stopGameThread();
+    engine().stopGameThread();
 
     GameRecord read;
     ReplayOutcome outcome;
-    const auto error = loadGameRecord(writeGameRecord(record), read, &outcome);
+    const auto error = engine().loadGameRecord(writeGameRecord(record), read, &outcome);
     ASSERT_FALSE(error) << error->text();
     EXPECT_EQ(outcome.positionText, shown);
 }
@@ -47,27 +48,27 @@ TEST_F(GameRecordGameTest, AnOpenedRecordGoesOnAfterItsMovesAndTakesThemBack) {
     record.position = PawnsPosition;
     record.moves = moves;
     ReplayOutcome outcome, oneBack;
-    ASSERT_FALSE(replayGameRecord(record, &outcome));
+    ASSERT_FALSE(engine().replayGameRecord(record, &outcome));
     const std::string written = writeGameRecord(record);
     record.moves.pop_back();
-    ASSERT_FALSE(replayGameRecord(record, &oneBack));
+    ASSERT_FALSE(engine().replayGameRecord(record, &oneBack));
 
-    setPendingRecordMoves(moves);
+    engine().setPendingRecordMoves(moves);
     startGame(PawnsPosition, true, true);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 3);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 3);
+    EXPECT_EQ(engine().sideToMove, Black);
     EXPECT_EQ(positionText(), outcome.positionText);
     // Its record starts where the opened record starts.
-    EXPECT_EQ(writeGameRecord(recordOfCurrentGame()), written);
-    requestWhileWaiting(takeBackRequest);
+    EXPECT_EQ(writeGameRecord(engine().recordOfCurrentGame()), written);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(positionText(), oneBack.positionText);
 
     // The moves were the opened game's only: the next game starts from its position alone.
     startGame(PawnsPosition, true, true);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(engine().historyCount, 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/gamerecord.h"
 #include "support/consistency.h"
 #include "support/engine_state.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(GameRecordTest, GamesRoundTripThroughWriterReaderAndReplay) {
 
         GameRecord read;
         ReplayOutcome outcome;
-        const auto error = loadGameRecord(text, read, &outcome);
+        const auto error = engine().loadGameRecord(text, read, &outcome);
         ASSERT_FALSE(error) << error->text() << "\n" << text;
         EXPECT_EQ(read.moves, record.moves);
         EXPECT_EQ(read.result, record.result);
@@ -127,7 +128,7 @@ TEST_F(GameRecordTest, GamesRoundTripThroughWriterReaderAndReplay) {
         EXPECT_TRUE(read.whiteHuman);
         EXPECT_FALSE(read.blackHuman);
         EXPECT_EQ(writeGameRecord(read), text);
-        EXPECT_EQ(historyCount, static_cast<int>(record.moves.size()));
+        EXPECT_EQ(engine().historyCount, static_cast<int>(record.moves.size()));
         EXPECT_TRUE(testing::positionIsConsistent());
         const std::string shown = outcome.positionText + "\n" + outcome.statusLine;
         EXPECT_NE(shown.find(game.finalText), std::string::npos) << shown;
@@ -137,7 +138,7 @@ TEST_F(GameRecordTest, GamesRoundTripThroughWriterReaderAndReplay) {
 TEST_F(GameRecordTest, TheSpecialPawnLimitOfTheHeaderDecidesTheSpecialMove) {
     GameRecord record = recordOf(RecordedGames[3]);
     record.specialPawnLimit = 0;
-    const auto error = loadGameRecord(writeGameRecord(record), record, nullptr);
+    const auto error = engine().loadGameRecord(writeGameRecord(record), record, nullptr);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text(), "line 4: 3a4-2a4 is not a legal move for Black");
 }
@@ -219,7 +220,7 @@ TEST_F(GameRecordTest, TamperedRecordsAreRefusedWithTheirLine) {
         for (const std::string& line : lines) text += line + "\n";
 
         GameRecord record;
-        const auto error = loadGameRecord(text, record, nullptr);
+        const auto error = engine().loadGameRecord(text, record, nullptr);
         ASSERT_TRUE(error) << text;
         EXPECT_EQ(error->line, tampering.refusedLine) << error->text();
         EXPECT_NE(error->reason.find(tampering.reason), std::string::npos) << error->text();
@@ -230,14 +231,14 @@ TEST_F(GameRecordTest, MovesAfterTheEndOfTheGameAreRefused) {
     GameRecord record = recordOf(RecordedGames[5]); // mate in one
     record.moves = movesOf({"1c4-1c1", "1a1-1b2"});
     record.result = RecordResult::Unfinished;
-    auto error = loadGameRecord(writeGameRecord(record), record, nullptr);
+    auto error = engine().loadGameRecord(writeGameRecord(record), record, nullptr);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text(), "line 4: the game is over (White wins by checkmate) before 1a1-1b2");
 
     record = recordOf(RecordedGames[6]); // a capture leaves too little to mate
     record.moves = movesOf({"2b2-2c3", "4d4-4c4"});
     record.result = RecordResult::Unfinished;
-    error = loadGameRecord(writeGameRecord(record), record, nullptr);
+    error = engine().loadGameRecord(writeGameRecord(record), record, nullptr);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->line, 4);
     EXPECT_NE(error->reason.find("neither side can checkmate"), std::string::npos);
@@ -251,7 +252,7 @@ TEST_F(GameRecordTest, BlanksAtLineEndsAndCrlfAreAccepted) {
         std::string changed;
         for (const std::string& line : lines) changed += line + ending;
         GameRecord record;
-        const auto error = loadGameRecord(changed, record, nullptr);
+        const auto error = engine().loadGameRecord(changed, record, nullptr);
         ASSERT_FALSE(error) << error->text();
         EXPECT_EQ(writeGameRecord(record), text);
     }

@@ -30,6 +30,7 @@
 #include "search/limits.h"
 #include "search/records.h"
 #include "support/engine_state.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 
@@ -57,7 +58,7 @@ struct OutletRecord {
             std::lock_guard lock(mutex);
             list.push_back(std::move(text));
         }
-        notifyFlagChanged(); // a test may wait for a text
+        engine().notifyFlagChanged(); // a test may wait for a text
     }
     std::vector<std::string> copy(const std::vector<std::string>& list) {
         std::lock_guard lock(mutex);
@@ -113,28 +114,30 @@ inline StandInSearch& standIn() {
     return search;
 }
 
-inline RootSearchResult standInSearch(std::int32_t) {
+inline RootSearchResult standInSearch(Search&, std::int32_t) {
     StandInSearch& search = standIn();
     ++search.started;
-    notifyFlagChanged();
+    engine().notifyFlagChanged();
     if (search.blocking) {
-        const auto ended = [&] { return search.release || quitRequest || moveNowRequest; };
-        while (!ended()) waitForFlags(1000ms, ended);
+        const auto ended = [&] {
+            return search.release || engine().quitRequest || engine().moveNowRequest;
+        };
+        while (!ended()) engine().waitForFlags(1000ms, ended);
         search.release = 0;
     }
-    rootBest.score = search.score;
-    rootBest.lastIndex = 0;
-    rootBest.moves[0].from = EndOfList;
-    rootBest.moves[0].to = EndOfList;
-    for (const PieceRecord& piece : pieceTable[sideToMove]) {
+    engine().rootBest.score = search.score;
+    engine().rootBest.lastIndex = 0;
+    engine().rootBest.moves[0].from = EndOfList;
+    engine().rootBest.moves[0].to = EndOfList;
+    for (const PieceRecord& piece : engine().pieceTable[engine().sideToMove]) {
         if (piece.value == 0) break;
         if (piece.offBoard || (search.kingsOnly && piece.letter != 'K')) continue;
         for (int k = 0; k < TargetCapacity && piece.legalTargets[k] < LegalCodeFirst; ++k) {
             const int to = piece.legalTargets[k];
             if (to & LegalCaptureSquareFlag) continue;
-            if (search.kingsOnly && squareTable[to].occupantIndex != NoOccupant) continue;
-            rootBest.moves[0].from = piece.square;
-            rootBest.moves[0].to = static_cast<std::uint8_t>(to);
+            if (search.kingsOnly && engine().squareTable[to].occupantIndex != NoOccupant) continue;
+            engine().rootBest.moves[0].from = piece.square;
+            engine().rootBest.moves[0].to = static_cast<std::uint8_t>(to);
             return {false, search.repetition};
         }
     }
@@ -145,24 +148,24 @@ class GameThreadTest : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        gameNoiseSeed = 1234;
+        engine().gameNoiseSeed = 1234;
         standIn().reset();
-        rootSearchRoutine = standInSearch;
+        engine().rootSearchRoutine = standInSearch;
         outletRecord().clear();
         Outlets outlets;
         outlets.showStatusText = recordStatus;
         outlets.showMessage = recordMessage;
         outlets.movePlayed = recordMove;
-        setOutlets(outlets);
+        engine().setOutlets(outlets);
         // As the window's first paint does: the first status request after start-up.
-        ignoreNextStatusText();
-        showStatusText("");
+        engine().ignoreNextStatusText();
+        engine().showStatusText("");
     }
 
     void TearDown() override {
-        stopGameThread();
-        rootSearchRoutine = runRootSearch;
-        setOutlets(Outlets{});
+        engine().stopGameThread();
+        engine().rootSearchRoutine = standardRootSearch;
+        engine().setOutlets(Outlets{});
         EngineStateTest::TearDown();
     }
 
@@ -173,21 +176,22 @@ protected:
                       whiteHuman ? "human" : "Computer", blackHuman ? "human" : "Computer");
         writeSetting(playersSetting, players);
         writeSetting(levelSetting, std::to_string(level) + " ");
-        std::snprintf(pendingPositionText, PendingPositionCapacity, "%s", position);
-        startGameThread(true);
+        std::snprintf(engine().pendingPositionText, PendingPositionCapacity, "%s", position);
+        engine().startGameThread(true);
     }
 
     // Waits until the game thread waits for a move entry (true) or has ended (false).
     static bool awaitWaiting() {
-        const auto ready = [] { return waitingForHuman || threadFinished; };
-        const bool done = waitForFlags(Patience, ready);
+        const auto ready = [] { return engine().waitingForHuman || engine().threadFinished; };
+        const bool done = engine().waitForFlags(Patience, ready);
         EXPECT_TRUE(done) << "the game thread neither waits nor ends";
-        return waitingForHuman != 0;
+        return engine().waitingForHuman != 0;
     }
 
     // Waits until the game thread has ended by itself.
     static bool awaitFinished() {
-        const bool done = waitForFlags(Patience, [] { return threadFinished != 0; });
+        const bool done =
+            engine().waitForFlags(Patience, [] { return engine().threadFinished != 0; });
         EXPECT_TRUE(done) << "the game thread did not end";
         return done;
     }
@@ -195,31 +199,33 @@ protected:
     // Waits until the game thread has taken up a request: it clears the flag (or the move
     // entry stage) once it has acted on it and before it waits again.
     static void awaitTakenUp(const Flag& flag) {
-        const bool done = waitForFlags(Patience, [&] { return flag == 0 || threadFinished; });
+        const bool done =
+            engine().waitForFlags(Patience, [&] { return flag == 0 || engine().threadFinished; });
         EXPECT_TRUE(done) << "the game thread did not take up the request";
     }
 
     // Waits until the stand-in search has been called `count` times in all.
     static void awaitSearchStarted(int count) {
-        const bool done =
-            waitForFlags(Patience, [&] { return standIn().started >= count || threadFinished; });
+        const bool done = engine().waitForFlags(
+            Patience, [&] { return standIn().started >= count || engine().threadFinished; });
         EXPECT_TRUE(done) << "no search started";
     }
 
     // Enters a move as the second click does, then waits until the game thread has taken it.
     static void enterMove(const char* from, const char* to) {
         ASSERT_TRUE(awaitWaiting());
-        enteredFrom = static_cast<std::uint8_t>(parseSquareText(from));
-        enteredTo = static_cast<std::uint8_t>(parseSquareText(to));
-        setFlag(entryStage, 2);
-        const bool done = waitForFlags(Patience, [] { return entryStage != 2 || threadFinished; });
+        engine().enteredFrom = static_cast<std::uint8_t>(parseSquareText(from));
+        engine().enteredTo = static_cast<std::uint8_t>(parseSquareText(to));
+        engine().setFlag(engine().entryStage, 2);
+        const bool done = engine().waitForFlags(
+            Patience, [] { return engine().entryStage != 2 || engine().threadFinished; });
         EXPECT_TRUE(done) << "the game thread did not take up the move";
     }
 
     // Enters the first legal move of the side to move, as two clicks would.
     static void enterFirstLegalMove() {
         ASSERT_TRUE(awaitWaiting());
-        for (const PieceRecord& piece : pieceTable[sideToMove]) {
+        for (const PieceRecord& piece : engine().pieceTable[engine().sideToMove]) {
             if (piece.value == 0) break;
             if (piece.offBoard) continue;
             for (int k = 0; k < TargetCapacity && piece.legalTargets[k] < LegalCodeFirst; ++k) {
@@ -237,13 +243,13 @@ protected:
     // thread has taken it up.
     static void requestWhileWaiting(Flag& request) {
         ASSERT_TRUE(awaitWaiting());
-        setFlag(request, 1);
+        engine().setFlag(request, 1);
         awaitTakenUp(request);
     }
 
     static std::string positionText() {
-        std::lock_guard lock(displayMutex);
-        return currentPositionText;
+        std::lock_guard lock(engine().displayMutex);
+        return engine().currentPositionText;
     }
 
     static std::string lastStatus() { return outletRecord().lastStatus(); }

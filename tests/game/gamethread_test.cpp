@@ -6,6 +6,7 @@
 #include "game/frontend.h"
 #include "search/limits.h"
 #include "search/root.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -50,17 +51,17 @@ TEST_F(GameThreadTest, EndedGameShowsItsTextAndWaits) {
         startGame(c.position, true, true);
         ASSERT_TRUE(awaitWaiting());
         EXPECT_EQ(lastStatus(), c.status);
-        EXPECT_EQ(checkmated != 0, c.mated);
-        EXPECT_EQ(gameOver != 0, c.gameOver);
-        EXPECT_EQ(drawCode, c.drawCode);
-        EXPECT_EQ(historyCount, 0);
+        EXPECT_EQ(engine().checkmated != 0, c.mated);
+        EXPECT_EQ(engine().gameOver != 0, c.gameOver);
+        EXPECT_EQ(engine().drawCode, c.drawCode);
+        EXPECT_EQ(engine().historyCount, 0);
         if (c.message) {
             EXPECT_TRUE(contains(outletRecord().copy(outletRecord().messages), c.message));
         }
         // A request other than a take-back finishes the game thread.
-        setFlag(computerMoveRequest, 1);
+        engine().setFlag(engine().computerMoveRequest, 1);
         EXPECT_TRUE(awaitFinished());
-        EXPECT_EQ(quitRequest, 0);
+        EXPECT_EQ(engine().quitRequest, 0);
     }
 }
 
@@ -71,14 +72,14 @@ TEST_F(GameThreadTest, BackupMoveResumesAGameTheHumanWon) {
     enterMove("1c4", "1c1");
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(lastStatus(), BlackMatedText);
-    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(engine().historyCount, 1);
 
     // Ended on the computer's turn against a human: one half-move goes back.
-    requestWhileWaiting(takeBackRequest);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(sideToMove, White);
-    EXPECT_EQ(gameOver, 0);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().sideToMove, White);
+    EXPECT_EQ(engine().gameOver, 0);
     EXPECT_EQ(positionText(), start);
     EXPECT_TRUE(lastStatus().starts_with("White's (your) move"));
 }
@@ -92,30 +93,30 @@ TEST_F(GameThreadTest, BackupMoveAgainstTheComputerTakesBackTwoHalfMoves) {
 
     enterMove("2b2", "2b3");
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 2);
+    EXPECT_EQ(engine().historyCount, 2);
     const std::string afterOnePair = positionText();
     enterMove("2c2", "2c3");
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 4);
+    EXPECT_EQ(engine().historyCount, 4);
 
-    requestWhileWaiting(takeBackRequest);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 2);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 2);
+    EXPECT_EQ(engine().sideToMove, White);
     EXPECT_EQ(positionText(), afterOnePair);
 
-    requestWhileWaiting(takeBackRequest);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().sideToMove, White);
     EXPECT_EQ(positionText(), start);
 
     // At move 0 the request is dropped: nothing is taken back and nothing is said about it.
     outletRecord().clear();
-    requestWhileWaiting(takeBackRequest);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().sideToMove, White);
     EXPECT_EQ(positionText(), start);
     EXPECT_FALSE(
         contains(outletRecord().copy(outletRecord().messages), "Cannot take any more moves back."));
@@ -127,18 +128,18 @@ TEST_F(GameThreadTest, TheGameShowsItsMovesWithoutWritingTheEnteredSquares) {
     startGame("", true, true);
     enterMove("2b2", "2b3");
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(shownMoveFrom, parseSquareText("2b2"));
-    EXPECT_EQ(shownMoveTo, parseSquareText("2b3"));
+    EXPECT_EQ(engine().shownMoveFrom, parseSquareText("2b2"));
+    EXPECT_EQ(engine().shownMoveTo, parseSquareText("2b3"));
     // What the front end wrote stays, whatever the game does meanwhile.
-    enteredFrom = static_cast<std::uint8_t>(parseSquareText("3a3"));
-    enteredTo = NoSquare;
-    requestWhileWaiting(takeBackRequest);
+    engine().enteredFrom = static_cast<std::uint8_t>(parseSquareText("3a3"));
+    engine().enteredTo = NoSquare;
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(shownMoveFrom, parseSquareText("2b3"));
-    EXPECT_EQ(shownMoveTo, parseSquareText("2b2"));
-    EXPECT_EQ(enteredFrom, parseSquareText("3a3"));
-    EXPECT_EQ(enteredTo, NoSquare);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().shownMoveFrom, parseSquareText("2b3"));
+    EXPECT_EQ(engine().shownMoveTo, parseSquareText("2b2"));
+    EXPECT_EQ(engine().enteredFrom, parseSquareText("3a3"));
+    EXPECT_EQ(engine().enteredTo, NoSquare);
 }
 
 // A front end's commands through the door: the state, a click's information, a move entered
@@ -162,16 +163,16 @@ TEST_F(GameThreadTest, TheDoorEntersAMoveAndTakesItBack) {
     EXPECT_EQ(pieceInfo(parseSquareText("3a3")).code, 'p'); // the side not to move
 
     trivane::enterMove(from, to);
-    ASSERT_TRUE(waitForFlags(Patience, [] { return entryState().entryStage != 2; }));
+    ASSERT_TRUE(engine().waitForFlags(Patience, [] { return entryState().entryStage != 2; }));
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(engine().historyCount, 1);
     EXPECT_EQ(entryState().sideToMove, Black);
     EXPECT_NE(shownPositionText().find("P2b3"), std::string::npos);
 
     request(Request::TakeBack);
-    EXPECT_TRUE(waitForFlags(Patience, [] { return !requestPending(Request::TakeBack); }));
+    EXPECT_TRUE(engine().waitForFlags(Patience, [] { return !requestPending(Request::TakeBack); }));
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
+    EXPECT_EQ(engine().historyCount, 0);
     EXPECT_EQ(entryState().sideToMove, White);
 
     request(Request::Stop);
@@ -186,30 +187,30 @@ TEST_F(GameThreadTest, BackupMoveWithTwoHumansTakesBackOneHalfMove) {
     enterMove("2b2", "2b3");
     enterMove("3a3", "3a2");
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 2);
+    EXPECT_EQ(engine().historyCount, 2);
 
-    requestWhileWaiting(takeBackRequest);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
 
-    requestWhileWaiting(takeBackRequest);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().sideToMove, White);
 }
 
 TEST_F(GameThreadTest, BackupMoveToTheStartLetsAComputerThatMovedFirstMoveAgain) {
     startGame("", false, true);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
 
-    requestWhileWaiting(takeBackRequest);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(standIn().started, 2);
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
 }
 
 // --- Requests of the Move menu -------------------------------------------------------------
@@ -218,24 +219,24 @@ TEST_F(GameThreadTest, StopPausesAfterTheCurrentMoveAndContinueResumes) {
     standIn().blocking = true;
     startGame("", false, false);
     awaitSearchStarted(1);
-    setFlag(stopRequest, 1);
-    setFlag(standIn().release, 1);
+    engine().setFlag(engine().stopRequest, 1);
+    engine().setFlag(standIn().release, 1);
 
     // The search under way finishes and its move is played; the next turn waits.
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
     EXPECT_TRUE(endsWith(lastStatus().substr(0, lastStatus().find("  [score")), StoppedSuffix))
         << lastStatus();
 
-    requestWhileWaiting(computerMoveRequest);
+    requestWhileWaiting(engine().computerMoveRequest);
     awaitSearchStarted(2);
-    EXPECT_EQ(stopRequest, 0);
-    setFlag(stopRequest, 1); // pause again after this move, so the test can look
-    setFlag(standIn().release, 1);
+    EXPECT_EQ(engine().stopRequest, 0);
+    engine().setFlag(engine().stopRequest, 1); // pause again after this move, so the test can look
+    engine().setFlag(standIn().release, 1);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 2);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 2);
+    EXPECT_EQ(engine().sideToMove, White);
 }
 
 std::size_t movesPlayed() {
@@ -251,29 +252,29 @@ bool statusShowsStop() {
 TEST_F(GameThreadTest, StopLetsTheHumanMoveAndContinueOnlyFreesTheComputer) {
     startGame("", true, false);
     ASSERT_TRUE(awaitWaiting());
-    setFlag(stopRequest, 1);
+    engine().setFlag(engine().stopRequest, 1);
     enterMove("2b2", "2b3");
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
     EXPECT_EQ(standIn().started, 0);
     EXPECT_NE(lastStatus().find(StoppedSuffix), std::string::npos) << lastStatus();
 
-    setFlag(stopRequest, 0);
-    ASSERT_TRUE(waitForFlags(Patience, [] { return movesPlayed() == 2; }));
+    engine().setFlag(engine().stopRequest, 0);
+    ASSERT_TRUE(engine().waitForFlags(Patience, [] { return movesPlayed() == 2; }));
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 2);
+    EXPECT_EQ(engine().historyCount, 2);
     EXPECT_EQ(standIn().started, 1);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().sideToMove, White);
 
     // The status line follows both requests while the human's turn waits.
-    setFlag(stopRequest, 1);
-    ASSERT_TRUE(waitForFlags(Patience, [] { return statusShowsStop(); }));
-    setFlag(stopRequest, 0);
-    ASSERT_TRUE(waitForFlags(Patience, [] { return !statusShowsStop(); }));
+    engine().setFlag(engine().stopRequest, 1);
+    ASSERT_TRUE(engine().waitForFlags(Patience, [] { return statusShowsStop(); }));
+    engine().setFlag(engine().stopRequest, 0);
+    ASSERT_TRUE(engine().waitForFlags(Patience, [] { return !statusShowsStop(); }));
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 2);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 2);
+    EXPECT_EQ(engine().sideToMove, White);
     EXPECT_EQ(standIn().started, 1);
 }
 
@@ -282,11 +283,11 @@ TEST_F(GameThreadTest, GivingTheSideToMoveToTheComputerMakesItMove) {
     startGame("", true, false);
     ASSERT_TRUE(awaitWaiting());
     writeSetting(playersSetting, "White Computer   Black human");
-    ASSERT_TRUE(waitForFlags(Patience, [] { return movesPlayed() == 1; }));
+    ASSERT_TRUE(engine().waitForFlags(Patience, [] { return movesPlayed() == 1; }));
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
+    EXPECT_EQ(engine().historyCount, 1);
     EXPECT_EQ(standIn().started, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().sideToMove, Black);
 }
 
 // Records a status text and, at the first status line of Black's turn, asks for a stop: the
@@ -297,7 +298,7 @@ void stopRightAfterBlacksStatus(void* context, const char* text) {
     if (text[0] == '\0') stopped = false; // the fixture's start-up request: a new test
     if (!stopped && std::string(text).starts_with("Black's")) {
         stopped = true;
-        setFlag(stopRequest, 1);
+        engine().setFlag(engine().stopRequest, 1);
     }
 }
 
@@ -306,13 +307,13 @@ TEST_F(GameThreadTest, StopRightAfterTheTurnsStatusLineStillShowsInIt) {
     outlets.showStatusText = stopRightAfterBlacksStatus;
     outlets.showMessage = recordMessage;
     outlets.movePlayed = recordMove;
-    setOutlets(outlets);
-    showStatusText("");
+    engine().setOutlets(outlets);
+    engine().showStatusText("");
     startGame("", false, false);
 
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
     EXPECT_NE(lastStatus().find(StoppedSuffix), std::string::npos) << lastStatus();
 }
 
@@ -320,35 +321,35 @@ TEST_F(GameThreadTest, StopThenMoveNowDropsTheMoveAndKeepsTheSideToMove) {
     standIn().blocking = true;
     startGame("", false, false);
     awaitSearchStarted(1);
-    setFlag(stopRequest, 1);
-    setFlag(moveNowRequest, 1);
+    engine().setFlag(engine().stopRequest, 1);
+    engine().setFlag(engine().moveNowRequest, 1);
 
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().sideToMove, White);
     EXPECT_TRUE(outletRecord().copy(outletRecord().moves).empty());
     EXPECT_NE(lastStatus().find(StoppedSuffix), std::string::npos) << lastStatus();
 
-    requestWhileWaiting(computerMoveRequest);
+    requestWhileWaiting(engine().computerMoveRequest);
     awaitSearchStarted(2);
-    setFlag(stopRequest, 1);
-    setFlag(standIn().release, 1);
+    engine().setFlag(engine().stopRequest, 1);
+    engine().setFlag(standIn().release, 1);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
 }
 
 TEST_F(GameThreadTest, ComputerDoMovePlaysForTheHuman) {
     startGame("", true, false);
     ASSERT_TRUE(awaitWaiting());
-    requestWhileWaiting(computerMoveRequest);
+    requestWhileWaiting(engine().computerMoveRequest);
 
     // The computer moved for White, then answered for Black; White waits again.
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(standIn().started, 2);
-    EXPECT_EQ(historyCount, 2);
-    EXPECT_EQ(historyFirstSide, White);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 2);
+    EXPECT_EQ(engine().historyFirstSide, White);
+    EXPECT_EQ(engine().sideToMove, White);
 }
 
 TEST_F(GameThreadTest, NewGameEndsTheRunningGameAndSetsUpAgain) {
@@ -357,24 +358,24 @@ TEST_F(GameThreadTest, NewGameEndsTheRunningGameAndSetsUpAgain) {
     const std::string start = positionText();
     enterMove("2b2", "2b3");
     ASSERT_TRUE(awaitWaiting());
-    ASSERT_EQ(historyCount, 1);
+    ASSERT_EQ(engine().historyCount, 1);
 
     startGame("", true, true);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().sideToMove, White);
     EXPECT_EQ(positionText(), start);
-    EXPECT_EQ(quitRequest, 0);
+    EXPECT_EQ(engine().quitRequest, 0);
 }
 
 TEST_F(GameThreadTest, QuitDuringASearchEndsTheThread) {
     standIn().blocking = true;
     startGame("", false, false);
     awaitSearchStarted(1);
-    stopGameThread();
-    EXPECT_EQ(threadFinished, 1);
-    EXPECT_EQ(quitRequest, 0);
-    EXPECT_EQ(historyCount, 0);
+    engine().stopGameThread();
+    EXPECT_EQ(engine().threadFinished, 1);
+    EXPECT_EQ(engine().quitRequest, 0);
+    EXPECT_EQ(engine().historyCount, 0);
 }
 
 TEST_F(GameThreadTest, EnteredMoveThatIsNotLegalIsNotPlayed) {
@@ -383,12 +384,12 @@ TEST_F(GameThreadTest, EnteredMoveThatIsNotLegalIsNotPlayed) {
     enterMove("2b3", "2b4"); // no piece there
     enterMove("3a3", "3a2"); // a piece of the side not to move
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().sideToMove, White);
     enterMove("2b2", "2b3");
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
 }
 
 // --- Draws by the computers' streaks and the move limit ------------------------------------
@@ -398,14 +399,14 @@ TEST_F(GameThreadTest, SixteenZeroScoresEndTheGameAndANewGameStillStarts) {
     startGame("", false, false);
     ASSERT_TRUE(awaitFinished());
     EXPECT_EQ(lastStatus(), ZeroScoreDrawText);
-    EXPECT_EQ(historyCount, 15); // the sixteenth move is not played
-    EXPECT_EQ(quitRequest, 0);
+    EXPECT_EQ(engine().historyCount, 15); // the sixteenth move is not played
+    EXPECT_EQ(engine().quitRequest, 0);
 
     // A game that ended by itself must not leave the next one a quit request.
     startGame("", true, false);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(threadFinished, 0);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().threadFinished, 0);
 }
 
 TEST_F(GameThreadTest, RepeatedPositionsBetweenComputersAreADraw) {
@@ -413,8 +414,8 @@ TEST_F(GameThreadTest, RepeatedPositionsBetweenComputersAreADraw) {
     startGame("", false, false);
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(lastStatus(), RepetitionDrawText);
-    EXPECT_EQ(drawCode, DrawRepetition);
-    EXPECT_EQ(historyCount, 5);
+    EXPECT_EQ(engine().drawCode, DrawRepetition);
+    EXPECT_EQ(engine().historyCount, 5);
     EXPECT_TRUE(contains(outletRecord().copy(outletRecord().messages), DrawMessage));
 }
 
@@ -422,11 +423,11 @@ TEST_F(GameThreadTest, TheThousandthHalfMoveIsNotPlayed) {
     standIn().kingsOnly = true;
     startGame("P2a2 K1d1\n p3d3 k4a4", false, false);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyCount, MoveLimit - 1);
-    EXPECT_EQ(drawCode, DrawMoveCount);
+    EXPECT_EQ(engine().historyCount, MoveLimit - 1);
+    EXPECT_EQ(engine().drawCode, DrawMoveCount);
     EXPECT_EQ(lastStatus(), MoveCountDrawText);
 
-    setFlag(computerMoveRequest, 1);
+    engine().setFlag(engine().computerMoveRequest, 1);
     ASSERT_TRUE(awaitFinished());
     EXPECT_EQ(lastStatus(), MoveLimitEndText);
 }
@@ -435,24 +436,24 @@ TEST_F(GameThreadTest, TheThousandthHalfMoveIsNotPlayed) {
 
 TEST_F(GameThreadTest, ComputerFindsTheMateInOne) {
     // One queen move mates; two others stalemate.
-    rootSearchRoutine = runRootSearch;
+    engine().rootSearchRoutine = standardRootSearch;
     startGame("Q2d2 K1a3\n k1a1", false, true, 6);
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(outletRecord().copy(outletRecord().moves), std::vector<std::string>{"2d2-2d1"});
     EXPECT_EQ(lastStatus(), BlackMatedText);
-    EXPECT_EQ(checkmated, 1);
+    EXPECT_EQ(engine().checkmated, 1);
 }
 
 TEST_F(GameThreadTest, QuitDuringARealSearchEndsTheThread) {
-    rootSearchRoutine = runRootSearch;
+    engine().rootSearchRoutine = standardRootSearch;
     startGame("", false, false, 11);
-    const bool searching = waitForFlags(Patience, [] {
+    const bool searching = engine().waitForFlags(Patience, [] {
         return outletRecord().lastStatus().find("(computer's)") != std::string::npos;
     });
     ASSERT_TRUE(searching);
-    stopGameThread();
-    EXPECT_EQ(threadFinished, 1);
-    EXPECT_EQ(quitRequest, 0);
+    engine().stopGameThread();
+    EXPECT_EQ(engine().threadFinished, 1);
+    EXPECT_EQ(engine().quitRequest, 0);
 }
 
 } // namespace

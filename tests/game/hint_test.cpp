@@ -6,34 +6,35 @@
 #include "game/hint.h"
 #include "search/root.h"
 #include "support/consistency.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
 
 void notifyHint(void*, int, int) {
-    notifyFlagChanged();
+    engine().notifyFlagChanged();
 }
 
 class HintTest : public GameThreadTest {
 protected:
     void SetUp() override {
         GameThreadTest::SetUp();
-        rootSearchRoutine = runRootSearch;
+        engine().rootSearchRoutine = standardRootSearch;
         Outlets outlets;
         outlets.showStatusText = recordStatus;
         outlets.showMessage = recordMessage;
         outlets.movePlayed = recordMove;
         outlets.hintReady = notifyHint;
-        setOutlets(outlets);
+        engine().setOutlets(outlets);
     }
 
     // Asks for a hint while the game waits and returns it once found, as "2b2-2b3".
     static std::string askHint() {
         EXPECT_TRUE(awaitWaiting());
         request(Request::Hint);
-        const bool found = waitForFlags(Patience, [] {
+        const bool found = engine().waitForFlags(Patience, [] {
             return (!requestPending(Request::Hint) && shownHint().from != NoSquare) ||
-                   threadFinished;
+                   engine().threadFinished;
         });
         EXPECT_TRUE(found) << "no hint came";
         const HintMove hint = shownHint();
@@ -47,8 +48,8 @@ protected:
 
     // Waits until the game thread searches a hint.
     static void awaitHintSearch() {
-        const bool started =
-            waitForFlags(Patience, [] { return hintSearching() || threadFinished; });
+        const bool started = engine().waitForFlags(
+            Patience, [] { return engine().hintSearching() || engine().threadFinished; });
         ASSERT_TRUE(started) << "no hint search started";
     }
 
@@ -76,17 +77,17 @@ TEST_F(HintTest, TheHintIsTheMoveComputerDoMovePlays) {
         // The search made and took back its moves: the position is the game's again.
         EXPECT_EQ(positionText(), before);
         EXPECT_EQ(describeDifferences(beforeCopy, savePosition()), "");
-        EXPECT_EQ(historyCount, 0);
-        EXPECT_EQ(sideToMove, White);
-        EXPECT_TRUE(waitingForHuman);
+        EXPECT_EQ(engine().historyCount, 0);
+        EXPECT_EQ(engine().sideToMove, White);
+        EXPECT_TRUE(engine().waitingForHuman);
 
-        requestWhileWaiting(computerMoveRequest);
+        requestWhileWaiting(engine().computerMoveRequest);
         ASSERT_TRUE(awaitWaiting());
         ASSERT_FALSE(playedMoves().empty());
         EXPECT_EQ(playedMoves().front(), hint);
         // The hint went when its position did.
         EXPECT_EQ(shownHint().from, NoSquare);
-        stopGameThread();
+        engine().stopGameThread();
     }
 }
 
@@ -103,7 +104,7 @@ TEST_F(HintTest, HintsAtEveryTurnLeaveTheComputersMovesAsTheyWere) {
             enterFirstLegalMove();
             if (!awaitWaiting()) break;
         }
-        stopGameThread();
+        engine().stopGameThread();
         return playedMoves();
     };
     for (const int level : {2, 7}) {
@@ -123,32 +124,33 @@ TEST_F(HintTest, ACancelledHintLeavesTheGameUnchanged) {
     request(Request::Hint);
     awaitHintSearch();
     request(Request::CancelHint);
-    ASSERT_TRUE(waitForFlags(Patience, [] { return !hintSearching(); }));
+    ASSERT_TRUE(engine().waitForFlags(Patience, [] { return !engine().hintSearching(); }));
     EXPECT_EQ(shownHint().from, NoSquare);
     EXPECT_TRUE(awaitWaiting());
     EXPECT_EQ(positionText(), before);
-    EXPECT_EQ(historyCount, 0);
-    EXPECT_EQ(moveNowRequest, 0);
+    EXPECT_EQ(engine().historyCount, 0);
+    EXPECT_EQ(engine().moveNowRequest, 0);
 
     // A move entered during a hint's search ends it and is played, a stop notwithstanding.
     // The move is looked up before the search moves pieces about.
     Square from = NoSquare, to = NoSquare;
-    for (const PieceRecord& piece : pieceTable[White])
+    for (const PieceRecord& piece : engine().pieceTable[White])
         if (piece.value != 0 && !piece.offBoard && piece.legalTargets[0] < SquareCount &&
             from == NoSquare) {
             from = piece.square;
             to = piece.legalTargets[0];
         }
     ASSERT_NE(from, NoSquare);
-    setFlag(stopRequest, 1);
+    engine().setFlag(engine().stopRequest, 1);
     request(Request::Hint);
     awaitHintSearch();
     trivane::enterMove(from, to); // as the window enters it
-    ASSERT_TRUE(waitForFlags(Patience, [] { return !playedMoves().empty() || threadFinished; }));
+    ASSERT_TRUE(engine().waitForFlags(
+        Patience, [] { return !playedMoves().empty() || engine().threadFinished; }));
     ASSERT_TRUE(awaitWaiting());
     EXPECT_EQ(playedMoves().size(), 1u);
-    EXPECT_EQ(historyCount, 1);
-    EXPECT_EQ(sideToMove, Black);
+    EXPECT_EQ(engine().historyCount, 1);
+    EXPECT_EQ(engine().sideToMove, Black);
     EXPECT_EQ(shownHint().from, NoSquare);
 }
 

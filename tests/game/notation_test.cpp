@@ -7,12 +7,13 @@
 #include "game/notation.h"
 #include "game/positions.h"
 #include "support/consistency.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
 
 void setUp(const std::string& text) {
-    sideToMove = White;
+    engine().sideToMove = White;
     testing::setUpPosition(text);
 }
 
@@ -20,7 +21,7 @@ void setUp(const std::string& text) {
 // a captured record, in record order, up to the first unused record.
 std::string piecesOf(int side) {
     std::string out;
-    for (const PieceRecord& piece : pieceTable[side]) {
+    for (const PieceRecord& piece : engine().pieceTable[side]) {
         if (piece.value == 0) break;
         if (!out.empty()) out += ' ';
         if (piece.offBoard) {
@@ -28,7 +29,7 @@ std::string piecesOf(int side) {
         } else {
             out += pieceText(piece);
             EXPECT_EQ(piece.side, side);
-            EXPECT_EQ(&pieceTable[side][piece.index], &piece);
+            EXPECT_EQ(&engine().pieceTable[side][piece.index], &piece);
         }
     }
     return out;
@@ -40,11 +41,11 @@ TEST(Notation, StandardPositionHasFullArmiesAndWritesBack) {
                                "P2b1 P2c1 P2d1");
     EXPECT_EQ(piecesOf(Black), "b4d3 b4a3 n4c3 n4b3 q4c4 r4a4 r4d4 k4b4 p3a3 p3b3 p3c3 p3d3 p3a4 "
                                "p3b4 p3c4 p3d4");
-    EXPECT_EQ(sideToMove, White);
-    EXPECT_EQ(specialMovesCap, 10);
+    EXPECT_EQ(engine().sideToMove, White);
+    EXPECT_EQ(engine().specialMovesCap, 10);
     EXPECT_CONSISTENT();
     EXPECT_STREQ(
-        formatPositionText(),
+        engine().formatPositionText(),
         "B1d2 B1a2 N1c2 N1b2 Q1b1 R1a1 R1d1 K1c1 P2a2 P2b2 P2c2 P2d2 P2a1 P2b1 P2c1 P2d1 \n"
         "b4d3 b4a3 n4c3 n4b3 q4c4 r4a4 r4d4 k4b4 p3a3 p3b3 p3c3 p3d3 p3a4 p3b4 p3c4 p3d4 ");
 }
@@ -53,9 +54,9 @@ TEST(Notation, MissingPiecesAreFilledInAsCaptured) {
     setUp("R1d1 K1c1\n k4b4");
     EXPECT_EQ(piecesOf(White), "R1d1 K1c1 (N) (N) (B) (B) (R) (Q) (P) (P) (P) (P) (P) (P) (P) (P)");
     EXPECT_EQ(piecesOf(Black), "k4b4 (N) (N) (B) (B) (R) (R) (Q) (P) (P) (P) (P) (P) (P) (P) (P)");
-    EXPECT_EQ(pieceTable[White][7].value, QueenValue);
-    EXPECT_EQ(pieceTable[White][8].value, 200);
-    EXPECT_STREQ(formatPositionText(), "R1d1 K1c1 \nk4b4 ");
+    EXPECT_EQ(engine().pieceTable[White][7].value, QueenValue);
+    EXPECT_EQ(engine().pieceTable[White][8].value, 200);
+    EXPECT_STREQ(engine().formatPositionText(), "R1d1 K1c1 \nk4b4 ");
 
     // With a promoted piece present the pawns make up the difference, never past record 15.
     setUp("Q1a1 Q1b1 Q1c1 K1c2\n k4b4");
@@ -85,11 +86,11 @@ TEST(Notation, MarkersModesAndCase) {
         setUp(c.text);
         EXPECT_EQ(piecesOf(White).substr(0, std::string(c.white).size()), c.white);
         EXPECT_EQ(piecesOf(Black).substr(0, std::string(c.black).size()), c.black);
-        EXPECT_EQ(sideToMove, c.toMove);
-        EXPECT_EQ(specialMovesCap, c.cap);
+        EXPECT_EQ(engine().sideToMove, c.toMove);
+        EXPECT_EQ(engine().specialMovesCap, c.cap);
     }
     setUp("K1c1\n k4b4 f");
-    EXPECT_STREQ(formatPositionText(), "K1c1 \nk4b4  f");
+    EXPECT_STREQ(engine().formatPositionText(), "K1c1 \nk4b4  f");
 }
 
 // Whatever stands at the end of White's line, Black's line is read as Black's.
@@ -99,9 +100,9 @@ TEST(Notation, ReadingStopsAtTheLineEnd) {
         SCOPED_TRACE(text);
         setUp(text);
         EXPECT_EQ(piecesOf(White).substr(0, 9), "K1c1 R1d1");
-        EXPECT_EQ(pieceTable[White][2].offBoard, 1);
+        EXPECT_EQ(engine().pieceTable[White][2].offBoard, 1);
         EXPECT_EQ(piecesOf(Black).substr(0, 9), "k4b4 p3a3");
-        EXPECT_EQ(specialMovesCap, 10);
+        EXPECT_EQ(engine().specialMovesCap, 10);
         EXPECT_CONSISTENT();
     }
 }
@@ -139,14 +140,14 @@ TEST(Notation, WriteThenReadGivesTheSamePosition) {
         SCOPED_TRACE(text);
         setUp(text);
         const std::string white = piecesOf(White), black = piecesOf(Black);
-        const int toMove = sideToMove;
-        const std::string written = formatPositionText();
+        const int toMove = engine().sideToMove;
+        const std::string written = engine().formatPositionText();
         EXPECT_FALSE(validatePositionText(written).has_value());
         setUp(written);
         EXPECT_EQ(piecesOf(White), white);
         EXPECT_EQ(piecesOf(Black), black);
-        EXPECT_EQ(sideToMove, toMove);
-        EXPECT_EQ(formatPositionText(), written);
+        EXPECT_EQ(engine().sideToMove, toMove);
+        EXPECT_EQ(engine().formatPositionText(), written);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/outlets.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -21,31 +22,31 @@ protected:
         shownStatuses.clear();
         Outlets outlets;
         outlets.showStatusText = recordStatus;
-        setOutlets(outlets);
-        ignoreNextStatusText();
+        engine().setOutlets(outlets);
+        engine().ignoreNextStatusText();
     }
-    void TearDown() override { setOutlets(Outlets{}); }
+    void TearDown() override { engine().setOutlets(Outlets{}); }
 };
 
 TEST_F(OutletsTest, FirstStatusTextAfterStartIsIgnored) {
-    const std::string before = currentStatusText();
-    showStatusText("first");
+    const std::string before = engine().currentStatusText();
+    engine().showStatusText("first");
     EXPECT_TRUE(shownStatuses.empty());
-    EXPECT_EQ(currentStatusText(), before);
+    EXPECT_EQ(engine().currentStatusText(), before);
 
-    showStatusText("second");
-    showStatusText("third");
+    engine().showStatusText("second");
+    engine().showStatusText("third");
     EXPECT_EQ(shownStatuses, (std::vector<std::string>{"second", "third"}));
-    EXPECT_EQ(currentStatusText(), "third");
+    EXPECT_EQ(engine().currentStatusText(), "third");
 }
 
 TEST_F(OutletsTest, OverlongStatusTextIsCut) {
-    showStatusText("");
+    engine().showStatusText("");
     const std::string longText(StatusTextCapacity + 50, 'x');
-    showStatusText(longText.c_str());
+    engine().showStatusText(longText.c_str());
     ASSERT_EQ(shownStatuses.size(), 1u);
     EXPECT_EQ(shownStatuses[0], longText.substr(0, StatusTextCapacity - 1));
-    EXPECT_EQ(currentStatusText(), shownStatuses[0]);
+    EXPECT_EQ(engine().currentStatusText(), shownStatuses[0]);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/snapshot.h"
 #include "gamethread_fixture.h"
 #include "support/consistency.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -18,14 +19,14 @@ struct SteppingClock {
     static inline milliseconds time{0};
     static inline int waits = 0;
     static milliseconds now() { return time; }
-    static void wait(milliseconds timeout) {
+    static void wait(Game&, milliseconds timeout) {
         ++waits;
         time += timeout;
     }
     static void install(milliseconds start) {
         time = start;
         waits = 0;
-        setPacingClock({now, wait});
+        engine().setPacingClock({now, wait});
     }
 };
 
@@ -35,28 +36,28 @@ TEST_F(Pacing, ComputerOnlyGamesKeepRefreshesThreeSecondsApart) {
     // Half a second into a whole second, so that the whole seconds are what counts.
     SteppingClock::install(milliseconds(1'000'500));
     setUpPosition("K1a1\n k4d4");
-    demonstrationPacing = true;
-    whiteIsHuman = 0;
-    blackIsHuman = 0;
+    engine().demonstrationPacing = true;
+    engine().whiteIsHuman = 0;
+    engine().blackIsHuman = 0;
     auto wholeSecond = [] { return SteppingClock::now().count() / 1000; };
     // setUp refreshed a moment ago; a quit request (a new game starting) does not wait for it.
-    quitRequest = 1;
+    engine().quitRequest = 1;
     const auto start = wholeSecond();
-    refreshDisplaySnapshot();
+    engine().refreshDisplaySnapshot();
     EXPECT_LE(wholeSecond() - start, 1);
     EXPECT_EQ(SteppingClock::waits, 0);
-    quitRequest = 0;
+    engine().quitRequest = 0;
 
     // The next refresh comes at least three whole seconds after the one before (which started
     // no earlier than `start`), and no later than the start of that second.
-    refreshDisplaySnapshot();
+    engine().refreshDisplaySnapshot();
     EXPECT_GE(wholeSecond() - start, 3);
     EXPECT_EQ(SteppingClock::now(), milliseconds((start + PacingSeconds) * 1000));
 
     // With a human playing, refreshes never wait.
-    whiteIsHuman = 1;
+    engine().whiteIsHuman = 1;
     const int waitsBefore = SteppingClock::waits;
-    refreshDisplaySnapshot();
+    engine().refreshDisplaySnapshot();
     EXPECT_EQ(SteppingClock::waits, waitsBefore);
 }
 
@@ -68,13 +69,13 @@ struct FrozenClock {
     static inline std::atomic<int> setUpWaits{0};
     static inline std::atomic<int> unendedWaits{0};
     static milliseconds now() { return milliseconds(time.load()); }
-    static void wait(milliseconds timeout) {
-        if (!setUpFinished) {
+    static void wait(Game&, milliseconds timeout) {
+        if (!engine().setUpFinished) {
             ++setUpWaits;
             time += timeout.count();
             return;
         }
-        if (!waitForFlags(timeout, [] { return quitRequest != 0; })) {
+        if (!engine().waitForFlags(timeout, [] { return engine().quitRequest != 0; })) {
             ++unendedWaits;
             time += timeout.count();
         }
@@ -88,8 +89,8 @@ constexpr auto NoPacingWait = std::chrono::milliseconds(1500);
 TEST_F(GameThreadTest, NewDemonstrationGameDoesNotWaitForTheLastGamesPacing) {
     FrozenClock::setUpWaits = 0;
     FrozenClock::unendedWaits = 0;
-    setPacingClock({FrozenClock::now, FrozenClock::wait});
-    demonstrationPacing = true;
+    engine().setPacingClock({FrozenClock::now, FrozenClock::wait});
+    engine().demonstrationPacing = true;
     startGame("", false, false);
     for (int game = 2; game <= 3; ++game) {
         SCOPED_TRACE(game);
@@ -97,13 +98,13 @@ TEST_F(GameThreadTest, NewDemonstrationGameDoesNotWaitForTheLastGamesPacing) {
         // that with the window blocked. (The settings stay as they are: the running game reads
         // them.)
         const auto start = std::chrono::steady_clock::now();
-        startGameThread(true);
+        engine().startGameThread(true);
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_LT(took, NoPacingWait);
-        EXPECT_EQ(setUpFinished, 1);
-        EXPECT_EQ(historyCount, 0);
+        EXPECT_EQ(engine().setUpFinished, 1);
+        EXPECT_EQ(engine().historyCount, 0);
     }
-    stopGameThread();
+    engine().stopGameThread();
     EXPECT_EQ(FrozenClock::setUpWaits, 0);
     EXPECT_EQ(FrozenClock::unendedWaits, 0) << "a quit request did not end a pacing wait";
 }

@@ -16,6 +16,7 @@
 #include "search/root.h"
 #include "support/consistency.h"
 #include "support/moves.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -26,7 +27,7 @@ using namespace trivane::testing;
 std::vector<PlacedPiece> placedPieces() {
     std::vector<PlacedPiece> pieces;
     for (int side = White; side <= Black; ++side)
-        for (const PieceRecord& piece : pieceTable[side]) {
+        for (const PieceRecord& piece : engine().pieceTable[side]) {
             if (piece.value == 0) break;
             if (!piece.offBoard)
                 pieces.push_back({piece.letter, piece.side, piece.square, piece.mode});
@@ -45,7 +46,7 @@ std::string attackDifferences() {
     std::string differences;
     for (int side = White; side <= Black; ++side)
         for (int square = 0; square < SquareCount; ++square) {
-            const bool byMarks = !isSquareSafe(side ^ 1, square);
+            const bool byMarks = !engine().isSquareSafe(side ^ 1, square);
             if (attacked[side].contains(square) != byMarks)
                 differences += std::string(side == White ? "White" : "Black") + " on " +
                                squareText(square) + (byMarks ? " only by marks\n" : " only here\n");
@@ -70,14 +71,14 @@ TEST(PositionCheck, AttacksMatchTheMarksThroughRandomGames) {
     for (const std::string& start : starts) {
         for (int seed = 1; seed <= GamesPerStart; ++seed) {
             SCOPED_TRACE(start + ", seed " + std::to_string(seed));
-            sideToMove = White;
+            engine().sideToMove = White;
             setUpPosition(start);
             std::mt19937 random(seed);
             for (int move = 0; move < MovesPerGame; ++move) {
                 ASSERT_EQ(attackDifferences(), "") << "after " << move << " moves";
                 ++positions;
-                buildLegalTargets();
-                const std::vector<Move> moves = legalMoves(sideToMove);
+                engine().buildLegalTargets();
+                const std::vector<Move> moves = legalMoves(engine().sideToMove);
                 if (moves.empty()) break;
                 const Move& chosen = moves[random() % moves.size()];
                 playMove(*chosen.piece, chosen.to);
@@ -127,9 +128,9 @@ TEST(PositionCheck, PlanePathsFollowTheModeAndStopAtTheTurningSquare) {
 class ValidatorDuringAGame : public GameThreadTest {};
 
 TEST_F(ValidatorDuringAGame, GivesTheSameAnswersWhileTheComputerSearches) {
-    rootSearchRoutine = runRootSearch;
+    engine().rootSearchRoutine = standardRootSearch;
     startGame("", false, false, 11);
-    const bool searching = waitForFlags(Patience, [] {
+    const bool searching = engine().waitForFlags(Patience, [] {
         return outletRecord().lastStatus().find("(computer's)") != std::string::npos;
     });
     ASSERT_TRUE(searching);
@@ -140,7 +141,7 @@ TEST_F(ValidatorDuringAGame, GivesTheSameAnswersWhileTheComputerSearches) {
         EXPECT_TRUE(validatePositionText("R4d4 K1c1\n k4b4").has_value());
         EXPECT_TRUE(validatePositionText("K1a1 P4b4\n k3d1").has_value());
     }
-    EXPECT_EQ(threadFinished, 0); // the game was still running throughout
+    EXPECT_EQ(engine().threadFinished, 0); // the game was still running throughout
 }
 
 } // namespace

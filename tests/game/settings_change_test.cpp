@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "game/frontend.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -13,9 +14,9 @@ namespace {
 // The play level the last computer move was searched at.
 std::atomic<int> searchedLevel{0};
 
-RootSearchResult levelRecordingSearch(std::int32_t bound) {
-    searchedLevel = searchLimits.playLevel;
-    return standInSearch(bound);
+RootSearchResult levelRecordingSearch(Search& search, std::int32_t bound) {
+    searchedLevel = engine().searchLimits.playLevel;
+    return standInSearch(search, bound);
 }
 
 TEST_F(GameThreadTest, EverySettingChangesWhileTheComputerPlaysItself) {
@@ -28,8 +29,8 @@ TEST_F(GameThreadTest, EverySettingChangesWhileTheComputerPlaysItself) {
     const auto movesPlayed = [] { return outletRecord().copy(outletRecord().moves).size(); };
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     // The settings change under the game until it has played its moves.
-    for (int change = 0; movesPlayed() < MovesPlayedMeanwhile && !gameOver && !threadFinished &&
-                         std::chrono::steady_clock::now() < deadline;
+    for (int change = 0; movesPlayed() < MovesPlayedMeanwhile && !engine().gameOver &&
+                         !engine().threadFinished && std::chrono::steady_clock::now() < deadline;
          ++change) {
         // Both sides stay the computer, so that the game goes on by itself.
         setGameSettingsTexts({levels[change % 3], "White Computer   Black Computer",
@@ -39,11 +40,11 @@ TEST_F(GameThreadTest, EverySettingChangesWhileTheComputerPlaysItself) {
         std::this_thread::yield();
     }
     EXPECT_GE(movesPlayed(), MovesPlayedMeanwhile);
-    EXPECT_FALSE(gameOver);
+    EXPECT_FALSE(engine().gameOver);
 }
 
 TEST_F(GameThreadTest, ChangedLevelTakesEffectAtTheNextHalfMoveAndFirstMoverWithTheNextGame) {
-    rootSearchRoutine = levelRecordingSearch;
+    engine().rootSearchRoutine = levelRecordingSearch;
     startGame("", true, false);
     ASSERT_TRUE(awaitWaiting());
     GameSettingsTexts settings = gameSettingsTexts();
@@ -54,11 +55,11 @@ TEST_F(GameThreadTest, ChangedLevelTakesEffectAtTheNextHalfMoveAndFirstMoverWith
     enterFirstLegalMove();
     awaitSearchStarted(1);
     EXPECT_EQ(searchedLevel, 7);
-    EXPECT_EQ(historyFirstSide, White); // the running game keeps its first mover
+    EXPECT_EQ(engine().historyFirstSide, White); // the running game keeps its first mover
 
-    startGameThread(true);
+    engine().startGameThread(true);
     ASSERT_TRUE(awaitWaiting());
-    EXPECT_EQ(historyFirstSide, Black);
+    EXPECT_EQ(engine().historyFirstSide, Black);
     EXPECT_EQ(standIn().started, 2); // the computer, Black, opened the new game
 }
 

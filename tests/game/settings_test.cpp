@@ -16,6 +16,7 @@
 #include "search/limits.h"
 #include "support/consistency.h"
 #include "support/engine_state.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -28,15 +29,15 @@ protected:
 };
 
 TEST_F(Settings, DefaultsGiveLevelOneAHumanWhiteAndNoTimeLimit) {
-    readGameSettings(true);
-    EXPECT_EQ(searchLimits.playLevel, 1);
-    EXPECT_EQ(searchLimits.depthLimit, 0);
-    EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
-    EXPECT_EQ(whiteIsHuman, 1);
-    EXPECT_EQ(blackIsHuman, 0);
-    EXPECT_EQ(sideToMove, White);
-    EXPECT_EQ(knightsInside, 1);
-    EXPECT_EQ(specialMoveLimit, 1);
+    engine().readGameSettings(true);
+    EXPECT_EQ(engine().searchLimits.playLevel, 1);
+    EXPECT_EQ(engine().searchLimits.depthLimit, 0);
+    EXPECT_EQ(engine().searchLimits.timeLimitSeconds, 0);
+    EXPECT_EQ(engine().whiteIsHuman, 1);
+    EXPECT_EQ(engine().blackIsHuman, 0);
+    EXPECT_EQ(engine().sideToMove, White);
+    EXPECT_EQ(engine().knightsInside, 1);
+    EXPECT_EQ(engine().specialMoveLimit, 1);
 }
 
 TEST_F(Settings, LevelTextGivesLevelAndDepthLimit) {
@@ -51,9 +52,9 @@ TEST_F(Settings, LevelTextGivesLevelAndDepthLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         set(levelSetting, c.text);
-        readGameSettings(false);
-        EXPECT_EQ(searchLimits.playLevel, c.level);
-        EXPECT_EQ(searchLimits.depthLimit, c.depth);
+        engine().readGameSettings(false);
+        EXPECT_EQ(engine().searchLimits.playLevel, c.level);
+        EXPECT_EQ(engine().searchLimits.depthLimit, c.depth);
     }
 }
 
@@ -73,36 +74,36 @@ TEST_F(Settings, PlayersAreReadAtPositionsSixAndTwentyThree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         set(playersSetting, c.text);
-        readGameSettings(false);
-        EXPECT_EQ(whiteIsHuman, c.white);
-        EXPECT_EQ(blackIsHuman, c.black);
+        engine().readGameSettings(false);
+        EXPECT_EQ(engine().whiteIsHuman, c.white);
+        EXPECT_EQ(engine().blackIsHuman, c.black);
     }
 }
 
 TEST_F(Settings, FirstMoverAndInitialPositionTakeEffectOnlyAtGameStart) {
     set(firstMoverSetting, "Black");
     set(initialPositionSetting, "Bishops inside");
-    sideToMove = White;
-    knightsInside = 1;
-    readGameSettings(false);
-    EXPECT_EQ(sideToMove, White);
-    EXPECT_EQ(knightsInside, 1);
-    readGameSettings(true);
-    EXPECT_EQ(sideToMove, Black);
-    EXPECT_EQ(knightsInside, 0);
-    sideToMove = White;
-    knightsInside = 1;
+    engine().sideToMove = White;
+    engine().knightsInside = 1;
+    engine().readGameSettings(false);
+    EXPECT_EQ(engine().sideToMove, White);
+    EXPECT_EQ(engine().knightsInside, 1);
+    engine().readGameSettings(true);
+    EXPECT_EQ(engine().sideToMove, Black);
+    EXPECT_EQ(engine().knightsInside, 0);
+    engine().sideToMove = White;
+    engine().knightsInside = 1;
 }
 
 TEST_F(Settings, TimeLimitAndSpecialPawnLimit) {
     set(timeLimitSetting, "30");
     set(specialPawnSetting, "2 (more special moves)");
-    readGameSettings(false);
-    EXPECT_EQ(searchLimits.timeLimitSeconds, 30);
-    EXPECT_EQ(specialMoveLimit, 2);
+    engine().readGameSettings(false);
+    EXPECT_EQ(engine().searchLimits.timeLimitSeconds, 30);
+    EXPECT_EQ(engine().specialMoveLimit, 2);
     set(timeLimitSetting, "-4");
-    readGameSettings(false);
-    EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
+    engine().readGameSettings(false);
+    EXPECT_EQ(engine().searchLimits.timeLimitSeconds, 0);
 }
 
 TEST_F(Settings, EverySpecialPawnEntryGivesTheNumberItStartsWith) {
@@ -119,10 +120,10 @@ TEST_F(Settings, EverySpecialPawnEntryGivesTheNumberItStartsWith) {
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.text);
-        specialMoveLimit = 200; // not a value any entry gives
+        engine().specialMoveLimit = 200; // not a value any entry gives
         set(specialPawnSetting, entry.text);
-        readGameSettings(false);
-        EXPECT_EQ(specialMoveLimit, entry.limit);
+        engine().readGameSettings(false);
+        EXPECT_EQ(engine().specialMoveLimit, entry.limit);
     }
 }
 
@@ -130,31 +131,31 @@ TEST_F(Settings, PuzzleGamePlaysLevelTenWithoutTimeLimitAgainstTheHuman) {
     set(levelSetting, "3");
     set(timeLimitSetting, "20");
     set(playersSetting, "White Computer   Black Computer");
-    puzzleGame = 1;
-    demonstrationGame = 1;
+    engine().puzzleGame = 1;
+    engine().demonstrationGame = 1;
     for (int humanIsBlack : {0, 1}) {
         SCOPED_TRACE(humanIsBlack);
-        puzzleHumanIsBlack = static_cast<std::uint8_t>(humanIsBlack);
-        readGameSettings(false);
-        EXPECT_EQ(demonstrationGame, 0);
-        EXPECT_EQ(searchLimits.playLevel, 10);
-        EXPECT_EQ(searchLimits.depthLimit, 5);
-        EXPECT_EQ(searchLimits.timeLimitSeconds, 0);
-        EXPECT_EQ(whiteIsHuman, humanIsBlack ? 0 : 1);
-        EXPECT_EQ(blackIsHuman, humanIsBlack ? 1 : 0);
+        engine().puzzleHumanIsBlack = static_cast<std::uint8_t>(humanIsBlack);
+        engine().readGameSettings(false);
+        EXPECT_EQ(engine().demonstrationGame, 0);
+        EXPECT_EQ(engine().searchLimits.playLevel, 10);
+        EXPECT_EQ(engine().searchLimits.depthLimit, 5);
+        EXPECT_EQ(engine().searchLimits.timeLimitSeconds, 0);
+        EXPECT_EQ(engine().whiteIsHuman, humanIsBlack ? 0 : 1);
+        EXPECT_EQ(engine().blackIsHuman, humanIsBlack ? 1 : 0);
     }
 }
 
 TEST_F(Settings, DemonstrationGameIsComputerAgainstComputerAtLevelNine) {
     set(levelSetting, "11");
     set(timeLimitSetting, "0");
-    demonstrationGame = 1;
-    readGameSettings(false);
-    EXPECT_EQ(whiteIsHuman, 0);
-    EXPECT_EQ(blackIsHuman, 0);
-    EXPECT_EQ(searchLimits.playLevel, 9);
-    EXPECT_EQ(searchLimits.depthLimit, 4);
-    EXPECT_EQ(searchLimits.timeLimitSeconds, 9);
+    engine().demonstrationGame = 1;
+    engine().readGameSettings(false);
+    EXPECT_EQ(engine().whiteIsHuman, 0);
+    EXPECT_EQ(engine().blackIsHuman, 0);
+    EXPECT_EQ(engine().searchLimits.playLevel, 9);
+    EXPECT_EQ(engine().searchLimits.depthLimit, 4);
+    EXPECT_EQ(engine().searchLimits.timeLimitSeconds, 9);
 }
 
 TEST(ScoreValueText, ShowsPawnsToTwoPlacesAndNoNegativeZero) {
@@ -170,52 +171,52 @@ TEST(ScoreValueText, ShowsPawnsToTwoPlacesAndNoNegativeZero) {
 }
 
 TEST_F(Settings, TurnStatusLineNamesTheSideCheckStopAndScore) {
-    sideToMove = White;
+    engine().sideToMove = White;
     setUpPosition("");
-    readGameSettings(false);
+    engine().readGameSettings(false);
     char text[TurnStatusCapacity];
-    checkingSquare = NoSquare;
-    formatTurnStatus(text);
+    engine().checkingSquare = NoSquare;
+    engine().formatTurnStatus(text);
     EXPECT_EQ(std::string(text).substr(0, 29), "White's (your) move   [score ");
     EXPECT_NE(std::strstr(text, "  [score "), nullptr);
 
     char expected[64];
     std::snprintf(expected, sizeof expected, "  [score %8.2f]",
-                  static_cast<double>(static_cast<float>(Evaluate()) * 0.005f));
+                  static_cast<double>(static_cast<float>(engine().Evaluate()) * 0.005f));
     EXPECT_NE(std::strstr(text, expected), nullptr) << text;
 
-    sideToMove = Black;
-    checkingSquare = 5;
-    stopRequest = 1;
-    formatTurnStatus(text);
+    engine().sideToMove = Black;
+    engine().checkingSquare = 5;
+    engine().stopRequest = 1;
+    engine().formatTurnStatus(text);
     const std::string expectedStart =
         "Check, Black's (computer's) move .  Stopped, select Move/Continue  [score ";
     EXPECT_EQ(std::string(text).substr(0, expectedStart.size()), expectedStart);
-    checkingSquare = NoSquare;
-    sideToMove = White;
+    engine().checkingSquare = NoSquare;
+    engine().sideToMove = White;
 }
 
 TEST_F(Settings, UpdateTurnStatusShowsTheLineInTheStatusBar) {
     static std::string shown;
     Outlets outlets;
     outlets.showStatusText = [](void*, const char* text) { shown = text; };
-    setOutlets(outlets);
-    sideToMove = White;
-    checkingSquare = NoSquare;
+    engine().setOutlets(outlets);
+    engine().sideToMove = White;
+    engine().checkingSquare = NoSquare;
     // The first text after start-up is swallowed; the second one is shown.
-    updateTurnStatus();
-    updateTurnStatus();
+    engine().updateTurnStatus();
+    engine().updateTurnStatus();
     char text[TurnStatusCapacity];
-    formatTurnStatus(text);
+    engine().formatTurnStatus(text);
     EXPECT_EQ(shown, text);
-    setOutlets(Outlets{});
+    engine().setOutlets(Outlets{});
 }
 
 // Every turn status line comes apart into the pieces it was composed of, and the pieces with
 // the score put back into the score format give the line again.
 TEST_F(Settings, TurnStatusLineSplitsIntoItsPieces) {
     setUpPosition("");
-    readGameSettings(false);
+    engine().readGameSettings(false);
     struct Case {
         int side;
         Square checking;
@@ -236,18 +237,18 @@ TEST_F(Settings, TurnStatusLineSplitsIntoItsPieces) {
          {BlackStatusPiece, ComputerStatusPiece, MoveStatusPiece, StoppedStatusPiece}},
     };
     for (const Case& c : cases) {
-        sideToMove = static_cast<std::uint8_t>(c.side);
-        checkingSquare = c.checking;
-        stopRequest = c.stop;
+        engine().sideToMove = static_cast<std::uint8_t>(c.side);
+        engine().checkingSquare = c.checking;
+        engine().stopRequest = c.stop;
         char text[TurnStatusCapacity];
-        formatTurnStatus(text);
+        engine().formatTurnStatus(text);
         TurnStatusParts parts;
         ASSERT_TRUE(splitTurnStatus(text, parts)) << text;
         // By their texts: a literal need not have one address in every file that names it.
         EXPECT_EQ(std::vector<std::string>(parts.pieces, parts.pieces + parts.count),
                   std::vector<std::string>(c.pieces.begin(), c.pieces.end()))
             << text;
-        const TurnStatusParts current = currentTurnStatusParts();
+        const TurnStatusParts current = engine().currentTurnStatusParts();
         EXPECT_EQ(parts.score, current.score) << text;
         std::string joined;
         for (int i = 0; i < parts.count; ++i) joined += parts.pieces[i];
@@ -255,9 +256,9 @@ TEST_F(Settings, TurnStatusLineSplitsIntoItsPieces) {
         std::snprintf(score, sizeof score, "  [score %s]", parts.score.c_str());
         EXPECT_EQ(joined + score, text);
     }
-    stopRequest = 0;
-    checkingSquare = NoSquare;
-    sideToMove = White;
+    engine().stopRequest = 0;
+    engine().checkingSquare = NoSquare;
+    engine().sideToMove = White;
 }
 
 // Texts that are not a turn status line are left whole.

@@ -13,13 +13,14 @@
 #include "game/pacing.h"
 #include "game/setup.h"
 #include "search/positiontable.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
 
 using namespace std::chrono_literals;
 
-bool failingAllocation() {
+bool failingAllocation(Search&) {
     return false;
 }
 
@@ -32,21 +33,22 @@ void recordErrorBox(void*, const char* text, const char* caption) {
 // Runs in a process of its own, where no game has allocated the tables yet; exits 0 when every
 // step behaved.
 [[noreturn]] void runOutOfMemoryGames() {
-    demonstrationPacing = false;
+    engine().demonstrationPacing = false;
     Outlets outlets;
     outlets.showErrorBox = recordErrorBox;
-    setOutlets(outlets);
+    engine().setOutlets(outlets);
 
-    positionTableAllocation = failingAllocation;
-    startGameThread(false); // returns although the set-up never finishes
-    const bool ended = waitForFlags(120s, [] { return threadFinished != 0; });
-    if (!ended || outOfMemoryBoxes != 1 || waitingForHuman) std::_Exit(1);
+    engine().positionTableAllocation = failingAllocation;
+    engine().startGameThread(false); // returns although the set-up never finishes
+    const bool ended = engine().waitForFlags(120s, [] { return engine().threadFinished != 0; });
+    if (!ended || outOfMemoryBoxes != 1 || engine().waitingForHuman) std::_Exit(1);
 
-    positionTableAllocation = AllocatePositionTable;
-    startGameThread(true);
-    const bool waits = waitForFlags(120s, [] { return waitingForHuman || threadFinished; });
-    const bool played = waits && waitingForHuman && outOfMemoryBoxes == 1;
-    stopGameThread();
+    engine().positionTableAllocation = standardTableAllocation;
+    engine().startGameThread(true);
+    const bool waits = engine().waitForFlags(
+        120s, [] { return engine().waitingForHuman || engine().threadFinished; });
+    const bool played = waits && engine().waitingForHuman && outOfMemoryBoxes == 1;
+    engine().stopGameThread();
     std::_Exit(played ? 0 : 2);
 }
 

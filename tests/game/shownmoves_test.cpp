@@ -8,6 +8,7 @@
 #include "game/gamerecord.h"
 #include "game/positions.h"
 #include "gamethread_fixture.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -29,41 +30,42 @@ TEST_F(ShownMovesTest, RecordMovesAreShownEachWithItsOwnPositionAndMarks) {
     enterMove("2d2", "2d3");
     enterMove("3c3", "3c2");
     ASSERT_TRUE(awaitWaiting());
-    setPendingRecordMoves({{at("2b2"), at("1b2")}, {at("3a4"), at("2a4")}, {at("2c2"), at("2c3")}});
+    engine().setPendingRecordMoves(
+        {{at("2b2"), at("1b2")}, {at("3a4"), at("2a4")}, {at("2c2"), at("2c3")}});
     startGame(PawnsPosition, true, true);
     ASSERT_TRUE(awaitWaiting());
     {
-        std::lock_guard lock(displayMutex);
-        ASSERT_EQ(shownHalfMoveCount, 3);
-        EXPECT_EQ(shownFirstSide, White);
-        EXPECT_STREQ(shownMoves[0].text, "2b2-1b2");
-        EXPECT_EQ(shownMoves[0].marks, ShownPawnCastling);
-        EXPECT_EQ(shownMoves[1].marks, ShownSpecialMove);
-        EXPECT_EQ(shownMoves[2].marks, 0);
+        std::lock_guard lock(engine().displayMutex);
+        ASSERT_EQ(engine().shownHalfMoveCount, 3);
+        EXPECT_EQ(engine().shownFirstSide, White);
+        EXPECT_STREQ(engine().shownMoves[0].text, "2b2-1b2");
+        EXPECT_EQ(engine().shownMoves[0].marks, ShownPawnCastling);
+        EXPECT_EQ(engine().shownMoves[1].marks, ShownSpecialMove);
+        EXPECT_EQ(engine().shownMoves[2].marks, 0);
         // After the castling the pawn stands on 1b2 and Black's pawn is still on 3a4.
-        EXPECT_NE(shownMoves[0].pictureBoard[at("1b2")], NoPicture);
-        EXPECT_EQ(shownMoves[0].pictureBoard[at("2b2")], NoPicture);
-        EXPECT_NE(shownMoves[0].pictureBoard[at("3a4")], NoPicture);
-        EXPECT_EQ(shownMoves[1].pictureBoard[at("3a4")], NoPicture);
-        EXPECT_EQ(shownMoves[2].pictureBoard, pictureBoard);
-        EXPECT_EQ(shownMoves[2].from, at("2c2"));
-        EXPECT_EQ(shownMoves[2].to, at("2c3"));
+        EXPECT_NE(engine().shownMoves[0].pictureBoard[at("1b2")], NoPicture);
+        EXPECT_EQ(engine().shownMoves[0].pictureBoard[at("2b2")], NoPicture);
+        EXPECT_NE(engine().shownMoves[0].pictureBoard[at("3a4")], NoPicture);
+        EXPECT_EQ(engine().shownMoves[1].pictureBoard[at("3a4")], NoPicture);
+        EXPECT_EQ(engine().shownMoves[2].pictureBoard, engine().pictureBoard);
+        EXPECT_EQ(engine().shownMoves[2].from, at("2c2"));
+        EXPECT_EQ(engine().shownMoves[2].to, at("2c3"));
     }
-    requestWhileWaiting(takeBackRequest);
+    requestWhileWaiting(engine().takeBackRequest);
     ASSERT_TRUE(awaitWaiting());
-    std::lock_guard lock(displayMutex);
-    EXPECT_EQ(shownHalfMoveCount, 2);
-    EXPECT_STREQ(shownMoves[1].text, "3a4-2a4");
+    std::lock_guard lock(engine().displayMutex);
+    EXPECT_EQ(engine().shownHalfMoveCount, 2);
+    EXPECT_STREQ(engine().shownMoves[1].text, "3a4-2a4");
 }
 
 TEST_F(ShownMovesTest, TheMatingMoveIsMarkedCheckmate) {
     startGame(builtInPuzzles[6].position, true, true);
     enterMove("2b2", "2b3");
     ASSERT_TRUE(awaitWaiting());
-    std::lock_guard lock(displayMutex);
-    ASSERT_EQ(shownHalfMoveCount, 1);
-    EXPECT_EQ(shownMoves[0].marks & (ShownCheck | ShownCheckmate), ShownCheckmate);
-    EXPECT_LT(shownMoves[0].checking, SquareCount);
+    std::lock_guard lock(engine().displayMutex);
+    ASSERT_EQ(engine().shownHalfMoveCount, 1);
+    EXPECT_EQ(engine().shownMoves[0].marks & (ShownCheck | ShownCheckmate), ShownCheckmate);
+    EXPECT_LT(engine().shownMoves[0].checking, SquareCount);
 }
 
 } // namespace

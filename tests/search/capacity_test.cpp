@@ -12,6 +12,7 @@
 #include "search/turnstate.h"
 #include "support/debuglog_fixture.h"
 #include "support/search_helpers.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -44,41 +45,41 @@ const OverflowCase overflowCases[] = {
     {"a normal list past index 600",
      [] {
          setUpSearchPosition("");
-         gameLineTop = -1;
+         engine().gameLineTop = -1;
          NodeState node = nodeAtPlyTwo(White);
          int top = NormalListLimit;
          std::int32_t slot = 0;
-         BuildMoveList(node, 0, top, node.limit + 1, White, nullptr, slot);
+         engine().BuildMoveList(node, 0, top, node.limit + 1, White, nullptr, slot);
          EXPECT_EQ(node.moveCount, 0);
          EXPECT_EQ(top, NormalListLimit + 1);
-         EXPECT_EQ(moveStack[NormalListLimit].to, EndOfList);
+         EXPECT_EQ(engine().moveStack[NormalListLimit].to, EndOfList);
      },
      "reached max of ply moves \n"},
     {"a threat-scan list past index 660",
      [] {
          // The rook on 1a1 can take the knight on 1a3.
          setUpSearchPosition("R1a1 K4d1\n k4a4 n1a3");
-         gameLineTop = -1;
+         engine().gameLineTop = -1;
          NodeState node = nodeAtPlyTwo(Black);
          int top = ThreatListLimit;
          std::int32_t slot = 0;
-         BuildMoveList(node, 1, top, node.ply + 1, White, nullptr, slot, true);
+         engine().BuildMoveList(node, 1, top, node.ply + 1, White, nullptr, slot, true);
          EXPECT_EQ(node.moveCount, 0);
          EXPECT_EQ(top, ThreatListLimit + 1);
-         EXPECT_EQ(moveStack[ThreatListLimit].to, EndOfList);
+         EXPECT_EQ(engine().moveStack[ThreatListLimit].to, EndOfList);
      },
      "reached absolute max of ply moves \n"},
     {"a good path past the last pair",
      [] {
-         ClearGoodPaths();
+         engine().ClearGoodPaths();
          LineRecord line{};
          line.lastIndex = 3;
          for (LineMove& move : line.moves) move = LineMove{1, 2, 'N', 0};
          MoveRecord record = EndRecord;
          record.pathOffset = 2 * GoodPathPairs - 2; // room for one pair, three are needed
-         GoodPathStore(line, record, 0);
+         engine().GoodPathStore(line, record, 0);
          EXPECT_EQ(record.pathLength, 255) << "the move keeps no path";
-         EXPECT_EQ(goodPaths.pairs[2 * GoodPathPairs - 2], 255);
+         EXPECT_EQ(engine().goodPaths.pairs[2 * GoodPathPairs - 2], 255);
      },
      "  good paths overflow \n"},
 };
@@ -94,9 +95,9 @@ TEST_F(CapacityDiagnostics, ListsAndTheGoodPathStoreLogTheirOwnLines) {
 
 // Three moves on the game line, the fewest the position table keeps results for.
 void putThreeMoves() {
-    gameLineTop = -1;
+    engine().gameLineTop = -1;
     for (int k = 0; k < 3; ++k) {
-        GameLineEntry& entry = gameLine[++gameLineTop];
+        GameLineEntry& entry = engine().gameLine[++engine().gameLineTop];
         entry = GameLineEntry{};
         entry.moverIndex = static_cast<std::uint8_t>(k + 1);
         entry.to = static_cast<std::uint8_t>(20 + k);
@@ -107,23 +108,23 @@ void putThreeMoves() {
 
 TEST(PositionTableRelease, GivesTheBlocksBackAndTheNextSearchObtainsThemAgain) {
     setUpSearchPosition("");
-    ClearPositionTable();
-    ASSERT_GT(PositionBlockCount(), 0);
-    ReleasePositionTable();
-    EXPECT_EQ(PositionBlockCount(), 0);
-    ReleasePositionTable(); // nothing left to give back
+    engine().ClearPositionTable();
+    ASSERT_GT(engine().PositionBlockCount(), 0);
+    engine().ReleasePositionTable();
+    EXPECT_EQ(engine().PositionBlockCount(), 0);
+    engine().ReleasePositionTable(); // nothing left to give back
     // Without blocks the table stores and finds nothing.
     putThreeMoves();
     std::int32_t score = 0;
-    StorePosition(55, 100, 3);
-    EXPECT_FALSE(ProbePosition(1, score));
+    engine().StorePosition(55, 100, 3);
+    EXPECT_FALSE(engine().ProbePosition(1, score));
     // The turn's clearing obtains the blocks again.
-    ClearPositionTable();
-    ASSERT_GT(PositionBlockCount(), 0);
-    StorePosition(55, 100, 3);
-    ASSERT_TRUE(ProbePosition(3, score));
+    engine().ClearPositionTable();
+    ASSERT_GT(engine().PositionBlockCount(), 0);
+    engine().StorePosition(55, 100, 3);
+    ASSERT_TRUE(engine().ProbePosition(3, score));
     EXPECT_EQ(score, 55);
-    gameLineTop = -1;
+    engine().gameLineTop = -1;
 }
 
 } // namespace

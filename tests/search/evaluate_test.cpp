@@ -6,13 +6,14 @@
 #include "game/notation.h"
 #include "search/evaluate.h"
 #include "support/consistency.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
 
 void setUp(const std::string& text) {
-    sideToMove = White;
-    rootMoveNoise = 0;
+    engine().sideToMove = White;
+    engine().rootMoveNoise = 0;
     testing::setUpPosition(text);
 }
 
@@ -30,7 +31,7 @@ TEST(Evaluate, KingDistanceByCoordinateDifferences) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         setUp(c.text);
-        EXPECT_EQ(KingDistanceTerm(), c.distance);
+        EXPECT_EQ(engine().KingDistanceTerm(), c.distance);
     }
 }
 
@@ -50,9 +51,9 @@ TEST(Evaluate, InsufficientMaterial) {
         SCOPED_TRACE(c.text);
         setUp(c.text);
         // Evaluate rewrites the flag on every call.
-        insufficientMaterial = !c.insufficient;
-        const int score = Evaluate();
-        EXPECT_EQ(insufficientMaterial, c.insufficient);
+        engine().insufficientMaterial = !c.insufficient;
+        const int score = engine().Evaluate();
+        EXPECT_EQ(engine().insufficientMaterial, c.insufficient);
         if (c.insufficient) {
             EXPECT_EQ(score, 0);
         }
@@ -68,36 +69,43 @@ TEST(Evaluate, EachInputCountsByTheLeadCode) {
         void (*change)();
         int delta; // score after the change minus score before
     } cases[] = {
-        {"Black mobility +2", LeadWhite, [] { sideTotals[Black].mobilityTotal += 2; }, -2},
-        {"Black mobility +2", LeadBlack, [] { sideTotals[Black].mobilityTotal += 2; }, -2},
-        {"Black mobility +2", LeadNone, [] { sideTotals[Black].mobilityTotal += 2; }, -2},
-        {"Black mobility +2", LeadWhiteLoneKing, [] { sideTotals[Black].mobilityTotal += 2; }, -1},
-        {"Black mobility +2", LeadBlackLoneKing, [] { sideTotals[Black].mobilityTotal += 2; }, 0},
-        {"White mobility +2", LeadBlackLoneKing, [] { sideTotals[White].mobilityTotal += 2; }, 1},
-        {"White mobility +2", LeadWhiteLoneKing, [] { sideTotals[White].mobilityTotal += 2; }, 0},
-        {"noise +7", LeadWhite, [] { rootMoveNoise += 7; }, 7},
-        {"noise +7", LeadWhiteLoneKing, [] { rootMoveNoise += 7; }, 7},
-        {"noise +7", LeadBlackLoneKing, [] { rootMoveNoise += 7; }, 7},
-        {"White protection +12", LeadNone, [] { sideTotals[White].protectionTotal += 12; }, 12},
-        {"Black protection +12", LeadBlack, [] { sideTotals[Black].protectionTotal += 12; }, -12},
+        {"Black mobility +2", LeadWhite, [] { engine().sideTotals[Black].mobilityTotal += 2; }, -2},
+        {"Black mobility +2", LeadBlack, [] { engine().sideTotals[Black].mobilityTotal += 2; }, -2},
+        {"Black mobility +2", LeadNone, [] { engine().sideTotals[Black].mobilityTotal += 2; }, -2},
+        {"Black mobility +2", LeadWhiteLoneKing,
+         [] { engine().sideTotals[Black].mobilityTotal += 2; }, -1},
+        {"Black mobility +2", LeadBlackLoneKing,
+         [] { engine().sideTotals[Black].mobilityTotal += 2; }, 0},
+        {"White mobility +2", LeadBlackLoneKing,
+         [] { engine().sideTotals[White].mobilityTotal += 2; }, 1},
+        {"White mobility +2", LeadWhiteLoneKing,
+         [] { engine().sideTotals[White].mobilityTotal += 2; }, 0},
+        {"noise +7", LeadWhite, [] { engine().rootMoveNoise += 7; }, 7},
+        {"noise +7", LeadWhiteLoneKing, [] { engine().rootMoveNoise += 7; }, 7},
+        {"noise +7", LeadBlackLoneKing, [] { engine().rootMoveNoise += 7; }, 7},
+        {"White protection +12", LeadNone, [] { engine().sideTotals[White].protectionTotal += 12; },
+         12},
+        {"Black protection +12", LeadBlack,
+         [] { engine().sideTotals[Black].protectionTotal += 12; }, -12},
         {"White king placement +20", LeadWhiteLoneKing,
-         [] { sideTotals[White].kingPlacement += 20; }, 20},
-        {"White king placement +20", LeadNone, [] { sideTotals[White].kingPlacement += 20; }, 0},
+         [] { engine().sideTotals[White].kingPlacement += 20; }, 20},
+        {"White king placement +20", LeadNone,
+         [] { engine().sideTotals[White].kingPlacement += 20; }, 0},
         {"Black king placement +20", LeadBlackLoneKing,
-         [] { sideTotals[Black].kingPlacement += 20; }, -20},
-        {"Black material +600", LeadWhiteLoneKing, [] { sideTotals[Black].materialTotal += 600; },
-         -600},
-        {"White material +600", LeadBlackLoneKing, [] { sideTotals[White].materialTotal += 600; },
-         600},
+         [] { engine().sideTotals[Black].kingPlacement += 20; }, -20},
+        {"Black material +600", LeadWhiteLoneKing,
+         [] { engine().sideTotals[Black].materialTotal += 600; }, -600},
+        {"White material +600", LeadBlackLoneKing,
+         [] { engine().sideTotals[White].materialTotal += 600; }, 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.what << ", lead code " << int(c.lead));
         setUp(KnightsInsidePosition);
-        leadCode = c.lead;
-        halfGap = 1000;
-        const int before = Evaluate();
+        engine().leadCode = c.lead;
+        engine().halfGap = 1000;
+        const int before = engine().Evaluate();
         c.change();
-        EXPECT_EQ(Evaluate() - before, c.delta);
+        EXPECT_EQ(engine().Evaluate() - before, c.delta);
     }
 }
 
@@ -124,31 +132,31 @@ TEST(Evaluate, ExchangeTermFollowsTheLeader) {
         SCOPED_TRACE(::testing::Message() << "lead " << int(c.lead) << " gap " << c.halfGap
                                           << " change " << c.whiteChange << "/" << c.blackChange);
         setUp(KnightsInsidePosition);
-        leadCode = c.lead;
-        halfGap = c.halfGap;
-        const int before = Evaluate();
-        sideTotals[White].materialTotal += c.whiteChange;
-        sideTotals[Black].materialTotal += c.blackChange;
-        EXPECT_EQ(Evaluate() - before, c.delta);
+        engine().leadCode = c.lead;
+        engine().halfGap = c.halfGap;
+        const int before = engine().Evaluate();
+        engine().sideTotals[White].materialTotal += c.whiteChange;
+        engine().sideTotals[Black].materialTotal += c.blackChange;
+        EXPECT_EQ(engine().Evaluate() - before, c.delta);
     }
 }
 
 TEST(Evaluate, StandardPositionIsBalancedAndLoneKingUsesItsFormula) {
     setUp(KnightsInsidePosition);
-    EXPECT_EQ(leadCode, LeadNone);
+    EXPECT_EQ(engine().leadCode, LeadNone);
     // The two armies mirror each other.
-    EXPECT_EQ(Evaluate(), 0);
-    EXPECT_FALSE(insufficientMaterial);
-    const SideTotals& w = sideTotals[White];
-    const SideTotals& b = sideTotals[Black];
+    EXPECT_EQ(engine().Evaluate(), 0);
+    EXPECT_FALSE(engine().insufficientMaterial);
+    const SideTotals& w = engine().sideTotals[White];
+    const SideTotals& b = engine().sideTotals[Black];
 
     // White's lone king on 2b2 (placement 2 x 99) against king and rook; kings on one level,
     // one column and two rows apart.
     setUp("K2b2\n k2c4 r4a4");
-    ASSERT_EQ(leadCode, LeadWhiteLoneKing);
+    ASSERT_EQ(engine().leadCode, LeadWhiteLoneKing);
     EXPECT_EQ(w.kingPlacement, 198);
-    EXPECT_EQ(KingDistanceTerm(), 30 + 50 + 10);
-    EXPECT_EQ(Evaluate(), 198 - 5000 - (b.mobilityTotal >> 1) - 90);
+    EXPECT_EQ(engine().KingDistanceTerm(), 30 + 50 + 10);
+    EXPECT_EQ(engine().Evaluate(), 198 - 5000 - (b.mobilityTotal >> 1) - 90);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/engine_state.h"
 #include "support/moves.h"
 #include "support/search_helpers.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -23,7 +24,7 @@ class CheckAndCoverTest : public EngineStateTest {};
 
 int gainOf(const char* attacker, const char* target, int ply = 0) {
     PieceRecord& A = pieceAt(attacker);
-    return ExchangeGain(A.side, squareOf(target), A, ply);
+    return engine().ExchangeGain(A.side, squareOf(target), A, ply);
 }
 
 struct ExchangeCase {
@@ -60,10 +61,10 @@ TEST(ExchangeGain, CheapFlagMarksAVictimWorthMoreThan160AboveTheAttacker) {
     setUpSearchPosition("N2c3 Q4a2 K1d4\n r2a2 p2b3 k3d4");
     std::uint8_t cheap = 0;
     PieceRecord& knight = pieceAt("2c3");
-    ExchangeGain(White, squareOf("2a2"), knight, 0, &cheap);
+    engine().ExchangeGain(White, squareOf("2a2"), knight, 0, &cheap);
     EXPECT_EQ(cheap, 1);
     PieceRecord& queen = pieceAt("4a2");
-    ExchangeGain(White, squareOf("2a2"), queen, 0, &cheap);
+    engine().ExchangeGain(White, squareOf("2a2"), queen, 0, &cheap);
     EXPECT_EQ(cheap, 0);
 }
 
@@ -87,22 +88,22 @@ TEST(ExchangeGain, RememberedRefutationCutsTheGainOfAFreeCapture) {
 
 TEST(CheapestAttacker, FindsTheLowestValueAndNoneOffTheBoard) {
     setUpSearchPosition("N2c3 Q4a2 K1d4\n r2a2 p2b3 k3d4");
-    PieceRecord* attacker = CheapestAttacker(Black, squareOf("2a2"));
+    PieceRecord* attacker = engine().CheapestAttacker(Black, squareOf("2a2"));
     ASSERT_NE(attacker, nullptr);
     EXPECT_EQ(attacker->letter, 'N');
-    EXPECT_EQ(CheapestAttacker(Black, NoSquare), nullptr);
-    EXPECT_EQ(CheapestAttacker(White, squareOf("1a1")), nullptr);
+    EXPECT_EQ(engine().CheapestAttacker(Black, NoSquare), nullptr);
+    EXPECT_EQ(engine().CheapestAttacker(White, squareOf("1a1")), nullptr);
 }
 
 TEST(KingBox, BoxesEveryKindWhenTheKingHasNoSafeFlight) {
     // The Black king on 4d4 is stalemated by the queen on 1c1 and the king on 3d3.
     setUpSearchPosition("Q1c1 K3d3\n k4d4 f");
-    const KingBoxResult box = KingBox(White);
+    const KingBoxResult box = engine().KingBox(White);
     EXPECT_EQ(box.kingSquare, squareOf("4d4"));
     EXPECT_EQ(box.flightSet, box.kingSet);
     EXPECT_EQ(box.boxDiagonal + box.boxKnight + box.boxPawn + box.boxLine + box.boxRow, 5);
     // The White king in the open has flights: only the line and row flags can be set.
-    const KingBoxResult open = KingBox(Black);
+    const KingBoxResult open = engine().KingBox(Black);
     EXPECT_GT(open.flightSet.count(), 1);
     EXPECT_EQ(open.boxDiagonal + open.boxKnight + open.boxPawn, 0);
 }
@@ -115,19 +116,21 @@ TEST_F(CheckAndCoverTest, QueenCheckBesideAKingWithFewMovesIsABoxEvenWithFlights
     PieceRecord& queen = pieceAt("2b3");
     const PieceRecord& king = pieceAt("4a4");
     ASSERT_LT(king.mobility, 4);
-    const KingBoxResult box = KingBox(White);
+    const KingBoxResult box = engine().KingBox(White);
     NodeState node{};
     // depthLimit 0 turns the tests off altogether; the play depth of level 11 is 6.
-    searchLimits.depthLimit = 6;
+    engine().searchLimits.depthLimit = 6;
     ASSERT_EQ(box.boxLine + box.boxRow + box.boxDiagonal, 0);
-    EXPECT_EQ(CheckAndCover(queen, squareOf("4b3"), 1, node, box).givesCheck, 1);
+    EXPECT_EQ(engine().CheckAndCover(queen, squareOf("4b3"), 1, node, box).givesCheck, 1);
     // The same check from a square the king could take safely is none.
     setUpSearchPosition("Q2b3 K1d1\n k4a4 n3b4 n4b4");
-    EXPECT_EQ(CheckAndCover(pieceAt("2b3"), squareOf("4b3"), 1, node, KingBox(White)).givesCheck,
+    EXPECT_EQ(engine()
+                  .CheckAndCover(pieceAt("2b3"), squareOf("4b3"), 1, node, engine().KingBox(White))
+                  .givesCheck,
               0);
-    searchLimits.depthLimit = 0;
+    engine().searchLimits.depthLimit = 0;
     for (int k = 0; queen.targets[k] != EndOfList; ++k)
-        EXPECT_EQ(CheckAndCover(queen, queen.targets[k], 1, node, box).givesCheck, 0);
+        EXPECT_EQ(engine().CheckAndCover(queen, queen.targets[k], 1, node, box).givesCheck, 0);
 }
 
 TEST(EvasionTest, KingMayNotStepBackAlongTheCheckingLine) {
@@ -137,11 +140,11 @@ TEST(EvasionTest, KingMayNotStepBackAlongTheCheckingLine) {
     NodeState node{};
     node.checkSquare = static_cast<std::uint8_t>(squareOf("4a1") + 1);
     PieceRecord& king = pieceAt("4a4");
-    EXPECT_FALSE(EvasionTest(king, squareOf("4a3"), node));
-    EXPECT_TRUE(EvasionTest(king, squareOf("3a4"), node));
+    EXPECT_FALSE(engine().EvasionTest(king, squareOf("4a3"), node));
+    EXPECT_TRUE(engine().EvasionTest(king, squareOf("3a4"), node));
     // A pawn of the checked side cannot block a check it does not stand between.
     PieceRecord& pawn = pieceAt("3b3");
-    EXPECT_FALSE(EvasionTest(pawn, squareOf("2b3"), node));
+    EXPECT_FALSE(engine().EvasionTest(pawn, squareOf("2b3"), node));
 }
 
 TEST(EvasionTest, APieceBlocksOnlyBetweenTheCheckerAndTheKing) {
@@ -152,11 +155,11 @@ TEST(EvasionTest, APieceBlocksOnlyBetweenTheCheckerAndTheKing) {
     node.checkSquare = static_cast<std::uint8_t>(squareOf("4a1") + 1);
     PieceRecord& bishop = pieceAt("4b4");
     CheckPaths paths;
-    EXPECT_TRUE(EvasionTest(bishop, squareOf("4a3"), node, paths));
+    EXPECT_TRUE(engine().EvasionTest(bishop, squareOf("4a3"), node, paths));
     EXPECT_TRUE(paths.known);
-    EXPECT_FALSE(EvasionTest(bishop, squareOf("4c3"), node, paths));
-    EXPECT_FALSE(EvasionTest(bishop, squareOf("3c3"), node, paths));
-    EXPECT_TRUE(EvasionTest(bishop, squareOf("4a3"), node));
+    EXPECT_FALSE(engine().EvasionTest(bishop, squareOf("4c3"), node, paths));
+    EXPECT_FALSE(engine().EvasionTest(bishop, squareOf("3c3"), node, paths));
+    EXPECT_TRUE(engine().EvasionTest(bishop, squareOf("4a3"), node));
     EXPECT_CONSISTENT();
 }
 

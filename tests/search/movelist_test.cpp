@@ -13,6 +13,7 @@
 #include "support/consistency.h"
 #include "support/engine_state.h"
 #include "support/search_helpers.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -24,9 +25,9 @@ class ThreatScanTest : public EngineStateTest {};
 
 // Puts moves on the game line: mover index and to-square per ply, White first.
 void setGameLine(std::initializer_list<std::pair<int, int>> moves) {
-    gameLineTop = -1;
+    engine().gameLineTop = -1;
     for (const auto& [mover, to] : moves) {
-        GameLineEntry& entry = gameLine[++gameLineTop];
+        GameLineEntry& entry = engine().gameLine[++engine().gameLineTop];
         entry = GameLineEntry{};
         entry.moverIndex = static_cast<std::uint8_t>(mover);
         entry.to = static_cast<std::uint8_t>(to);
@@ -41,8 +42,8 @@ bool sameKey(const PositionKey& a, const PositionKey& b) {
 
 PositionKey keyOf(std::initializer_list<std::pair<int, int>> moves) {
     setGameLine(moves);
-    const PositionKey key = MakePositionKey();
-    gameLineTop = -1;
+    const PositionKey key = engine().MakePositionKey();
+    engine().gameLineTop = -1;
     return key;
 }
 
@@ -71,31 +72,31 @@ TEST(PositionKey, PacksTenBitsPerMoveLowBitFirst) {
 
 TEST(PositionTable, StoresAndFindsResultsFromTheThirdMoveOn) {
     setUpSearchPosition("");
-    ClearPositionTable();
-    ASSERT_GT(PositionBlockCount(), 0);
+    engine().ClearPositionTable();
+    ASSERT_GT(engine().PositionBlockCount(), 0);
     std::int32_t score = 0;
     setGameLine({{3, 20}, {2, 40}});
-    StorePosition(77, 500, 3);
-    EXPECT_FALSE(ProbePosition(1, score)) << "lines of two moves are not stored";
+    engine().StorePosition(77, 500, 3);
+    EXPECT_FALSE(engine().ProbePosition(1, score)) << "lines of two moves are not stored";
     setGameLine({{3, 20}, {2, 40}, {5, 30}});
-    StorePosition(123, 500, 3);
-    ASSERT_TRUE(ProbePosition(3, score));
+    engine().StorePosition(123, 500, 3);
+    ASSERT_TRUE(engine().ProbePosition(3, score));
     EXPECT_EQ(score, 123);
-    EXPECT_TRUE(ProbePosition(2, score));
-    EXPECT_FALSE(ProbePosition(4, score)) << "a shallower result is no hit";
+    EXPECT_TRUE(engine().ProbePosition(2, score));
+    EXPECT_FALSE(engine().ProbePosition(4, score)) << "a shallower result is no hit";
     // The same key is overwritten at once, even by a smaller node count.
-    StorePosition(-5, 1, 4);
-    ASSERT_TRUE(ProbePosition(4, score));
+    engine().StorePosition(-5, 1, 4);
+    ASSERT_TRUE(engine().ProbePosition(4, score));
     EXPECT_EQ(score, -5);
-    ClearPositionTable();
-    EXPECT_FALSE(ProbePosition(1, score));
-    gameLineTop = -1;
+    engine().ClearPositionTable();
+    EXPECT_FALSE(engine().ProbePosition(1, score));
+    engine().gameLineTop = -1;
 }
 
 TEST_F(ThreatScanTest, NearTheRootOnlyTheCheckStateIsSet) {
     // Black in check from the rook on 4a1.
     setUpSearchPosition("R4a1 K1c1 P3b4\n k4a4 p3b3 p2d4 f");
-    searchLimits.depthLimit = 6;
+    engine().searchLimits.depthLimit = 6;
     for (int ply : {0, 1}) {
         SCOPED_TRACE(ply);
         NodeState node{};
@@ -103,10 +104,10 @@ TEST_F(ThreatScanTest, NearTheRootOnlyTheCheckStateIsSet) {
         node.ply = static_cast<std::uint8_t>(ply);
         node.limit = 6;
         node.firstDepth = static_cast<std::uint8_t>(ply + 1);
-        moveStack[ThreatListStart] = MoveRecord{7, 7, 7, 0, 0, 0, 0, 0};
-        EXPECT_EQ(ThreatScan(node, 0), 0);
+        engine().moveStack[ThreatListStart] = MoveRecord{7, 7, 7, 0, 0, 0, 0, 0};
+        EXPECT_EQ(engine().ThreatScan(node, 0), 0);
         EXPECT_EQ(node.checkSquare, parseSquareText("4a1") + 1);
-        EXPECT_EQ(moveStack[ThreatListStart].pieceIndex, 7) << "no threat list was built";
+        EXPECT_EQ(engine().moveStack[ThreatListStart].pieceIndex, 7) << "no threat list was built";
     }
     // Deeper, the opponent's captures are listed.
     NodeState node{};
@@ -114,8 +115,8 @@ TEST_F(ThreatScanTest, NearTheRootOnlyTheCheckStateIsSet) {
     node.ply = 4;
     node.limit = 6;
     node.firstDepth = 5;
-    const int m = ThreatScan(node, 0);
-    EXPECT_NE(moveStack[ThreatListStart].pieceIndex, 7);
+    const int m = engine().ThreatScan(node, 0);
+    EXPECT_NE(engine().moveStack[ThreatListStart].pieceIndex, 7);
     EXPECT_GT(m, 24990) << "the rook can take the king";
     EXPECT_EQ(node.flaggedThreat, 1);
 }
@@ -130,13 +131,13 @@ TEST(MoveList, RootListHoldsOnlyLegalMovesAndEndsWithTheEndRecord) {
     node.checkSquare = static_cast<std::uint8_t>(parseSquareText("4a1") + 1);
     int top = 0;
     std::int32_t slot = 0;
-    MoveRecord* list = BuildMoveList(node, 0, top, 4, Black, nullptr, slot);
+    MoveRecord* list = engine().BuildMoveList(node, 0, top, 4, Black, nullptr, slot);
     ASSERT_GT(node.moveCount, 0);
     EXPECT_EQ(top, node.moveCount + 1);
     EXPECT_EQ(list[node.moveCount].to, EndOfList);
     EXPECT_EQ(list[node.moveCount].pieceIndex, EndRecordPiece);
     for (int k = 0; k < node.moveCount; ++k) {
-        const PieceRecord& piece = pieceTable[Black][list[k].pieceIndex];
+        const PieceRecord& piece = engine().pieceTable[Black][list[k].pieceIndex];
         EXPECT_TRUE(isLegalMove(piece.square, list[k].to))
             << squareText(piece.square) << "-" << squareText(list[k].to);
         if (k > 0) {
@@ -165,11 +166,11 @@ TEST(ReplayList, RoundTripsEveryRecordIncludingDepthSixOfPieceFour) {
     records[3] = EndRecord;
     node.moveList = records;
     node.moveCount = 3;
-    StoreReplayList(node, 5);
+    engine().StoreReplayList(node, 5);
 
     int top = 100;
     std::int32_t slot = 5;
-    MoveRecord* replayed = BuildMoveList(node, 0, top, 7, Black, nullptr, slot);
+    MoveRecord* replayed = engine().BuildMoveList(node, 0, top, 7, Black, nullptr, slot);
     ASSERT_EQ(node.moveCount, 3);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(replayed[k].pieceIndex, pieces[k]);
@@ -182,7 +183,7 @@ TEST(ReplayList, RoundTripsEveryRecordIncludingDepthSixOfPieceFour) {
 TEST(ReplayList, SlotZeroWritesNothingOverTheStoredLists) {
     setUpSearchPosition("");
     std::uint8_t before[64];
-    std::memcpy(before, searchBuffer, sizeof before);
+    std::memcpy(before, engine().searchBuffer, sizeof before);
     NodeState node{};
     node.ply = 1;
     MoveRecord records[9] = {};
@@ -190,8 +191,8 @@ TEST(ReplayList, SlotZeroWritesNothingOverTheStoredLists) {
     records[8] = EndRecord;
     node.moveList = records;
     node.moveCount = 8;
-    StoreReplayList(node, 0);
-    EXPECT_EQ(std::memcmp(before, searchBuffer, sizeof before), 0);
+    engine().StoreReplayList(node, 0);
+    EXPECT_EQ(std::memcmp(before, engine().searchBuffer, sizeof before), 0);
 }
 
 } // namespace

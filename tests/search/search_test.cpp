@@ -18,6 +18,7 @@
 #include "support/consistency.h"
 #include "support/engine_state.h"
 #include "support/search_helpers.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -54,13 +55,13 @@ TEST_F(Search, LeavesThePositionLinesAndCountsAsItFoundThem) {
             SCOPED_TRACE(std::string(c.name) + " at level " + std::to_string(level));
             setUpSearchPosition(c.text);
             const PositionCopy before = savePosition();
-            const std::uint8_t specialBefore = specialMovesMade;
-            const std::uint8_t sideBefore = sideToMove;
+            const std::uint8_t specialBefore = engine().specialMovesMade;
+            const std::uint8_t sideBefore = engine().sideToMove;
             const SearchOutcome outcome = searchCurrentPosition(level, 99);
             EXPECT_EQ(describeDifferences(before, savePosition()), "");
-            EXPECT_EQ(gameLineTop, -1);
-            EXPECT_EQ(specialMovesMade, specialBefore);
-            EXPECT_EQ(sideToMove, sideBefore);
+            EXPECT_EQ(engine().gameLineTop, -1);
+            EXPECT_EQ(engine().specialMovesMade, specialBefore);
+            EXPECT_EQ(engine().sideToMove, sideBefore);
             EXPECT_CONSISTENT();
             EXPECT_FALSE(outcome.result.outTerminal);
             EXPECT_TRUE(isLegalMove(outcome.from, outcome.to))
@@ -101,7 +102,8 @@ TEST_F(Search, TakesAHangingQueen) {
             if (blackToMove) {
                 // Black saves its queen: whatever it plays, it is not left on the rook's line.
                 playSquares(outcome.from, outcome.to);
-                EXPECT_FALSE(pieceOn(square("1a3")) && pieceOn(square("1a3"))->letter == 'Q');
+                EXPECT_FALSE(engine().pieceOn(square("1a3")) &&
+                             engine().pieceOn(square("1a3"))->letter == 'Q');
             } else {
                 EXPECT_EQ(outcome.from, square("1a1"));
                 EXPECT_EQ(outcome.to, square("1a3"));
@@ -119,7 +121,7 @@ TEST_F(Search, LowLevelsJudgeEachRootMoveByTheRepliesGain) {
         SCOPED_TRACE(level);
         setUpSearchPosition("Q2b1 K1d1\n k4d4 n2b3 p3c2");
         SearchOutcome outcome = searchCurrentPosition(level, 31);
-        ASSERT_EQ(searchLimits.depthLimit, 0);
+        ASSERT_EQ(engine().searchLimits.depthLimit, 0);
         EXPECT_FALSE(outcome.from == square("2b1") && outcome.to == square("2b3"));
         setUpSearchPosition("Q2b1 K1d1\n k4d4 n2b3 p3d4");
         outcome = searchCurrentPosition(level, 31);
@@ -131,7 +133,7 @@ TEST_F(Search, RootWithoutMovesIsTerminalWithTheMateOrStalemateScore) {
     // Black mated after the puzzle's solution; Black stalemated.
     setUpSearchPosition(mateInOnePuzzle);
     playSquares(square("2b2"), square("2b3"));
-    ASSERT_EQ(sideToMove, Black);
+    ASSERT_EQ(engine().sideToMove, Black);
     const PositionCopy before = savePosition();
     SearchOutcome outcome = searchCurrentPosition(8, 3);
     EXPECT_TRUE(outcome.result.outTerminal);
@@ -139,7 +141,7 @@ TEST_F(Search, RootWithoutMovesIsTerminalWithTheMateOrStalemateScore) {
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
 
     setUpSearchPosition(stalematedBlack);
-    ASSERT_EQ(sideToMove, Black);
+    ASSERT_EQ(engine().sideToMove, Black);
     for (int level : {1, 8}) {
         outcome = searchCurrentPosition(level, 3);
         EXPECT_TRUE(outcome.result.outTerminal);
@@ -168,9 +170,9 @@ TEST_F(Search, SameSeedGivesTheSameMoveAndNodesInANewGame) {
 // status bar would show it; ends without asking when the search ended first. True when it asked.
 bool requestMoveOnceUnderWay(const std::atomic<bool>& done) {
     while (!done) {
-        const auto& atoms = searchProgressAtoms;
+        const auto& atoms = engine().searchProgressAtoms;
         if (atoms.thinking && atoms.depth >= 1 && atoms.nodes > 0) {
-            moveNowRequest = 1;
+            engine().moveNowRequest = 1;
             return true;
         }
         std::this_thread::yield();
@@ -187,10 +189,10 @@ TEST_F(Search, MoveNowRequestEndsTheSearchWithALegalMove) {
     const SearchOutcome outcome = searchCurrentPosition(11, 8);
     done = true;
     requester.join();
-    EXPECT_EQ(moveNowRequest, 1);
+    EXPECT_EQ(engine().moveNowRequest, 1);
     EXPECT_TRUE(isLegalMove(outcome.from, outcome.to));
     EXPECT_EQ(describeDifferences(before, savePosition()), "");
-    EXPECT_EQ(gameLineTop, -1);
+    EXPECT_EQ(engine().gameLineTop, -1);
 }
 
 TEST_F(Search, PublishesItsProgressWhileItRunsAndItsResultAtTheEnd) {
@@ -203,39 +205,39 @@ TEST_F(Search, PublishesItsProgressWhileItRunsAndItsResultAtTheEnd) {
     done = true;
     watcher.join();
     EXPECT_TRUE(sawProgress);
-    EXPECT_EQ(searchProgressAtoms.thinking, 0);
-    EXPECT_EQ(searchProgressAtoms.bestFrom, outcome.from);
-    EXPECT_EQ(searchProgressAtoms.bestTo, outcome.to);
-    EXPECT_EQ(searchProgressAtoms.nodes, static_cast<std::uint64_t>(outcome.nodes));
+    EXPECT_EQ(engine().searchProgressAtoms.thinking, 0);
+    EXPECT_EQ(engine().searchProgressAtoms.bestFrom, outcome.from);
+    EXPECT_EQ(engine().searchProgressAtoms.bestTo, outcome.to);
+    EXPECT_EQ(engine().searchProgressAtoms.nodes, static_cast<std::uint64_t>(outcome.nodes));
 
     // A search that runs to its end reports the depth of its last pass.
     setUpSearchPosition(middleGameOne);
     const SearchOutcome full = searchCurrentPosition(9, 4);
-    EXPECT_EQ(searchProgressAtoms.depth, searchLimits.depthLimit);
-    EXPECT_EQ(searchProgressAtoms.bestFrom, full.from);
-    EXPECT_EQ(searchProgressAtoms.nodes, static_cast<std::uint64_t>(full.nodes));
+    EXPECT_EQ(engine().searchProgressAtoms.depth, engine().searchLimits.depthLimit);
+    EXPECT_EQ(engine().searchProgressAtoms.bestFrom, full.from);
+    EXPECT_EQ(engine().searchProgressAtoms.nodes, static_cast<std::uint64_t>(full.nodes));
 }
 
 TEST_F(Search, PassedDeadlineEndsTheSearchAtTheNextClockRead) {
     setUpSearchPosition(middleGameTwo);
     writeSetting(levelSetting, "11");
     writeSetting(timeLimitSetting, "1");
-    readGameSettings(false);
-    ASSERT_EQ(searchLimits.timeLimitSeconds, 1);
-    const std::int32_t rootBound = RootBound();
-    buildLegalTargets();
-    PrepareRootSearch();
+    engine().readGameSettings(false);
+    ASSERT_EQ(engine().searchLimits.timeLimitSeconds, 1);
+    const std::int32_t rootBound = engine().RootBound();
+    engine().buildLegalTargets();
+    engine().PrepareRootSearch();
     // The deadline lies in the past: the first clock read ends the search.
-    searchDeadline -= std::chrono::hours(1);
-    clockCounter = 0;
-    const std::int32_t before = makeMoveCount;
-    const RootSearchResult result = runRootSearch(rootBound);
-    EXPECT_EQ(moveNowRequest, 1);
+    engine().searchDeadline -= std::chrono::hours(1);
+    engine().clockCounter = 0;
+    const std::int32_t before = engine().makeMoveCount;
+    const RootSearchResult result = engine().runRootSearch(rootBound);
+    EXPECT_EQ(engine().moveNowRequest, 1);
     EXPECT_FALSE(result.outTerminal);
-    EXPECT_TRUE(isLegalMove(rootBest.moves[0].from, rootBest.moves[0].to));
+    EXPECT_TRUE(isLegalMove(engine().rootBest.moves[0].from, engine().rootBest.moves[0].to));
     // Without the clock this search makes millions of moves; stopped, it makes a few hundred
     // (each of the 31 child searches before the read is a small one at depth 1).
-    EXPECT_LT(makeMoveCount - before, 20000);
+    EXPECT_LT(engine().makeMoveCount - before, 20000);
 }
 
 TEST_F(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
@@ -245,16 +247,16 @@ TEST_F(Search, StoppedBeforeAnyRootResultPlaysTheFirstRootMoveNotAnOldOne) {
     playSquares(earlier.from, earlier.to);
     // The request is already up when the root starts: no pass runs at all.
     writeSetting(levelSetting, "9");
-    readGameSettings(false);
-    const std::int32_t rootBound = RootBound();
-    PrepareRootSearch();
-    moveNowRequest = 1;
-    const RootSearchResult result = runRootSearch(rootBound);
+    engine().readGameSettings(false);
+    const std::int32_t rootBound = engine().RootBound();
+    engine().PrepareRootSearch();
+    engine().moveNowRequest = 1;
+    const RootSearchResult result = engine().runRootSearch(rootBound);
     EXPECT_FALSE(result.outTerminal);
-    const MoveRecord& first = moveStack[0];
-    const int from = rootBest.moves[0].from;
-    const int to = rootBest.moves[0].to;
-    EXPECT_EQ(from, pieceTable[sideToMove][first.pieceIndex].square);
+    const MoveRecord& first = engine().moveStack[0];
+    const int from = engine().rootBest.moves[0].from;
+    const int to = engine().rootBest.moves[0].to;
+    EXPECT_EQ(from, engine().pieceTable[engine().sideToMove][first.pieceIndex].square);
     EXPECT_EQ(to, first.to);
     EXPECT_TRUE(isLegalMove(from, to)) << squareText(from) << "-" << squareText(to);
 }
@@ -264,28 +266,28 @@ TEST_F(Search, EqualRootResultsKeepTheEarlierRootMove) {
     // the first of the best in its search order, and a later equal one never replaces it.
     setUpSearchPosition("K1b1\n k4c4 p3c3");
     writeSetting(levelSetting, "5");
-    readGameSettings(false);
-    const std::int32_t rootBound = RootBound();
-    buildLegalTargets();
-    PrepareRootSearch();
-    for (std::int32_t& noise : rootNoise) noise = 0;
-    runRootSearch(rootBound);
+    engine().readGameSettings(false);
+    const std::int32_t rootBound = engine().RootBound();
+    engine().buildLegalTargets();
+    engine().PrepareRootSearch();
+    for (std::int32_t& noise : engine().rootNoise) noise = 0;
+    engine().runRootSearch(rootBound);
     // Each root record now holds its result; find the first best one.
     int bestIndex = -1;
     int equalCount = 0;
-    for (int k = 0; moveStack[k].to != EndOfList; ++k) {
-        const std::int32_t score = moveStack[k].sortScore;
-        if (bestIndex < 0 || score > moveStack[bestIndex].sortScore) {
+    for (int k = 0; engine().moveStack[k].to != EndOfList; ++k) {
+        const std::int32_t score = engine().moveStack[k].sortScore;
+        if (bestIndex < 0 || score > engine().moveStack[bestIndex].sortScore) {
             bestIndex = k;
             equalCount = 1;
-        } else if (score == moveStack[bestIndex].sortScore) {
+        } else if (score == engine().moveStack[bestIndex].sortScore) {
             ++equalCount;
         }
     }
     ASSERT_GE(bestIndex, 0);
     ASSERT_GT(equalCount, 1) << "the fixture needs two equal best root moves";
-    EXPECT_EQ(rootBest.score, moveStack[bestIndex].sortScore);
-    EXPECT_EQ(rootBest.moves[0].to, moveStack[bestIndex].to);
+    EXPECT_EQ(engine().rootBest.score, engine().moveStack[bestIndex].sortScore);
+    EXPECT_EQ(engine().rootBest.moves[0].to, engine().moveStack[bestIndex].to);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "search/records.h"
 #include "support/engine_state.h"
 #include "support/search_helpers.h"
+#include "tests/support/engine.h"
 
 namespace trivane {
 namespace {
@@ -36,7 +37,7 @@ class TimeLimit : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        readSearchClock = readTestClock;
+        engine().readSearchClock = readTestClock;
         clockReads = 0;
         setUpSearchPosition(testing::middleGameOne);
     }
@@ -69,7 +70,7 @@ TEST_F(TimeLimit, DeadlineFallsThatManyMillisecondsAfterTheMoveStarts) {
         standingElapsed = limit - 1ms;
         clockReads = 0;
         const SearchOutcome before = searchCurrentPosition(level, seed, c.limitSeconds);
-        EXPECT_EQ(moveNowRequest, 0);
+        EXPECT_EQ(engine().moveNowRequest, 0);
         EXPECT_EQ(before.nodes, untimed.nodes);
         EXPECT_EQ(before.from, untimed.from);
         EXPECT_EQ(before.to, untimed.to);
@@ -80,7 +81,7 @@ TEST_F(TimeLimit, DeadlineFallsThatManyMillisecondsAfterTheMoveStarts) {
         standingElapsed = limit;
         clockReads = 0;
         const SearchOutcome at = searchCurrentPosition(level, seed, c.limitSeconds);
-        EXPECT_EQ(moveNowRequest, 1);
+        EXPECT_EQ(engine().moveNowRequest, 1);
         EXPECT_EQ(clockReads, 2) << "the move's start and the one read past the deadline";
         EXPECT_LT(at.nodes, untimed.nodes);
         EXPECT_TRUE(testing::isLegalMove(at.from, at.to));
@@ -96,15 +97,16 @@ LineRecord bestAtTrigger;
 Square progressBestAtTrigger[2];
 
 SearchClock::duration elapsedAtPass() {
-    if (searchProgressAtoms.depth < triggerDepth) {
-        if (searchProgressAtoms.depth == triggerDepth - 1) bestOfPassBefore = rootBest;
+    if (engine().searchProgressAtoms.depth < triggerDepth) {
+        if (engine().searchProgressAtoms.depth == triggerDepth - 1)
+            bestOfPassBefore = engine().rootBest;
         return 0ms;
     }
     if (!triggered) {
         triggered = true;
-        bestAtTrigger = rootBest;
-        progressBestAtTrigger[0] = searchProgressAtoms.bestFrom;
-        progressBestAtTrigger[1] = searchProgressAtoms.bestTo;
+        bestAtTrigger = engine().rootBest;
+        progressBestAtTrigger[0] = engine().searchProgressAtoms.bestFrom;
+        progressBestAtTrigger[1] = engine().searchProgressAtoms.bestTo;
     }
     return 1s;
 }
@@ -119,7 +121,7 @@ TEST_F(TimeLimit, StoppedRightAfterADeeperPassBeganPlaysTheMoveOfThePassBeforeWi
         triggered = false;
         bestOfPassBefore.score = 0;
         clockReads = 0;
-        clockCounter = 0;
+        engine().clockCounter = 0;
         const SearchOutcome outcome = searchCurrentPosition(8, 3, 1);
         // The fixture: the deeper pass had begun and offered no move yet.
         ASSERT_TRUE(triggered);
@@ -127,12 +129,12 @@ TEST_F(TimeLimit, StoppedRightAfterADeeperPassBeganPlaysTheMoveOfThePassBeforeWi
         ASSERT_EQ(bestOfPassBefore.moves[0].from, progressBestAtTrigger[0]);
         ASSERT_EQ(bestOfPassBefore.moves[0].to, progressBestAtTrigger[1]);
 
-        EXPECT_EQ(moveNowRequest, 1);
+        EXPECT_EQ(engine().moveNowRequest, 1);
         EXPECT_EQ(outcome.from, bestOfPassBefore.moves[0].from);
         EXPECT_EQ(outcome.to, bestOfPassBefore.moves[0].to);
         EXPECT_LT(std::abs(outcome.score), NoMoveScore);
         EXPECT_EQ(outcome.score, bestOfPassBefore.score);
-        EXPECT_EQ(rootBest.lastIndex, bestOfPassBefore.lastIndex);
+        EXPECT_EQ(engine().rootBest.lastIndex, bestOfPassBefore.lastIndex);
     }
 }
 

@@ -6,34 +6,35 @@
 #include "game/notation.h"
 #include "game/pacing.h"
 #include "game/setup.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 
 PositionCopy savePosition() {
     PositionCopy copy;
-    copy.squares = squareTable;
-    copy.occupied = occupancy;
-    std::memcpy(copy.pieces, pieceTable, sizeof pieceTable);
-    std::memcpy(copy.totals, sideTotals, sizeof sideTotals);
-    std::memcpy(copy.kinds, kindSets, sizeof kindSets);
+    copy.squares = engine().squareTable;
+    copy.occupied = engine().occupancy;
+    std::memcpy(copy.pieces, engine().pieceTable, sizeof engine().pieceTable);
+    std::memcpy(copy.totals, engine().sideTotals, sizeof engine().sideTotals);
+    std::memcpy(copy.kinds, engine().kindSets, sizeof engine().kindSets);
     return copy;
 }
 
 void restorePosition(const PositionCopy& copy) {
-    squareTable = copy.squares;
-    occupancy = copy.occupied;
-    std::memcpy(pieceTable, copy.pieces, sizeof pieceTable);
-    std::memcpy(sideTotals, copy.totals, sizeof sideTotals);
-    std::memcpy(kindSets, copy.kinds, sizeof kindSets);
+    engine().squareTable = copy.squares;
+    engine().occupancy = copy.occupied;
+    std::memcpy(engine().pieceTable, copy.pieces, sizeof engine().pieceTable);
+    std::memcpy(engine().sideTotals, copy.totals, sizeof engine().sideTotals);
+    std::memcpy(engine().kindSets, copy.kinds, sizeof engine().kindSets);
 }
 
 void setUpPosition(const std::string& text, int specialLimit) {
-    demonstrationPacing = false;
-    specialMoveLimit = static_cast<std::uint8_t>(specialLimit);
-    sideToMove = White; // the default first mover; an "f" in the text makes it Black
-    std::strncpy(pendingPositionText, text.c_str(), PendingPositionCapacity - 1);
-    pendingPositionText[PendingPositionCapacity - 1] = '\0';
-    ASSERT_EQ(setUpGame(), 0) << text;
+    engine().demonstrationPacing = false;
+    engine().specialMoveLimit = static_cast<std::uint8_t>(specialLimit);
+    engine().sideToMove = White; // the default first mover; an "f" in the text makes it Black
+    std::strncpy(engine().pendingPositionText, text.c_str(), PendingPositionCapacity - 1);
+    engine().pendingPositionText[PendingPositionCapacity - 1] = '\0';
+    ASSERT_EQ(engine().setUpGame(), 0) << text;
 }
 
 namespace {
@@ -41,45 +42,46 @@ namespace {
 // Rebuilds occupants, occupancy, kind sets, counts and every piece's lists and marks from
 // the piece records alone.
 void regenerateFromScratch() {
-    for (SquareEntry& entry : squareTable) {
+    for (SquareEntry& entry : engine().squareTable) {
         entry.occupantSide = NoOccupant;
         entry.occupantIndex = NoOccupant;
         std::memset(entry.marks, 0, sizeof entry.marks);
     }
-    occupancy.fill(0);
+    engine().occupancy.fill(0);
     for (int side = 0; side < SideCount; ++side) {
-        kindSets[side] = KindSets{};
-        sideTotals[side] = SideTotals{}; // kingPlacement is rewritten when the king is generated
+        engine().kindSets[side] = KindSets{};
+        engine().sideTotals[side] =
+            SideTotals{}; // kingPlacement is rewritten when the king is generated
     }
-    for (auto& side : pieceTable) {
+    for (auto& side : engine().pieceTable) {
         for (PieceRecord& piece : side) {
             if (piece.value == 0) break;
             if (piece.offBoard) continue;
-            squareTable[piece.square].occupantSide = piece.side;
-            squareTable[piece.square].occupantIndex = piece.index;
-            occupancy[piece.square] = 1;
-            kindSetFor(kindSets[piece.side], piece.value).add(piece.square);
+            engine().squareTable[piece.square].occupantSide = piece.side;
+            engine().squareTable[piece.square].occupantIndex = piece.index;
+            engine().occupancy[piece.square] = 1;
+            kindSetFor(engine().kindSets[piece.side], piece.value).add(piece.square);
             if (piece.letter == 'P') {
-                ++sideTotals[piece.side].pawnCount;
+                ++engine().sideTotals[piece.side].pawnCount;
                 if (piece.side == Black && levelOf(piece.square) <= 1)
-                    ++sideTotals[Black].lowPawnCount;
+                    ++engine().sideTotals[Black].lowPawnCount;
             }
         }
     }
-    for (auto& side : pieceTable) {
+    for (auto& side : engine().pieceTable) {
         for (PieceRecord& piece : side) {
             if (piece.value == 0) break;
-            if (!piece.offBoard) piece.generate(piece);
+            if (!piece.offBoard) piece.generate(engine(), piece);
         }
     }
     // A pawn's generation adjusts the protection total of the own pawns it protects; the sum
     // below counts every bonus once, so it starts again from zero.
-    for (SideTotals& totals : sideTotals) totals.protectionTotal = 0;
-    for (auto& side : pieceTable) {
+    for (SideTotals& totals : engine().sideTotals) totals.protectionTotal = 0;
+    for (auto& side : engine().pieceTable) {
         for (PieceRecord& piece : side) {
             if (piece.value == 0) break;
             if (piece.offBoard) continue;
-            SideTotals& totals = sideTotals[piece.side];
+            SideTotals& totals = engine().sideTotals[piece.side];
             totals.mobilityTotal += piece.mobility;
             totals.materialTotal += piece.value;
             totals.protectionTotal += piece.protectionBonus;

@@ -11,35 +11,38 @@
 #include "game/settings.h"
 #include "game/setup.h"
 #include "search/limits.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 
 void resetEngineState() {
-    resetGameSettings();
-    demonstrationGame = 0;
-    puzzleGame = 0;
-    puzzleHumanIsBlack = 0;
+    engine().resetGameSettings();
+    engine().demonstrationGame = 0;
+    engine().puzzleGame = 0;
+    engine().puzzleHumanIsBlack = 0;
     // The players, the special-move limit and the search limits the default texts give.
-    readGameSettings(false);
+    engine().readGameSettings(false);
 
     // The flags as the program starts with them.
-    for (Flag* flag :
-         {&quitRequest, &takeBackRequest, &stopRequest, &computerMoveRequest, &moveNowRequest,
-          &entryStage, &waitingForHuman, &gameOver, &checkmated, &drawCode, &setUpFinished})
+    for (Flag* flag : std::initializer_list<Flag*>{
+             &engine().quitRequest, &engine().takeBackRequest, &engine().stopRequest,
+             &engine().computerMoveRequest, &engine().moveNowRequest, &engine().entryStage,
+             &engine().waitingForHuman, &engine().gameOver, &engine().checkmated,
+             &engine().drawCode, &engine().setUpFinished})
         *flag = 0;
-    enteredFrom = OffBoardShown;
-    enteredTo = OffBoardShown;
-    shownMoveFrom = OffBoardShown;
-    shownMoveTo = OffBoardShown;
-    threadFinished = 1;
+    engine().enteredFrom = OffBoardShown;
+    engine().enteredTo = OffBoardShown;
+    engine().shownMoveFrom = OffBoardShown;
+    engine().shownMoveTo = OffBoardShown;
+    engine().threadFinished = 1;
 
-    pendingPositionText[0] = '\0';
-    setPendingRecordMoves({});
-    gameNoiseSeed = 0;
-    demonstrationPacing = false;
-    setPacingClock(realPacingClock());
-    restartDemonstrationPacing();
-    readSearchClock = SearchClock::now;
+    engine().pendingPositionText[0] = '\0';
+    engine().setPendingRecordMoves({});
+    engine().gameNoiseSeed = 0;
+    engine().demonstrationPacing = false;
+    engine().setPacingClock(engine().realPacingClock());
+    engine().restartDemonstrationPacing();
+    engine().readSearchClock = SearchClock::now;
 }
 
 void writeSetting(SettingText setting, const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include "game/playmove.h"
 #include "game/setup.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 
@@ -18,7 +19,7 @@ int squareOf(const std::string& text) {
 }
 
 PieceRecord& pieceAt(const std::string& text) {
-    PieceRecord* piece = pieceOn(squareOf(text));
+    PieceRecord* piece = engine().pieceOn(squareOf(text));
     if (piece == nullptr) {
         std::fprintf(stderr, "fixture has no piece on %s\n", text.c_str());
         std::abort();
@@ -28,7 +29,7 @@ PieceRecord& pieceAt(const std::string& text) {
 
 std::vector<Move> legalMoves(int side) {
     std::vector<Move> moves;
-    for (PieceRecord& piece : pieceTable[side]) {
+    for (PieceRecord& piece : engine().pieceTable[side]) {
         if (piece.value == 0) break;
         for (int k = 0; piece.legalTargets[k] < LegalCodeFirst; ++k)
             if (!(piece.legalTargets[k] & LegalCaptureSquareFlag))
@@ -39,7 +40,7 @@ std::vector<Move> legalMoves(int side) {
 
 std::vector<Move> targetMoves(int side) {
     std::vector<Move> moves;
-    for (PieceRecord& piece : pieceTable[side]) {
+    for (PieceRecord& piece : engine().pieceTable[side]) {
         if (piece.value == 0) break;
         if (piece.offBoard) continue;
         for (int k = 0; piece.targets[k] != EndOfList; ++k)
@@ -49,12 +50,12 @@ std::vector<Move> targetMoves(int side) {
 }
 
 void makePlayedMove(PieceRecord& piece, int to) {
-    playTurnMove(piece, to);
+    engine().playTurnMove(piece, to);
 }
 
 void finishTurn() {
-    refreshDerivedState();
-    sideToMove = static_cast<std::uint8_t>(sideToMove ^ 1);
+    engine().refreshDerivedState();
+    engine().sideToMove = static_cast<std::uint8_t>(engine().sideToMove ^ 1);
 }
 
 void playMove(PieceRecord& piece, int to) {

@@ -14,6 +14,7 @@
 #include "support/consistency.h"
 #include "support/engine_state.h"
 #include "support/moves.h"
+#include "tests/support/engine.h"
 
 namespace trivane::testing {
 
@@ -32,17 +33,17 @@ const char* const stalematedBlack = "Q1c1 K3d3\n k4d4 f";
 
 void setUpSearchPosition(const std::string& text) {
     // The reader only ever switches to Black; the turn loop sets the first mover before.
-    sideToMove = White;
+    engine().sideToMove = White;
     setUpPosition(text);
 }
 
 SearchOutcome searchCurrentPosition(int level, std::int32_t seed, int timeLimitSeconds) {
     writeSetting(levelSetting, std::to_string(level));
     writeSetting(timeLimitSetting, std::to_string(timeLimitSeconds));
-    readGameSettings(false);
-    checkingSquare = static_cast<std::uint8_t>(findCheckingPiece());
-    buildLegalTargets();
-    const ThinkResult thought = thinkOnce(searchLimits, seed);
+    engine().readGameSettings(false);
+    engine().checkingSquare = static_cast<std::uint8_t>(engine().findCheckingPiece());
+    engine().buildLegalTargets();
+    const ThinkResult thought = engine().thinkOnce(engine().searchLimits, seed);
     SearchOutcome outcome;
     outcome.result = thought.root;
     outcome.nodes = static_cast<std::int32_t>(thought.nodes);
@@ -53,21 +54,21 @@ SearchOutcome searchCurrentPosition(int level, std::int32_t seed, int timeLimitS
 }
 
 bool isLegalMove(int from, int to) {
-    buildLegalTargets();
-    for (const Move& move : legalMoves(sideToMove))
+    engine().buildLegalTargets();
+    for (const Move& move : legalMoves(engine().sideToMove))
         if (move.piece->square == from && move.to == to) return true;
     return false;
 }
 
 void playSquares(int from, int to) {
-    PieceRecord* piece = pieceOn(from);
+    PieceRecord* piece = engine().pieceOn(from);
     ASSERT_NE(piece, nullptr) << squareText(from);
     playMove(*piece, to);
 }
 
 bool sideToMoveIsMated() {
-    buildLegalTargets();
-    return findCheckingPiece() != NoSquare && legalMoves(sideToMove).empty();
+    engine().buildLegalTargets();
+    return engine().findCheckingPiece() != NoSquare && legalMoves(engine().sideToMove).empty();
 }
 
 } // namespace trivane::testing
