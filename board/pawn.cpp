@@ -2,6 +2,8 @@
 // advance, castling down or up a level, Black's straight-down special move), the incremental
 // update of those targets, promotion to a queen and its undoing, and the refreshers that keep
 // castling and the special move in step with the pawn counts.
+#include <bit>
+
 #include "board/generators.h"
 #include "board/position.h"
 
@@ -81,10 +83,31 @@ bool isCastlingTarget(const PieceRecord& pawn, int t) {
     return rowOf(t) == rowOf(pawn.square) && (level == 0 || level == LevelCount - 1);
 }
 
-// The pawns that may castle stand on their side's front starting row.
-bool onFrontStartingRow(const PieceRecord& pawn) {
-    const int level = levelOf(pawn.square), row = rowOf(pawn.square);
-    return pawn.side == White ? (level == 1 && row == 1) : (level == 2 && row == 2);
+// The squares of a side's front starting row, where the pawns that may castle stand.
+constexpr SquareSet frontStartingRowSquares(int side) {
+    SquareSet row;
+    for (int column = 0; column < 4; ++column)
+        row.add(side == White ? squareAt(1, column, 1) : squareAt(2, column, 2));
+    return row;
+}
+constexpr SquareSet FrontStartingRows[SideCount] = {frontStartingRowSquares(White),
+                                                    frontStartingRowSquares(Black)};
+
+// Visits every pawn of a side on its front starting row that stands on the board. The side's
+// pawn squares find them without a walk over all sixteen records; each visit changes only
+// the pawn's own statuses, so the order of the squares does not matter. The square of a
+// pawn lifted in the middle of a move still holds its bit but no occupant, and is passed by.
+template <typename Visit>
+void forEachCastlingPawn(int side, Visit visit) {
+    const SquareSet candidates = kindSets[side].pawns & FrontStartingRows[side];
+    for (int w = 0; w < 2; ++w) {
+        for (std::uint32_t bits = candidates.words[w]; bits != 0; bits &= bits - 1) {
+            const SquareEntry& entry = squareTable[32 * w + std::countr_zero(bits)];
+            if (entry.occupantSide != side) continue;
+            PieceRecord& pawn = pieceTable[side][entry.occupantIndex];
+            if (isPawn(pawn) && !pawn.offBoard) visit(pawn);
+        }
+    }
 }
 
 // Black pawns that may go straight down stand on level 3, row 4.
@@ -305,29 +328,25 @@ void Position::updatePawn(PieceRecord& pawn, int square) {
 
 void Position::refreshCastlingAfterLoss(int side) {
     if (sideTotals[side].pawnCount < StraightCastlingPawns - 1) return; // already forbidden
-    for (PieceRecord& pawn : pieceTable[side]) {
-        if (pawn.value == 0) break;
-        if (!isPawn(pawn) || pawn.offBoard || !onFrontStartingRow(pawn)) continue;
+    forEachCastlingPawn(side, [](PieceRecord& pawn) {
         for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
             const int t = pawn.targets[k];
             if (!isCastlingTarget(pawn, t) || isOccupiedSquare(t)) continue;
             if (castlingStatus(pawn, t) == StatusCastleForbidden)
                 pawn.statuses[k] = StatusCastleForbidden;
         }
-    }
+    });
 }
 
 void Position::refreshCastlingAfterGain(int side) {
     if (sideTotals[side].pawnCount <= StraightCastlingPawns - 1) return; // still forbidden
-    for (PieceRecord& pawn : pieceTable[side]) {
-        if (pawn.value == 0) break;
-        if (!isPawn(pawn) || pawn.offBoard || !onFrontStartingRow(pawn)) continue;
+    forEachCastlingPawn(side, [](PieceRecord& pawn) {
         for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
             const int t = pawn.targets[k];
             if (!isCastlingTarget(pawn, t)) continue;
             pawn.statuses[k] = isOccupiedSquare(t) ? StatusOwn : castlingStatus(pawn, t);
         }
-    }
+    });
 }
 
 // Sets the straight-down target of every Black pawn that has one, empty ones to `status`.
