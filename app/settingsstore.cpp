@@ -25,6 +25,7 @@ constexpr const char* FirstMoverKey = "firstMover";
 constexpr const char* TimeLimitKey = "timeLimit";
 constexpr const char* SpecialPawnKey = "specialPawn";
 constexpr const char* InitialPositionKey = "initialPosition";
+constexpr const char* CoresKey = "computerCores";
 
 // A value longer than this is cut where a message shows it.
 constexpr qsizetype ShownValueLength = 40;
@@ -156,6 +157,8 @@ const SettingRule settingRules[] = {
     {InitialPositionKey, &GameSettingsTexts::initialPosition, initialPositionEntry,
      QT_TRANSLATE_NOOP("SettingsStore",
                        "the initial position is Knights inside or Bishops inside")},
+    {CoresKey, &GameSettingsTexts::cores, coresEntry,
+     QT_TRANSLATE_NOOP("SettingsStore", "the computer uses one core or all cores")},
 };
 
 GameSettingsTexts defaultSettings() {
@@ -337,6 +340,7 @@ QString loadSettings(const QString& iniPath) {
 QByteArray formatSettingsFile(const GameSettingsTexts& settings) {
     // The keys in the order QSettings sorts them.
     const std::pair<const char*, const std::string*> values[] = {
+        {CoresKey, &settings.cores},
         {FirstMoverKey, &settings.firstMover},
         {InitialPositionKey, &settings.initialPosition},
         {LevelKey, &settings.level},

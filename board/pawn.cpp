@@ -98,13 +98,13 @@ constexpr SquareSet FrontStartingRows[SideCount] = {frontStartingRowSquares(Whit
 // the pawn's own statuses, so the order of the squares does not matter. The square of a
 // pawn lifted in the middle of a move still holds its bit but no occupant, and is passed by.
 template <typename Visit>
-void forEachCastlingPawn(int side, Visit visit) {
-    const SquareSet candidates = kindSets[side].pawns & FrontStartingRows[side];
+void forEachCastlingPawn(Position& position, int side, Visit visit) {
+    const SquareSet candidates = position.kindSets[side].pawns & FrontStartingRows[side];
     for (int w = 0; w < 2; ++w) {
         for (std::uint32_t bits = candidates.words[w]; bits != 0; bits &= bits - 1) {
-            const SquareEntry& entry = squareTable[32 * w + std::countr_zero(bits)];
+            const SquareEntry& entry = position.squareTable[32 * w + std::countr_zero(bits)];
             if (entry.occupantSide != side) continue;
-            PieceRecord& pawn = pieceTable[side][entry.occupantIndex];
+            PieceRecord& pawn = position.pieceTable[side][entry.occupantIndex];
             if (isPawn(pawn) && !pawn.offBoard) visit(pawn);
         }
     }
@@ -328,7 +328,7 @@ void Position::updatePawn(PieceRecord& pawn, int square) {
 
 void Position::refreshCastlingAfterLoss(int side) {
     if (sideTotals[side].pawnCount < StraightCastlingPawns - 1) return; // already forbidden
-    forEachCastlingPawn(side, [](PieceRecord& pawn) {
+    forEachCastlingPawn(*this, side, [this](PieceRecord& pawn) {
         for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
             const int t = pawn.targets[k];
             if (!isCastlingTarget(pawn, t) || isOccupiedSquare(t)) continue;
@@ -340,7 +340,7 @@ void Position::refreshCastlingAfterLoss(int side) {
 
 void Position::refreshCastlingAfterGain(int side) {
     if (sideTotals[side].pawnCount <= StraightCastlingPawns - 1) return; // still forbidden
-    forEachCastlingPawn(side, [](PieceRecord& pawn) {
+    forEachCastlingPawn(*this, side, [this](PieceRecord& pawn) {
         for (int k = 0; pawn.targets[k] != EndOfList; ++k) {
             const int t = pawn.targets[k];
             if (!isCastlingTarget(pawn, t)) continue;

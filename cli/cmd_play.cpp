@@ -296,7 +296,8 @@ int runPlay(CommandArgs& args) {
 
 CommandRegistration registration({"play",
                                   "[--level L] [--white human|computer] [--black human|computer] "
-                                  "[--time S] [--no-pacing]: a game on the terminal; commands on "
+                                  "[--time S] [--threads N] [--no-pacing]: a game on the "
+                                  "terminal; commands on "
                                   "standard input: FROM-TO, back, stop, continue, now, do, show, "
                                   "save FILE (the game record), quit",
                                   runPlay});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/gameoptions.h"
 #include "cli/searchrun.h"
 
 namespace trivane::cli {
@@ -17,11 +18,13 @@ int runSearch(CommandArgs& args) {
     long seconds = 0;
     if (takeOption(args, "--time", text) && (!parseInteger(text, seconds) || seconds < 0))
         return badInput("--time needs a whole number of seconds (0 = no limit)");
+    long threads = 1;
+    if (auto error = takeThreads(args, threads)) return badInput(*error);
     if (!args.rest.empty()) return badInput("search does not take " + args.rest.front());
     if (auto error = setUpFromArgs(args)) return badInput(*error);
 
-    const SearchRun run =
-        runOneSearch(static_cast<int>(level), static_cast<int>(seconds), args.seed);
+    const SearchRun run = runOneSearch(static_cast<int>(level), static_cast<int>(seconds),
+                                       args.seed, static_cast<int>(threads));
     std::printf("%s\n", moveText(run).c_str());
     std::printf("score %d nodes %lld time %.3f s nps %.0f\n", run.score,
                 static_cast<long long>(run.nodes), run.seconds,
@@ -30,7 +33,9 @@ int runSearch(CommandArgs& args) {
 }
 
 const CommandRegistration registration(
-    {"search", "--level L [--time S] [--seed S] [-p FILE]  the computer's move and its cost",
+    {"search",
+     "--level L [--time S] [--threads N] [--seed S] [-p FILE]  the computer's move and its "
+     "cost",
      runSearch});
 
 } // namespace

@@ -129,7 +129,8 @@ int runSelfplay(CommandArgs& args) {
 
 CommandRegistration registration(
     {"selfplay",
-     "--level L [--games N] [--seed S] [--time S] [--verbose] [--times] [--record DIR]: "
+     "--level L [--games N] [--seed S] [--time S] [--threads N] [--verbose] [--times] "
+     "[--record DIR]: "
      "computer-against-computer games, one line each: the result as the status line shows it and "
      "the number of half-moves; --times first gives each half-move's move, nodes and think time; "
      "--record writes each game's record into DIR",

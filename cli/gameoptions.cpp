@@ -10,6 +10,14 @@
 
 namespace trivane::cli {
 
+std::optional<std::string> takeThreads(CommandArgs& args, long& threads) {
+    std::string value;
+    if (!takeOption(args, "--threads", value)) return std::nullopt;
+    if (!parseInteger(value, threads) || threads < 1 || threads > MaxThreadsSetting)
+        return "--threads must be a whole number from 1 to 64";
+    return std::nullopt;
+}
+
 std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& options) {
     std::string value;
     if (takeOption(args, "--level", value)) {
@@ -21,6 +29,7 @@ std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& optio
             options.timeLimit > 3600)
             return "--time must be a whole number of seconds from 0 to 3600";
     }
+    if (auto error = takeThreads(args, options.threads)) return error;
     if (args.positionFile) {
         if (auto error = readPositionFile(*args.positionFile, options.position)) return error;
         if (auto error = validatePositionText(options.position)) return *error;
@@ -40,6 +49,7 @@ void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool 
     settings.white = whiteHuman ? Player::Human : Player::Computer;
     settings.black = blackHuman ? Player::Human : Player::Computer;
     settings.specialPawnLimit = args.specialLimit;
+    settings.threads = static_cast<int>(options.threads);
     frontEndGame().setGameSettings(settings);
     // Checked by takeGameOptions already; the door checks it again.
     setPendingPosition(options.position, White);

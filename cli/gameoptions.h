@@ -14,11 +14,16 @@ namespace trivane::cli {
 struct GameOptions {
     long level = 1;       // --level L, 1 to 11
     long timeLimit = 0;   // --time S, seconds per computer move, 0 none
+    long threads = 1;     // --threads N, searches of the root at once (1: repeatable)
     std::string position; // the text of -p FILE, empty for the standard position
 };
 
-// Takes --level and --time out of args.rest and reads -p; an error text for bad input.
+// Takes --level, --time and --threads out of args.rest and reads -p; an error text for bad
+// input.
 std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& options);
+
+// Takes --threads N (1 to 64) out of args.rest into threads; an error text for bad input.
+std::optional<std::string> takeThreads(CommandArgs& args, long& threads);
 
 // Writes the options and the players into the game settings and sets the position and seed
 // (--seed; 0 or none: from the clock) for the next set-up.

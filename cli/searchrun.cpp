@@ -16,10 +16,11 @@
 
 namespace trivane::cli {
 
-SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed) {
+SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed, int threads) {
     GameSettings settings = frontEndGame().gameSettings();
     settings.level = level;
     settings.timeLimitSeconds = timeLimit;
+    settings.threads = threads;
     frontEndGame().setGameSettings(settings);
 
     // The pass of the turn loop up to the computer's move.

@@ -19,9 +19,9 @@ struct SearchRun {
     double seconds = 0;
 };
 
-// Sets the level and time limit through the settings texts, the seed (when given) and runs
-// one turn-loop search on the position set up before.
-SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed);
+// Sets the level, time limit and searches at once through the settings, the seed (when given)
+// and runs one turn-loop search on the position set up before.
+SearchRun runOneSearch(int level, int timeLimit, std::optional<long> seed, int threads = 1);
 
 // "FROM-TO" of a search's move, or "none".
 std::string moveText(const SearchRun& run);

@@ -115,16 +115,22 @@ CAdvancedOptionsDialog::CAdvancedOptionsDialog(QWidget* parent)
     initialPosition_ =
         makeList(this, "initialPositionList", initialPositionEntries, settings_.initialPosition);
     initialPosition_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cores_ = makeList(this, "coresList", coresEntries, settings_.cores);
+    cores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* positions = new QHBoxLayout;
     positions->addWidget(makeLabel(this, tr("Initial positions:")));
     positions->addWidget(initialPosition_);
+    auto* cores = new QHBoxLayout;
+    cores->addWidget(makeLabel(this, tr("Computer uses:")));
+    cores->addWidget(cores_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(this, tr("Special Pawn Movement Limit (based upon number of level "
                                          "advanced pawns -- see help):")));
     layout->addWidget(specialPawn_);
     layout->addLayout(positions);
+    layout->addLayout(cores);
     layout->addWidget(makeOkCancelButtons(this));
 }
 
@@ -132,6 +138,7 @@ void CAdvancedOptionsDialog::accept() {
     GameSettingsTexts settings = gameSettingsTexts();
     settings.initialPosition = selectedEntryOr(*initialPosition_, settings_.initialPosition);
     settings.specialPawn = selectedEntryOr(*specialPawn_, settings_.specialPawn);
+    settings.cores = selectedEntryOr(*cores_, settings_.cores);
     setGameSettingsTexts(settings);
     QDialog::accept();
 }

@@ -37,19 +37,21 @@ private:
     QSpinBox* timeLimit_;
 };
 
-// "Advanced Options": the special pawn movement limit and the initial position.
+// "Advanced Options": the special pawn movement limit, the initial position and the cores the
+// computer uses.
 class CAdvancedOptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // Shows the current settings.
     explicit CAdvancedOptionsDialog(QWidget* parent = nullptr);
-    // Stores the chosen initial position and special pawn limit, then closes as OK.
+    // Stores the chosen initial position, special pawn limit and cores, then closes as OK.
     void accept() override;
 
 private:
     GameSettingsTexts settings_;
     QListWidget* specialPawn_;
     QListWidget* initialPosition_;
+    QListWidget* cores_;
 };
 
 } // namespace trivane

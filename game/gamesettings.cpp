@@ -105,6 +105,9 @@ GameSettingsTexts settingsTexts(const GameSettings& settings) {
     texts.specialPawn = std::to_string(settings.specialPawnLimit);
     for (const char* entry : specialPawnEntries)
         if (std::strtol(entry, nullptr, 10) == settings.specialPawnLimit) texts.specialPawn = entry;
+    texts.cores = settings.threads == OneCoreThreads    ? coresEntries[0]
+                  : settings.threads == AllCoresThreads ? coresEntries[1]
+                                                        : std::to_string(settings.threads);
     return texts;
 }
 
@@ -127,6 +130,11 @@ GameSettings readSettingsTexts(const GameSettingsTexts& texts, const GameSetting
     const long seconds = readNumber(texts.timeLimit, 0);
     settings.timeLimitSeconds = seconds > 0 ? static_cast<int>(seconds) : 0;
     settings.level = static_cast<int>(std::clamp<long>(readNumber(texts.level, 1), 1, 255));
+    if (texts.cores.substr(0, ReadTextLength) == coresEntries[1])
+        settings.threads = AllCoresThreads;
+    else
+        settings.threads = static_cast<int>(
+            std::clamp<long>(readNumber(texts.cores, OneCoreThreads), 0, MaxThreadsSetting));
     return settings;
 }
 
@@ -170,6 +178,16 @@ std::optional<std::string> specialPawnEntry(std::string_view value) {
 
 std::optional<std::string> initialPositionEntry(std::string_view value) {
     return namedEntry(value, initialPositionEntries);
+}
+
+// An entry by its words, or a number of searches (0 all cores, 1 one core) in range.
+std::optional<std::string> coresEntry(std::string_view value) {
+    if (auto entry = namedEntry(value, coresEntries)) return entry;
+    const std::optional<long long> threads = wholeNumber(value);
+    if (!threads || *threads < 0 || *threads > MaxThreadsSetting) return std::nullopt;
+    if (*threads == OneCoreThreads) return coresEntries[0];
+    if (*threads == AllCoresThreads) return coresEntries[1];
+    return std::to_string(*threads);
 }
 
 } // namespace trivane

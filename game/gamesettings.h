@@ -20,6 +20,11 @@ enum class Player : std::uint8_t { Human, Computer };
 // The pieces on the first level's inner squares at the start.
 enum class StartPosition : std::uint8_t { KnightsInside, BishopsInside };
 
+// The computer's search on one core, which plays the same moves from the same seed, or on
+// all of them (threads 0), which is faster; trivane-cli may name a number of searches.
+inline constexpr int OneCoreThreads = 1;
+inline constexpr int AllCoresThreads = 0;
+
 // Everything the option dialogs set; the defaults are the program's.
 struct GameSettings {
     int level = 1; // play level, 1 and up (the options offer 1 to 11; above 255 counts as 255)
@@ -29,6 +34,7 @@ struct GameSettings {
     int timeLimitSeconds = 0; // per computer move, 0 = no limit
     int specialPawnLimit = 1; // Black's straight-down moves: 0, 1, 2, 3 or 9 (no limit)
     StartPosition initialPosition = StartPosition::KnightsInside; // with the next game
+    int threads = OneCoreThreads; // root searches at once: 1 one core (repeatable), 0 all cores
     bool operator==(const GameSettings&) const = default;
 };
 
@@ -40,6 +46,7 @@ struct GameSettingsTexts {
     std::string timeLimit;
     std::string initialPosition;
     std::string specialPawn;
+    std::string cores;
 };
 
 // The list entries, in the order the option dialogs show them.
@@ -75,6 +82,11 @@ inline constexpr std::array<const char*, 5> specialPawnEntries = {
 inline constexpr std::array<const char*, 2> initialPositionEntries = {DefaultInitialPositionSetting,
                                                                       BishopsInsideSetting};
 
+// "Computer uses:".
+inline constexpr const char* DefaultCoresSetting = "one core (repeatable)";
+inline constexpr std::array<const char*, 2> coresEntries = {DefaultCoresSetting,
+                                                            "all cores (faster)"};
+
 // The range of the time limit's spin control, in seconds.
 inline constexpr int TimeLimitMinimum = 0;
 inline constexpr int TimeLimitMaximum = 3600;
@@ -87,7 +99,8 @@ GameSettingsTexts settingsTexts(const GameSettings& settings);
 // number they start with (a level below 1 is 1, a time limit below 1 none), a player's word
 // human when it starts with 'h' at its position, Black first when the text starts with "B",
 // bishops inside for that entry only, the special-move limit from the number it starts with (1
-// when there is none) when that is 0 to 9, else as in `before`.
+// when there is none) when that is 0 to 9, else as in `before`; all cores for the entry that
+// says so, one core for the other, a number of searches for a number up to MaxThreadsSetting.
 GameSettings readSettingsTexts(const GameSettingsTexts& texts, const GameSettings& before);
 
 // A value of trivane.ini as a person may write it: the entry it names (the same words in any
@@ -99,5 +112,9 @@ std::optional<std::string> firstMoverEntry(std::string_view value);
 std::optional<std::string> timeLimitEntry(std::string_view value);
 std::optional<std::string> specialPawnEntry(std::string_view value);
 std::optional<std::string> initialPositionEntry(std::string_view value);
+std::optional<std::string> coresEntry(std::string_view value);
+
+// The most searches at once that a setting may name.
+inline constexpr int MaxThreadsSetting = 64;
 
 } // namespace trivane

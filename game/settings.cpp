@@ -15,6 +15,7 @@
 #include "game/frontend.h"
 #include "game/outlets.h"
 #include "game/setup.h"
+#include "search/cores.h"
 #include "search/evaluate.h"
 #include "search/limits.h"
 
@@ -58,6 +59,9 @@ void Game::readGameSettings(bool first) {
     SearchLimits& limits = searchLimits;
     limits.timeLimitSeconds = std::max(settings.timeLimitSeconds, 0);
     limits.playLevel = static_cast<std::uint8_t>(std::clamp(settings.level, 1, 255));
+    limits.threads = static_cast<std::uint8_t>(
+        settings.threads == AllCoresThreads ? allCoresThreads()
+                                            : std::clamp(settings.threads, 1, MaxSearchThreads));
 
     // 2. A puzzle: the human plays its side.
     if (puzzleGame) {

@@ -13,6 +13,7 @@ struct SearchLimits {
     std::uint8_t playLevel = 1;        // 1 and up: the noise of the root moves
     std::uint8_t depthLimit = 0;       // the depth of the root's last pass, 0..7
     std::int32_t timeLimitSeconds = 0; // 0 = no limit
+    std::uint8_t threads = 1;          // searches of the root at once; 1 is the repeatable one
 };
 
 // The time limit's clock: monotonic, so that setting the wall clock neither ends a search

@@ -84,9 +84,12 @@ PositionEntry* Search::blockOf(const PositionKey& key) {
 
 PositionPlace Search::FindPositionPlace() {
     PositionPlace place;
-    if (blockCount <= 0 || gameLineTop < 2 || gameLineTop >= keyMoves()) return place;
+    if ((blockCount <= 0 && !sharedTable) || gameLineTop < 2 || gameLineTop >= keyMoves())
+        return place;
     place.stored = true;
     place.key = MakePositionKey();
+    // The shared table finds its own bucket; a place without a block stands for it.
+    if (sharedTable) return place;
     place.block = blockOf(place.key);
     place.slotStart = PositionSlotStart(place.key);
     return place;
@@ -94,6 +97,7 @@ PositionPlace Search::FindPositionPlace() {
 
 bool Search::ProbePosition(const PositionPlace& place, int depth, std::int32_t& score) {
     if (!place.stored) return false;
+    if (!place.block) return sharedTable->probe(place.key, depth, score);
     const PositionKey& key = place.key;
     PositionEntry* block = place.block;
     int slot = place.slotStart;
@@ -115,6 +119,10 @@ bool Search::ProbePosition(int depth, std::int32_t& score) {
 void Search::StorePosition(const PositionPlace& place, std::int32_t score, std::int32_t nodes,
                            int depth) {
     if (!place.stored) return;
+    if (!place.block) {
+        sharedTable->store(place.key, score, nodes, depth);
+        return;
+    }
     const PositionKey& key = place.key;
     PositionEntry* block = place.block;
     // Node counts beyond what 28 bits hold are kept at the largest.

@@ -33,7 +33,7 @@ int PositionSlotStart(const PositionKey& key);
 struct PositionPlace {
     bool stored = false; // the table is in use and keeps lines of this length
     PositionKey key{};
-    PositionEntry* block = nullptr;
+    PositionEntry* block = nullptr; // none: the line lives in the searches' shared table
     int slotStart = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "search/records.h"
 #include "search/root.h"
 #include "search/searchnode.h"
+#include "search/sharedtable.h"
 #include "search/targetbits.h"
 #include "search/think.h"
 #include "search/threats.h"
@@ -154,7 +155,17 @@ public:
     // value m.
     int ThreatScan(NodeState& node, int parentGain);
 
+    // --- search/cores.cpp ----------------------------------------------------
+    // The root search on `threads` cores: helper searches started from copies of this one
+    // search the same root beside it and share a position table with it; the move is the one
+    // this search finds. Falls back to runRootSearch when the memory or the threads are
+    // missing.
+    RootSearchResult runRootSearchOnCores(std::int32_t rootBound, int threads);
+
     // --- search/positiontable.cpp --------------------------------------------
+    // The table of the searches on all cores, while they run; none on one core.
+    SharedPositionTable* sharedTable = nullptr;
+
     PositionBlock** blocks = nullptr;
 
     int blockCount = 0;

@@ -19,7 +19,11 @@ ThinkResult Search::thinkOnce(const SearchLimits& limits, std::optional<std::int
     const std::int32_t nodesBefore = makeMoveCount;
     const std::int64_t positionsBefore = positionsEntered;
     const auto start = std::chrono::steady_clock::now();
-    result.root = root(*this, rootBound);
+    // All cores search the root together; a stand-in root search runs as it is given.
+    if (searchLimits.threads > 1 && root == standardRootSearch)
+        result.root = runRootSearchOnCores(rootBound, searchLimits.threads);
+    else
+        result.root = root(*this, rootBound);
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.nodes = static_cast<std::int64_t>(makeMoveCount) - nodesBefore;

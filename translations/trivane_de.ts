@@ -802,7 +802,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/gamethread.h" line="+64"/>
+        <location filename="../game/gamethread.h" line="+31"/>
         <source>Checkmate, Black wins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -867,12 +867,12 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/playmove.cpp" line="+72"/>
+        <location filename="../game/playmove.cpp" line="+67"/>
         <source>Cannot take any more moves back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+39"/>
+        <location filename="../game/settings.h" line="+25"/>
         <source>Check, </source>
         <translation type="unfinished"></translation>
     </message>
@@ -912,7 +912,7 @@ Note the status bar at the bottom of the window, and the brown region for captur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../game/setup.h" line="+31"/>
+        <location filename="../game/setup.h" line="+20"/>
         <source>You do not have enough memory to run this program</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1518,7 +1518,7 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/settingsstore.cpp" line="+146"/>
+        <location filename="../app/settingsstore.cpp" line="+147"/>
         <source>the play level is a number from 1 to 11</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1548,7 +1548,12 @@ To get a puzzle solution, make the computer do your move by selecting &apos;Move
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+3"/>
+        <source>the computer uses one core or all cores</source>
+        <translation>der Computer nutzt einen Kern oder alle Kerne</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>%1; the default options are used</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1602,7 +1607,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The options were not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1615,9 +1620,14 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Initial positions:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Computer uses:</source>
+        <translation>Der Computer nutzt:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1628,7 +1638,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
 <context>
     <name>trivane::CGameOptionsDialog</name>
     <message>
-        <location line="-55"/>
+        <location line="-60"/>
         <source>Set Game Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1704,7 +1714,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+221"/>
         <source>Last move %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1802,7 +1812,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+208"/>
         <source>Take back to here</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1894,12 +1904,12 @@ The file is replaced when you next choose OK in an options dialog.</source>
 <context>
     <name>trivane::CTrivaneView</name>
     <message>
-        <location filename="../app/trivaneview.cpp" line="+294"/>
+        <location filename="../app/trivaneview.cpp" line="+295"/>
         <source>Orbalon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+209"/>
         <source>The puzzle could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1909,8 +1919,8 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-344"/>
-        <location line="+424"/>
+        <location line="-346"/>
+        <location line="+426"/>
         <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1945,7 +1955,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Trivane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1975,7 +1985,7 @@ The file is replaced when you next choose OK in an options dialog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/viewrecords.cpp" line="+49"/>
+        <location filename="../app/viewrecords.cpp" line="+50"/>
         <source>The game record could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -188,7 +188,7 @@ bool isOptionEntry(const QString& text) {
                            [&](const char* entry) { return text == QString::fromUtf8(entry); });
     };
     return among(levelEntries) || among(playersEntries) || among(firstMoverEntries) ||
-           among(specialPawnEntries) || among(initialPositionEntries);
+           among(specialPawnEntries) || among(initialPositionEntries) || among(coresEntries);
 }
 
 // The texts a dialog shows of its own: its title, labels, buttons but the button box's (which

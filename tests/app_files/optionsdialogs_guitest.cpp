@@ -12,6 +12,7 @@
 #include "dialogs/optionsdialogs.h"
 #include "game/frontend.h"
 #include "game/setup.h"
+#include "search/cores.h"
 #include "tests/support/engine.h"
 
 namespace trivane {
@@ -57,7 +58,7 @@ QStringList texts(QListWidget* list) {
 bool same(const GameSettingsTexts& a, const GameSettingsTexts& b) {
     return a.level == b.level && a.players == b.players && a.firstMover == b.firstMover &&
            a.timeLimit == b.timeLimit && a.initialPosition == b.initialPosition &&
-           a.specialPawn == b.specialPawn;
+           a.specialPawn == b.specialPawn && a.cores == b.cores;
 }
 
 // The ways a dialog can end without OK.
@@ -109,6 +110,8 @@ private slots:
         QCOMPARE(selected(list(dialog, "specialPawnList")),
                  "1 (normal, for an approximately balanced game)");
         QCOMPARE(selected(list(dialog, "initialPositionList")), "Knights inside (normal)");
+        QCOMPARE(texts(list(dialog, "coresList")), entries(coresEntries));
+        QCOMPARE(selected(list(dialog, "coresList")), "one core (repeatable)");
         clickButton(dialog, QDialogButtonBox::Ok);
         QVERIFY(same(gameSettingsTexts(), before));
     }
@@ -118,12 +121,15 @@ private slots:
         showAndWait(dialog);
         clickEntry(list(dialog, "specialPawnList"), 1);
         clickEntry(list(dialog, "initialPositionList"), 1);
+        clickEntry(list(dialog, "coresList"), 1);
         clickButton(dialog, QDialogButtonBox::Ok);
         QCOMPARE(QString::fromStdString(gameSettingsTexts().specialPawn), "3");
         QCOMPARE(QString::fromStdString(gameSettingsTexts().initialPosition), "Bishops inside");
+        QCOMPARE(QString::fromStdString(gameSettingsTexts().cores), "all cores (faster)");
         engine().readGameSettings(true);
         QCOMPARE(int(engine().specialMoveLimit), 3);
         QCOMPARE(int(engine().knightsInside), 0);
+        QCOMPARE(int(engine().searchLimits.threads), allCoresThreads());
     }
 
     void gameOptionsSelectByCaseInsensitivePrefix() {
@@ -183,7 +189,8 @@ private slots:
 
     void timeLimitStaysWithinItsRange() {
         setGameSettingsTexts({"1 ", DefaultPlayersSetting, "White", "3600",
-                              DefaultInitialPositionSetting, DefaultSpecialPawnSetting});
+                              DefaultInitialPositionSetting, DefaultSpecialPawnSetting,
+                              DefaultCoresSetting});
         CGameOptionsDialog dialog;
         showAndWait(dialog);
         auto* spin = dialog.findChild<QSpinBox*>("timeLimitSpin");
@@ -227,8 +234,8 @@ private slots:
     }
 
     void listLeftWithoutASelectionKeepsItsSetting() {
-        setGameSettingsTexts(
-            {"7 ", "White Computer   Black Computer", "Black", "9", BishopsInsideSetting, "3"});
+        setGameSettingsTexts({"7 ", "White Computer   Black Computer", "Black", "9",
+                              BishopsInsideSetting, "3", coresEntries[1]});
         const GameSettingsTexts before = gameSettingsTexts();
         {
             CGameOptionsDialog dialog;

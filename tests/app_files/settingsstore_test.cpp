@@ -43,12 +43,13 @@ private:
 bool operator==(const GameSettingsTexts& a, const GameSettingsTexts& b) {
     return a.level == b.level && a.players == b.players && a.firstMover == b.firstMover &&
            a.timeLimit == b.timeLimit && a.initialPosition == b.initialPosition &&
-           a.specialPawn == b.specialPawn;
+           a.specialPawn == b.specialPawn && a.cores == b.cores;
 }
 
 TEST_F(SettingsFile, EverySettingSurvivesARestart) {
-    const GameSettingsTexts chosen = {"10 ",  playersEntries[1],    firstMoverEntries[1],
-                                      "3600", BishopsInsideSetting, specialPawnEntries[0]};
+    const GameSettingsTexts chosen = {"10 ",          playersEntries[1],    firstMoverEntries[1],
+                                      "3600",         BishopsInsideSetting, specialPawnEntries[0],
+                                      coresEntries[1]};
     setGameSettingsTexts(chosen);
     ASSERT_FALSE(saveSettings(iniPath()));
     engine().resetGameSettings();
@@ -57,12 +58,13 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart) {
     QSettings fresh(iniPath(), QSettings::IniFormat);
     EXPECT_EQ(fresh.value("options/level").toString(), "10 ");
     EXPECT_EQ(fresh.value("options/specialPawn").toString(), specialPawnEntries[0]);
+    EXPECT_EQ(fresh.value("options/computerCores").toString(), coresEntries[1]);
     loadSettings(iniPath());
     EXPECT_TRUE(gameSettingsTexts() == chosen);
 
     // Texts with commas and trailing blanks come back exactly.
     setGameSettingsTexts({"1 ", playersEntries[0], "White", "0", DefaultInitialPositionSetting,
-                          DefaultSpecialPawnSetting});
+                          DefaultSpecialPawnSetting, DefaultCoresSetting});
     ASSERT_FALSE(saveSettings(iniPath()));
     EXPECT_TRUE(readSettingsFile(iniPath()) == defaults());
 }
@@ -184,9 +186,10 @@ TEST_F(SettingsFile, WrittenFileIsTheOneQSettingsWrites) {
         choices.push_back({levelEntries[k], playersEntries[k % playersEntries.size()],
                            firstMoverEntries[k % firstMoverEntries.size()], std::to_string(k * 7),
                            initialPositionEntries[k % initialPositionEntries.size()],
-                           specialPawnEntries[k % specialPawnEntries.size()]});
-    choices.push_back(
-        {" both ends ", "semi;colon", "a \"quoted\" \\ text", "tab\there", "equals=sign", "@at"});
+                           specialPawnEntries[k % specialPawnEntries.size()],
+                           coresEntries[k % coresEntries.size()]});
+    choices.push_back({" both ends ", "semi;colon", "a \"quoted\" \\ text", "tab\there",
+                       "equals=sign", "@at", "comma, here"});
     for (const GameSettingsTexts& settings : choices) {
         SCOPED_TRACE(settings.level + "|" + settings.players);
         {
@@ -199,6 +202,7 @@ TEST_F(SettingsFile, WrittenFileIsTheOneQSettingsWrites) {
             file.setValue("timeLimit", QString::fromStdString(settings.timeLimit));
             file.setValue("specialPawn", QString::fromStdString(settings.specialPawn));
             file.setValue("initialPosition", QString::fromStdString(settings.initialPosition));
+            file.setValue("computerCores", QString::fromStdString(settings.cores));
         }
         QFile written(iniPath());
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));

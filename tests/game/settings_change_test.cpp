@@ -35,7 +35,8 @@ TEST_F(GameThreadTest, EverySettingChangesWhileTheComputerPlaysItself) {
         // Both sides stay the computer, so that the game goes on by itself.
         setGameSettingsTexts({levels[change % 3], "White Computer   Black Computer",
                               firstMovers[change % 2], std::to_string(change % 4),
-                              positions[change % 2], specialPawns[change % 3]});
+                              positions[change % 2], specialPawns[change % 3],
+                              coresEntries[change % 2]});
         EXPECT_EQ(gameSettingsTexts().level, levels[change % 3]);
         std::this_thread::yield();
     }
