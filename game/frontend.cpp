@@ -99,7 +99,7 @@ void request(Request what) {
         game().requestHint();
         return;
     }
-    // A hint's search holds the game thread; whatever else is asked ends it first.
+    // Whatever else is asked may change the position the hint is for: it ends the hint.
     game().cancelHint();
     if (what == Request::CancelHint) return;
     game().setFlag(flagOf(what), what == Request::Continue ? 0 : 1);
@@ -142,8 +142,8 @@ std::string shownPositionText() {
 }
 
 SearchProgress searchProgress() {
+    // The hint searches on its own engine: these are the computer's own searches only.
     SearchProgress progress;
-    if (game().hintSearching()) return progress;
     progress.thinking = game().searchProgressAtoms.thinking.load(std::memory_order_relaxed) != 0;
     progress.depth = game().searchProgressAtoms.depth.load(std::memory_order_relaxed);
     progress.bestFrom = game().searchProgressAtoms.bestFrom.load(std::memory_order_relaxed);

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -216,20 +217,22 @@ public:
 
     Square hintTo = NoSquare;
 
-    // Orders a cancel against the start and end of a hint search, so that the move-now request
-    // that stops the search is raised only while it runs. Taken before displayMutex.
+    // Orders a cancel against the start and end of a hint search, so that the request that
+    // stops the search reaches it only while it runs. Taken before displayMutex.
     std::mutex hintMutex;
 
     bool cancelled = false;
 
     Flag searching{0};
 
-    // The state the hint's search changes; one copy, kept off the game thread's stack.
-    SavedSearchState savedState;
+    // The second engine: a copy of this game's search taken when a hint begins, so that the
+    // hint's search changes nothing of the game; obtained at the first hint.
+    std::unique_ptr<Search> hintEngine;
+
+    // The hint's search runs on its own thread while this one goes on waiting.
+    std::thread hintThread;
 
     void clearShownHint();
-
-    RootSearchResult hintRoot(std::int32_t rootBound);
 
     bool humanSide(int side);
 
@@ -240,14 +243,20 @@ public:
     // shown hint away. Any thread.
     void cancelHint();
 
-    // True while the game thread searches a hint. Any thread.
+    // True while a hint is searched. Any thread.
     bool hintSearching();
 
     // Game thread, in the human's wait: when a hint was asked for and the human is to move in a
-    // game not ended, searches it as Computer Do Move would (the level's depth, no time limit),
-    // restores the search state and publishes the move in hintFrom/hintTo and the hintReady
-    // outlet, unless it was cancelled meanwhile.
+    // game not ended, starts its search on the second engine as Computer Do Move would search
+    // (the level's depth, no time limit) and returns at once.
     void runHintRequest(bool gameEnded);
+
+    // The hint's thread: searches, then publishes the move in hintFrom/hintTo and the hintReady
+    // outlet, unless it was cancelled meanwhile.
+    void searchHint(const SearchLimits& limits);
+
+    // Game thread: cancels the hint's search and waits until its thread has ended.
+    void endHintSearch();
 
     // --- game/notation.cpp ---------------------------------------------------
     char pendingPositionText[PendingPositionCapacity] = {};

@@ -401,7 +401,7 @@ void Game::waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
         if (entryStage >= 2) break;
         if (!gameEnded && !isHuman(sideToMove) && !stopRequest) break;
         if (interrupted()) break;
-        // A hint is searched here, on this thread: the computer does not think now.
+        // A hint asked for starts on its own engine; this thread goes on waiting.
         runHintRequest(gameEnded);
         if (entryStage >= 2 || interrupted()) break;
         const bool stopped = stopRequest != 0;
@@ -418,7 +418,9 @@ void Game::waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     const bool entered = entryStage >= 2;
     from = entered ? enteredFrom.load() : NoSquare;
     to = entered ? enteredTo.load() : NoSquare;
-    cancelHint(); // whatever ended the wait, the hint belongs to the position before it
+    // Whatever ended the wait, the hint belongs to the position before it.
+    cancelHint();
+    endHintSearch();
     setFlag(waitingForHuman, 0);
 }
 
@@ -483,6 +485,7 @@ void Game::stopGameThread() {
 
 Game::~Game() {
     stopGameThread();
+    endHintSearch();
     ReleasePositionTable();
 }
 

@@ -1,7 +1,8 @@
-// The hint: the move the computer would choose for the human to move, searched on the game
-// thread during the human's wait (the computer is not thinking then) and shown without being
-// played. The search runs on a saved copy of the search state, noise included, and puts it
-// all back, so that a game with hints plays the same computer moves as one without.
+// The hint: the move the computer would choose for the human to move, shown without being
+// played. It is searched during the human's wait on a second engine, a copy of the game's
+// search taken when the hint begins (noise and seed included), on a thread of its own: the
+// game goes on waiting and answers a move or a request at once, and a game with hints plays
+// the same computer moves as one without. The members are Game's (game/game.h).
 #pragma once
 
 #include "board/types.h"

@@ -391,17 +391,6 @@ public:
 
     // lastLine matches no move: lastIndex 0, the to-squares of moves[0..7] 255.
     void ResetLastLine();
-
-    // --- search/turnstate.cpp: saving and restoring ---------------------------
-    // Copies the state a search changes into `saved`.
-    void SaveSearchState(SavedSearchState& saved);
-
-    // Puts back what SaveSearchState copied.
-    void RestoreSearchState(const SavedSearchState& saved);
-
-    // One list of fields for both: a const state is put back, a writable one filled.
-    template <typename State>
-    void transfer(State& s);
 };
 
 } // namespace trivane

@@ -1,4 +1,4 @@
-// The hint: searched on the game thread during the human's wait, equal to the move Computer Do
+// The hint: searched on a second engine during the human's wait, equal to the move Computer Do
 // Move plays from there, and leaving the game (its noise among the rest) as it was.
 #include "gamethread_fixture.h"
 
@@ -123,6 +123,12 @@ TEST_F(HintTest, ACancelledHintLeavesTheGameUnchanged) {
     const std::string before = positionText();
     request(Request::Hint);
     awaitHintSearch();
+    // The search runs on a copy of the game: the game's own position and counts stay still.
+    const std::int32_t gameNodes = engine().makeMoveCount;
+    ASSERT_TRUE(engine().waitForFlags(
+        Patience, [] { return engine().hintEngine->searchProgressAtoms.nodes.load() > 1000; }));
+    EXPECT_EQ(engine().makeMoveCount, gameNodes);
+    EXPECT_EQ(positionText(), before);
     request(Request::CancelHint);
     ASSERT_TRUE(engine().waitForFlags(Patience, [] { return !engine().hintSearching(); }));
     EXPECT_EQ(shownHint().from, NoSquare);
