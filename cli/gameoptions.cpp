@@ -1,6 +1,7 @@
 #include "cli/gameoptions.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/frontend.h"
@@ -44,6 +45,23 @@ void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool 
     // Checked by takeGameOptions already; the door checks it again.
     setPendingPosition(options.position, White);
     setGameNoiseSeed(args.seed ? static_cast<std::int32_t>(*args.seed) : 0);
+}
+
+void applyGameOptions(Game& game, const CommandArgs& args, const GameOptions& options,
+                      bool whiteHuman, bool blackHuman) {
+    game.demonstrationGame = 0;
+    game.puzzleGame = 0;
+    GameSettings settings = game.gameSettings();
+    settings.level = static_cast<int>(options.level);
+    settings.timeLimitSeconds = static_cast<int>(options.timeLimit);
+    settings.white = whiteHuman ? Player::Human : Player::Computer;
+    settings.black = blackHuman ? Player::Human : Player::Computer;
+    settings.specialPawnLimit = args.specialLimit;
+    game.setGameSettings(settings);
+    game.specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
+    // Checked by takeGameOptions already, its length among it.
+    std::memcpy(game.pendingPositionText, options.position.c_str(), options.position.size() + 1);
+    game.gameNoiseSeed = args.seed ? static_cast<std::int32_t>(*args.seed) : 0;
 }
 
 } // namespace trivane::cli
