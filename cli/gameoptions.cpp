@@ -41,19 +41,25 @@ std::optional<std::string> takeGameOptions(CommandArgs& args, GameOptions& optio
 
 void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool whiteHuman,
                       bool blackHuman) {
-    frontEndGame().demonstrationGame = 0;
-    frontEndGame().puzzleGame = 0;
-    GameSettings settings = frontEndGame().gameSettings();
+    applyGameOptions(frontEndGame(), args, options, whiteHuman, blackHuman);
+}
+
+void applyGameOptions(Game& game, const CommandArgs& args, const GameOptions& options,
+                      bool whiteHuman, bool blackHuman) {
+    game.demonstrationGame = 0;
+    game.puzzleGame = 0;
+    GameSettings settings = game.gameSettings();
     settings.level = static_cast<int>(options.level);
     settings.timeLimitSeconds = static_cast<int>(options.timeLimit);
     settings.white = whiteHuman ? Player::Human : Player::Computer;
     settings.black = blackHuman ? Player::Human : Player::Computer;
     settings.specialPawnLimit = args.specialLimit;
     settings.threads = static_cast<int>(options.threads);
-    frontEndGame().setGameSettings(settings);
-    // Checked by takeGameOptions already; the door checks it again.
-    setPendingPosition(options.position, White);
-    setGameNoiseSeed(args.seed ? static_cast<std::int32_t>(*args.seed) : 0);
+    game.setGameSettings(settings);
+    game.specialMoveLimit = static_cast<std::uint8_t>(args.specialLimit);
+    // Checked by takeGameOptions already; the game checks it again.
+    game.setPendingPosition(options.position, White);
+    game.gameNoiseSeed = args.seed ? static_cast<std::int32_t>(*args.seed) : 0;
 }
 
 } // namespace trivane::cli

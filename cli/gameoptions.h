@@ -8,6 +8,10 @@
 
 #include "cli/command.h"
 
+namespace trivane {
+class Game;
+}
+
 namespace trivane::cli {
 
 // Game options taken from the command line.
@@ -29,5 +33,9 @@ std::optional<std::string> takeThreads(CommandArgs& args, long& threads);
 // (--seed; 0 or none: from the clock) for the next set-up.
 void applyGameOptions(const CommandArgs& args, const GameOptions& options, bool whiteHuman,
                       bool blackHuman);
+
+// The same for a game of the command's own (selfplay --jobs plays each game on its own).
+void applyGameOptions(Game& game, const CommandArgs& args, const GameOptions& options,
+                      bool whiteHuman, bool blackHuman);
 
 } // namespace trivane::cli

@@ -46,14 +46,7 @@ void setGameSettingsTexts(const GameSettingsTexts& texts) {
 }
 
 std::optional<std::string> setPendingPosition(const std::string& text, int sideToMoveIfUnmarked) {
-    if (text.empty()) {
-        game().pendingPositionText[0] = '\0';
-        return std::nullopt;
-    }
-    if (auto error = validatePositionText(text, sideToMoveIfUnmarked)) return error;
-    if (text.size() >= PendingPositionCapacity) return "the position text is too long";
-    std::memcpy(game().pendingPositionText, text.c_str(), text.size() + 1);
-    return std::nullopt;
+    return game().setPendingPosition(text, sideToMoveIfUnmarked);
 }
 
 void setGameNoiseSeed(std::int32_t seed) {

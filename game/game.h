@@ -261,6 +261,12 @@ public:
     // --- game/notation.cpp ---------------------------------------------------
     char pendingPositionText[PendingPositionCapacity] = {};
 
+    // Checks a position text with validatePositionText and, when it passes, makes it the text
+    // the next game sets up from; an empty text means the initial position of the settings.
+    // Returns the reason when it refuses the text. Between games.
+    std::optional<std::string> setPendingPosition(const std::string& text,
+                                                  int sideToMoveIfUnmarked);
+
     // Fills the piece records of both sides from a text the program wrote itself (or a standard
     // or built-in position). Upper-cases the text in place.
     void parsePositionText(char* text);

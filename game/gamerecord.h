@@ -10,7 +10,7 @@
 //   Result: unfinished
 //
 // A game that Black starts begins with "1. ...  " and Black's move. writeGameRecord and
-// readGameRecord touch no program-wide state, so any thread may call them while a game runs;
+// readGameRecord touch no game state, so any thread may call them while a game runs;
 // replayGameRecord plays on the one position and runs only while no game thread does.
 #pragma once
 

@@ -356,4 +356,16 @@ std::optional<std::string> validatePositionText(const std::string& text, int sid
     return std::nullopt;
 }
 
+std::optional<std::string> Game::setPendingPosition(const std::string& text,
+                                                    int sideToMoveIfUnmarked) {
+    if (text.empty()) {
+        pendingPositionText[0] = '\0';
+        return std::nullopt;
+    }
+    if (auto error = validatePositionText(text, sideToMoveIfUnmarked)) return error;
+    if (text.size() >= PendingPositionCapacity) return "the position text is too long";
+    std::memcpy(pendingPositionText, text.c_str(), text.size() + 1);
+    return std::nullopt;
+}
+
 } // namespace trivane

@@ -30,7 +30,7 @@ std::string quotedForError(std::string_view text);
 
 // Checks a text from outside before it is read: an error text naming the bad token or piece, or
 // none. `sideToMoveIfUnmarked` moves first when the text has no `f` (the who-moves-first
-// setting). Reads no program-wide state, so any thread may call it while a game runs.
+// setting). Reads no game state, so any thread may call it while a game runs.
 std::optional<std::string> validatePositionText(const std::string& text,
                                                 int sideToMoveIfUnmarked = White);
 

@@ -1,5 +1,5 @@
 // Attacks of pieces given as plain records, decided from the fixed move tables alone. The
-// position-text checks use them; they read no program-wide position and write nothing, so any
+// position-text checks use them; they read no game's position and write nothing, so any
 // thread may call them while a game runs.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Records the search routines pass between them: the line a node returns, the candidate moves
-// of the shared move stack, reply codes and the program-wide search values.
+// of the shared move stack, reply codes and the search values (kept by the Search object).
 #pragma once
 
 #include <cstdint>

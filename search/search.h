@@ -230,7 +230,7 @@ public:
     // --- search/records.cpp --------------------------------------------------
     MoveRecord moveStack[MoveStackSize];
 
-    // Program-wide search values.
+    // The search values of a root search.
     LineRecord rootBest; // best root result of the current root pass
 
     LineRecord lastLine; // best line of the node that finished last
