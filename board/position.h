@@ -209,15 +209,15 @@ public:
     void demoteToPawn(PieceRecord& piece);
 
     // --- board/position.cpp --------------------------------------------------
-    std::array<SquareEntry, SquareCount> squareTable;
+    alignas(64) std::array<SquareEntry, SquareCount> squareTable;
 
-    std::array<std::uint8_t, SquareCount> occupancy; // 1 where a piece stands
+    alignas(64) std::array<std::uint8_t, SquareCount> occupancy; // 1 where a piece stands
 
-    PieceRecord pieceTable[SideCount][PiecesPerSide];
+    alignas(64) PieceRecord pieceTable[SideCount][PiecesPerSide];
 
-    SideTotals sideTotals[SideCount];
+    alignas(64) SideTotals sideTotals[SideCount];
 
-    KindSets kindSets[SideCount];
+    alignas(64) KindSets kindSets[SideCount];
 
     // Side to move, 0 White, 1 Black; read by the user-interface thread too.
     CopyableAtomic<std::uint8_t> sideToMove{White};

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "board/pieces.h"      // sideToMove, squareText and parseSquareText
+#include "board/pieces.h"      // squareText and parseSquareText
 #include "board/types.h"       // Square, sides, picture codes
 #include "game/flags.h"        // Flag, setFlag, waitForFlags and the shared flags
 #include "game/game.h"         // the Game behind the door, while the window still reads it

@@ -228,7 +228,7 @@ public:
     void publishNodes();
 
     // --- search/records.cpp --------------------------------------------------
-    MoveRecord moveStack[MoveStackSize];
+    alignas(64) MoveRecord moveStack[MoveStackSize];
 
     // The search values of a root search.
     LineRecord rootBest; // best root result of the current root pass
@@ -246,11 +246,11 @@ public:
     std::uint8_t clockCounter; // counts BeforeChild calls to space the clock reads
 
     // Per-square noise of the root moves, refilled by RefillNoise before every computer move.
-    std::int32_t rootNoise[SquareCount];
+    alignas(64) std::int32_t rootNoise[SquareCount];
 
-    std::uint8_t searchBuffer[SearchBufferSize]; // the stored move lists of ply 1
+    alignas(64) std::uint8_t searchBuffer[SearchBufferSize]; // the stored move lists of ply 1
 
-    LineRecord nodeSlots[SearchPlies][SlotsPerNode];
+    alignas(64) LineRecord nodeSlots[SearchPlies][SlotsPerNode];
 
     // --- search/root.cpp -----------------------------------------------------
     // State of the noise generator; set-up gives it the game's seed, 0 makes the first computer
@@ -372,7 +372,7 @@ public:
     bool EvasionTest(PieceRecord& P, int to, const NodeState& node);
 
     // --- search/turnstate.cpp ------------------------------------------------
-    GoodPathTable goodPaths;
+    alignas(64) GoodPathTable goodPaths;
 
     // Next free 4-byte unit of the replay lists in searchBuffer; 1 after the turn reset.
     std::int32_t nextReplaySlot = 1;
