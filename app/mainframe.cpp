@@ -106,21 +106,18 @@ bool sessionEnds() {
 }
 
 QString moveText(int from, int to) {
-    // squareText reuses one buffer per thread: take each text before the next call.
-    QString text = QString::fromLatin1(squareText(from));
-    text += QLatin1Char('-');
-    text += QString::fromLatin1(squareText(to));
-    return text;
+    return QString::fromStdString(squareName(from) + '-' + squareName(to));
 }
 
 // The game's state as the Move commands see it; `movesShown` comes from the status bar's list.
 GameStateForCommands currentGameState(bool movesShown) {
+    const EntryState game = entryState();
     GameStateForCommands state;
-    state.running = threadFinished == 0;
-    state.humanPlays = whiteIsHuman || blackIsHuman;
-    state.computerPlays = !whiteIsHuman || !blackIsHuman;
-    state.stopped = stopRequest != 0;
-    state.ended = gameOver || drawCode != DrawNone;
+    state.running = game.gameRunning;
+    state.humanPlays = game.whiteHuman || game.blackHuman;
+    state.computerPlays = !game.whiteHuman || !game.blackHuman;
+    state.stopped = game.stopped;
+    state.ended = game.gameEnded;
     state.thinking = searchProgress().thinking;
     state.movesShown = movesShown;
     return state;
@@ -337,8 +334,9 @@ void CMainFrame::updateGameStateCommands() {
     if (moveList_ && !moveList_->moves().empty()) movesShown = true;
     GameStateForCommands state = currentGameState(movesShown);
     state.movesToRedo = moveList_ && moveList_->nextRedo().has_value();
-    state.humanToMove = waitingForHuman && entryStage == 0;
-    state.humanSide = (sideToMove == White ? whiteIsHuman : blackIsHuman) != 0;
+    const EntryState game = entryState();
+    state.humanToMove = game.waitingForHuman && game.entryStage == 0;
+    state.humanSide = game.sideToMoveHuman();
     for (CommandId id : gameStateCommands()) {
         QAction* command = action(id);
         const char* refusal = commandRefusal(id, state);

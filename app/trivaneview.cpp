@@ -65,12 +65,11 @@ QString translatedStatusText(const char* text) {
 }
 
 // The rules' destinations of the piece on a square, as the board picture's target list. The
-// picture lock is held; the rules read the display copies under the display lock.
+// picture lock is held; the game reads them from its display snapshot under the display lock.
 void collectFromRules(BoardScene& scene, int square) {
-    std::lock_guard lock(displayMutex);
-    collectPieceTargets(square, true, false, nullptr);
-    scene.targetCount = std::min<int>(targetCount, SquareCount);
-    std::copy(targetList, targetList + scene.targetCount, scene.targetList);
+    const PieceInfo info = pieceInfo(static_cast<Square>(square));
+    scene.targetCount = info.targetCount;
+    std::copy(info.targets, info.targets + info.targetCount, scene.targetList);
 }
 
 // True when the players setting gives White to the computer and Black not to a human.
@@ -236,7 +235,7 @@ std::optional<QString> CTrivaneView::shutDownGame() {
     // A paint after this (a window closed before it was ever shown) starts no game.
     firstPaint_ = false;
     closeHelpWindow();
-    stopGameThread();
+    stopGame();
     setOutlets(Outlets{});
     setGameStartSteps(GameStartSteps{});
     // The game thread is gone: slot 0 gets the position the game ended in.
@@ -248,7 +247,7 @@ void CTrivaneView::firstPaintSteps() {
     // The re-show comes first, so that it is the status request that start-up ignores and the
     // first turn's text, whenever it arrives, is shown.
     showStatusText(currentStatusText().c_str());
-    startGameThread(false);
+    startGame();
     firstPaint_ = false;
     gameStarted();
     QMetaObject::invokeMethod(frame_, &CMainFrame::placeMainWindow, Qt::QueuedConnection);
@@ -385,23 +384,18 @@ void CTrivaneView::showMessage(const QString& text) {
 }
 
 void CTrivaneView::redrawBoardImages() {
-    BoardScene snapshot;
+    const DisplaySnapshot snapshot = displaySnapshot();
     int lastFrom;
     int lastTo;
-    {
-        std::lock_guard lock(displayMutex);
-        std::copy(pictureBoard.begin(), pictureBoard.end(), snapshot.pictureBoard.begin());
-        std::copy(capturedList.begin(), capturedList.end(), snapshot.capturedList.begin());
-        snapshot.checkingSquare = shownCheckingSquare;
-    }
     {
         std::lock_guard lock(pictureMutex);
         if (!boardImage_) return;
         boardScene.pictureBoard = snapshot.pictureBoard;
-        boardScene.capturedList = snapshot.capturedList;
+        std::copy(snapshot.capturedList.begin(), snapshot.capturedList.end(),
+                  boardScene.capturedList.begin());
         boardScene.checkingSquare = snapshot.checkingSquare;
-        boardScene.enteredFrom = shownMoveFrom;
-        boardScene.enteredTo = shownMoveTo;
+        boardScene.enteredFrom = snapshot.lastMoveFrom;
+        boardScene.enteredTo = snapshot.lastMoveTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
         lastFrom = boardScene.enteredFrom;
         lastTo = boardScene.enteredTo;
@@ -417,18 +411,20 @@ void CTrivaneView::redrawBoardImages() {
 
 void CTrivaneView::showInstructions() {
     using namespace entrytexts;
-    if (demonstrationGame)
+    const GameKind kind = gameKind();
+    if (kind == GameKind::Demonstration)
         showMessage(entryText(Demonstration));
-    else if (puzzleGame && !puzzleDescription_.isEmpty())
+    else if (kind == GameKind::Puzzle && !puzzleDescription_.isEmpty())
         showMessage(puzzleDescription_);
     else
         showMessage(entryText(Instructions));
 }
 
 void CTrivaneView::showRestingMessage() {
-    if (checkmated)
+    const EntryState state = entryState();
+    if (state.checkmated)
         showMessage(translated(MatedMessage));
-    else if (gameOver || drawCode != DrawNone)
+    else if (state.gameEnded)
         showMessage(translated(DrawMessage));
     else
         showInstructions();
@@ -446,13 +442,12 @@ QImage CTrivaneView::boardPicture() const {
 bool CTrivaneView::startNewGame(std::uint8_t demonstration) {
     if (!confirmDiscard()) return false;
     // The old game ends before the modes change: its thread reads them every half-move.
-    stopGameThread();
-    demonstrationGame = demonstration;
-    puzzleGame = 0;
+    stopGame();
+    setGameKind(demonstration ? GameKind::Demonstration : GameKind::Normal);
     puzzleDescription_.clear();
     dragging_ = false;
     selectedPieceCode_ = 0;
-    startGameThread(true);
+    startGame();
     gameStarted();
     return true;
 }
@@ -466,25 +461,25 @@ void CTrivaneView::OnDemonstrationGame() {
 }
 
 void CTrivaneView::OnBackupMove() {
-    setFlag(takeBackRequest, 1);
+    request(Request::TakeBack);
 }
 
 void CTrivaneView::OnStopComputer() {
-    setFlag(stopRequest, 1);
+    request(Request::Stop);
 }
 
 void CTrivaneView::OnContinueComputer() {
     // The computer goes on at its turn; a human to move keeps the turn.
-    setFlag(stopRequest, 0);
+    request(Request::Continue);
 }
 
 void CTrivaneView::OnComputerMoveNow() {
-    setFlag(moveNowRequest, 1);
+    request(Request::MoveNow);
 }
 
 void CTrivaneView::OnComputerDoMove() {
     trivane::showStatusText(entrytexts::ComputerThinking);
-    setFlag(computerMoveRequest, 1);
+    request(Request::ComputerMove);
 }
 
 void CTrivaneView::reportSave(const std::optional<QString>& failure) {
@@ -567,13 +562,9 @@ void CTrivaneView::printBoard(QPrinter& printer) {
 }
 
 PrintedPage CTrivaneView::printedPage() const {
-    int side = White, halfMoves = 0;
-    {
-        std::lock_guard lock(displayMutex);
-        side = shownSideToMove;
-        halfMoves = shownHalfMoveCount;
-    }
-    return {printCaption(side, halfMoves, QDate::currentDate()), printWhiteBackground_};
+    const DisplaySnapshot snapshot = displaySnapshot();
+    return {printCaption(snapshot.sideToMove, snapshot.halfMoveCount, QDate::currentDate()),
+            printWhiteBackground_};
 }
 
 std::unique_ptr<QPrintDialog> CTrivaneView::createPrintDialog() {

@@ -85,6 +85,8 @@ public:
     // Takes a typed key of a move ("2b2-2b3" or "2b2 2b3", then Enter); false when the key is
     // no part of one.
     bool typeMoveKey(const QKeyEvent& event);
+    // The square of the piece selected for a move entry (65 for none since the start).
+    Square entryFrom() const { return entryFrom_; }
     // What has been typed of a move so far.
     QString typedMove() const { return typed_; }
 
@@ -228,7 +230,8 @@ private:
     bool firstPaint_ = true;
     bool shutDown_ = false;
     char selectedPieceCode_ = 0;
-    QString puzzleDescription_; // the running puzzle's description, empty outside puzzles
+    Square entryFrom_ = OffBoardShown; // the selected piece's square, the move's from-square
+    QString puzzleDescription_;        // the running puzzle's description, empty outside puzzles
     bool dragging_ = false;
     int dragFrom_ = -1;
     QPrinter printer_;

@@ -25,17 +25,15 @@ QString recordFilter() {
 GameRecord shownGameRecord() {
     GameRecord record;
     const GameSettings settings = gameSettings();
-    record.whiteHuman = whiteIsHuman != 0;
-    record.blackHuman = blackIsHuman != 0;
+    const EntryState state = entryState();
+    record.whiteHuman = state.whiteHuman;
+    record.blackHuman = state.blackHuman;
     record.level = settings.level;
     record.specialPawnLimit = settings.specialPawnLimit;
-    {
-        std::lock_guard lock(displayMutex);
-        record.firstMover = shownFirstSide;
-        record.position = startPositionText;
-        for (int i = 0; i < shownHalfMoveCount; ++i)
-            record.moves.push_back({shownMoves[i].from, shownMoves[i].to});
-    }
+    const DisplaySnapshot snapshot = displaySnapshot();
+    record.firstMover = snapshot.firstSide;
+    record.position = snapshot.startPositionText;
+    for (const ShownMove& shown : snapshot.moves) record.moves.push_back({shown.from, shown.to});
     record.result = resultOfStatusText(currentStatusText());
     return record;
 }
@@ -56,9 +54,8 @@ std::optional<std::string> startRecordedGame(const GameRecord& record) {
     applyRecordSettings(record);
     if (auto refusal = setPendingPosition(record.position, record.firstMover)) return refusal;
     setPendingRecordMoves(record.moves);
-    demonstrationGame = 0;
-    puzzleGame = 0;
-    startGameThread(true);
+    setGameKind(GameKind::Normal);
+    startGame();
     return std::nullopt;
 }
 
@@ -87,7 +84,7 @@ std::optional<QString> CTrivaneView::openGameRecordFrom(const QString& path) {
     // The replay plays on the one position: the game thread ends first. A record the rules
     // refuse gives the game in progress back, moves and all.
     const GameRecord inProgress = shownGameRecord();
-    stopGameThread();
+    stopGame();
     ReplayOutcome outcome;
     std::optional<QString> failure;
     if (auto error = loadGameRecord(text, record, &outcome)) {

@@ -50,21 +50,17 @@ void CTrivaneView::showReview(int index) {
         update();
         return;
     }
+    const DisplaySnapshot snapshot = displaySnapshot();
+    if (index >= snapshot.halfMoveCount) return;
+    const ShownMove& shown = snapshot.moves[static_cast<std::size_t>(index)];
     BoardScene scene;
-    int firstSide;
-    ListedMove move;
-    {
-        std::lock_guard lock(displayMutex);
-        if (index >= shownHalfMoveCount) return;
-        const ShownMove& shown = shownMoves[index];
-        scene.pictureBoard = shown.pictureBoard;
-        std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
-        scene.enteredFrom = shown.from;
-        scene.enteredTo = shown.to;
-        scene.checkingSquare = shown.checking < SquareCount ? shown.checking : OffBoardShown;
-        move = {QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks};
-        firstSide = shownFirstSide;
-    }
+    scene.pictureBoard = shown.pictureBoard;
+    std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
+    scene.enteredFrom = shown.from;
+    scene.enteredTo = shown.to;
+    scene.checkingSquare = shown.checking < SquareCount ? shown.checking : OffBoardShown;
+    const ListedMove move{QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks};
+    const int firstSide = snapshot.firstSide;
     {
         // The square map and the sprites are shared with the game's pictures.
         std::lock_guard lock(pictureMutex);
@@ -82,19 +78,20 @@ void CTrivaneView::enterMove(int from, int to) {
     clearHint();
     frame_->moveList()->review(-1);
     // A piece selected by the mouse gives way to the typed move.
-    if (entryStage == 1) {
+    if (entryState().entryStage == 1) {
         clearSelection(true);
-        setFlag(entryStage, 0);
+        setEntryStage(0);
     }
     // Two clicks, each as OnLButtonDown takes it once it has picked the square.
     for (const int square : {from, to}) {
         {
             std::lock_guard lock(pictureMutex);
-            boardScene.entryStage = entryStage;
+            boardScene.entryStage = static_cast<std::uint8_t>(entryState().entryStage);
             boardScene.selectedSquare = static_cast<Square>(square);
         }
-        if (entryStage != 0 && waitingForHuman) {
-            if (entryStage == 1) completeMove();
+        const EntryState state = entryState();
+        if (state.entryStage != 0 && state.waitingForHuman) {
+            if (state.entryStage == 1) completeMove();
         } else {
             selectPiece();
         }
@@ -115,7 +112,7 @@ bool CTrivaneView::typeMoveKey(const QKeyEvent& event) {
         }
         const QByteArray fromText = match.captured(1).toLower().toLatin1();
         const QByteArray toText = match.captured(2).toLower().toLatin1();
-        enterMove(parseSquareText(fromText.constData()), parseSquareText(toText.constData()));
+        enterMove(squareOfName(fromText.toStdString()), squareOfName(toText.toStdString()));
         return true;
     }
     if (event.key() == Qt::Key_Backspace && !typed_.isEmpty()) {
@@ -152,7 +149,7 @@ void CTrivaneView::keyPressEvent(QKeyEvent* event) {
 
 void CTrivaneView::OnRedoMove() {
     const std::optional<ListedMove> next = frame_->moveList()->nextRedo();
-    if (!next || !waitingForHuman) return;
+    if (!next || !entryState().waitingForHuman) return;
     enterMove(next->from, next->to);
 }
 
@@ -182,10 +179,7 @@ void CTrivaneView::showHint() {
         StripeThreats(*boardImage_, boardScene);
     }
     hintShown_ = true;
-    // squareText answers in one buffer: each square is copied before the next is asked.
-    QString move = QString::fromLatin1(squareText(hint.from));
-    move += QLatin1Char('-');
-    move += QString::fromLatin1(squareText(hint.to));
+    const QString move = QString::fromStdString(squareName(hint.from) + '-' + squareName(hint.to));
     showMessage(tr("Hint: %1").arg(move));
     update();
 }
@@ -209,11 +203,11 @@ void CTrivaneView::clearHint() {
 // --- The game in progress ------------------------------------------------------------------
 
 CTrivaneView::KeptGame CTrivaneView::currentGame() {
+    const DisplaySnapshot snapshot = displaySnapshot();
     KeptGame game;
-    std::lock_guard lock(displayMutex);
-    game.position = currentPositionText;
-    for (int i = 0; i < shownHalfMoveCount; ++i)
-        game.moves.push_back(shownMoves[i].from * MovePacking + shownMoves[i].to);
+    game.position = snapshot.positionText;
+    for (const ShownMove& shown : snapshot.moves)
+        game.moves.push_back(shown.from * MovePacking + shown.to);
     return game;
 }
 

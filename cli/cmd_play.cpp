@@ -74,8 +74,8 @@ private:
                 lines_.push_back(std::move(line));
         }
         arrived_.notify_all();
-        // The waits for the game thread test interruptWaiting under the flags' wake lock.
-        notifyFlagChanged();
+        // The waits for the game test interruptWaiting under the wake lock.
+        wakeGameWaits();
     }
 
     static std::string trimmed(std::string line) {
@@ -123,10 +123,9 @@ void printError(void*, const char* text, const char* caption) {
 std::atomic<int> movesShown{0};
 
 void printMove(void*, int from, int to) {
-    // squareText reuses one buffer: each text is copied before the next call.
-    std::string move = squareText(from);
+    std::string move = squareName(from);
     move += '-';
-    move += squareText(to);
+    move += squareName(to);
     printLine("move: ", move.c_str());
     ++movesShown;
 }
@@ -156,7 +155,7 @@ void awaitGame(Done done) {
         const EntryState state = entryState();
         return done() || !state.gameRunning || input->interruptWaiting(!sideToMoveIsHuman(state));
     };
-    while (!ready()) waitForFlags(1000ms, ready);
+    while (!ready()) waitForGame(1000ms, ready);
 }
 
 // Waits until the game thread waits for a move entry, or has ended.
@@ -182,8 +181,8 @@ const char* entryRefusal() {
 // Enters a move the way two clicks do: the piece, then one of its highlighted destinations.
 void enterMove(const std::string& text) {
     const auto dash = text.find('-');
-    const int from = dash == std::string::npos ? -1 : parseSquareText(text.substr(0, dash).c_str());
-    const int to = dash == std::string::npos ? -1 : parseSquareText(text.substr(dash + 1).c_str());
+    const int from = dash == std::string::npos ? -1 : squareOfName(text.substr(0, dash));
+    const int to = dash == std::string::npos ? -1 : squareOfName(text.substr(dash + 1));
     if (from < 0 || to < 0 || text.size() != 7) {
         printLine("error: ", ("not a move or command: " + text).c_str());
         return;
@@ -237,7 +236,7 @@ int runPlay(CommandArgs& args) {
     for (const std::string* player : {&white, &black})
         if (*player != "human" && *player != "computer")
             return badInput("--white and --black take human or computer");
-    demonstrationPacing = !takeSwitch(args, "--no-pacing");
+    setDemonstrationPacing(!takeSwitch(args, "--no-pacing"));
     if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
     applyGameOptions(args, options, white == "human", black == "human");
 
@@ -251,7 +250,7 @@ int runPlay(CommandArgs& args) {
     showStatusText("");
 
     input = InputLines::start();
-    startGameThread(false);
+    startGame();
     while (const std::optional<std::string> next = input->next()) {
         const std::string& line = *next;
         if (line == "quit") break;
@@ -288,7 +287,7 @@ int runPlay(CommandArgs& args) {
             requestAndAwait(Request::ComputerMove);
         }
     }
-    stopGameThread();
+    stopGame();
     setOutlets(Outlets{});
     return ExitOk;
 }

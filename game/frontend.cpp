@@ -5,9 +5,20 @@
 #include <cstring>
 #include <mutex>
 
+#include "board/geometry.h"
 #include "board/log.h"
+#include "board/position.h"
+#include "game/flags.h"
+#include "game/gamerecord.h"
+#include "game/gamethread.h"
 #include "game/hint.h"
+#include "game/notation.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
 #include "game/setup.h"
+#include "game/snapshot.h"
 #include "search/positiontable.h"
 #include "search/progress.h"
 
@@ -28,11 +39,36 @@ void setGameNoiseSeed(std::int32_t seed) {
     gameNoiseSeed = seed;
 }
 
+void setDemonstrationPacing(bool paced) {
+    demonstrationPacing = paced;
+}
+
+void setGameKind(GameKind kind, bool humanPlaysBlack) {
+    demonstrationGame = kind == GameKind::Demonstration ? 1 : 0;
+    puzzleGame = kind == GameKind::Puzzle ? 1 : 0;
+    puzzleHumanIsBlack = kind == GameKind::Puzzle && humanPlaysBlack ? 1 : 0;
+}
+
+GameKind gameKind() {
+    if (demonstrationGame) return GameKind::Demonstration;
+    return puzzleGame ? GameKind::Puzzle : GameKind::Normal;
+}
+
+void startGame() {
+    startGameThread(true);
+}
+
+void stopGame() {
+    stopGameThread();
+}
+
 EntryState entryState() {
     EntryState state;
     state.gameRunning = !threadFinished;
     state.waitingForHuman = waitingForHuman != 0;
     state.gameEnded = gameOver || checkmated || drawCode != 0;
+    state.checkmated = checkmated != 0;
+    state.drawn = drawCode != DrawNone;
     state.sideToMove = sideToMove;
     state.whiteHuman = whiteIsHuman != 0;
     state.blackHuman = blackIsHuman != 0;
@@ -80,6 +116,19 @@ bool requestPending(Request what) {
     return what == Request::Continue ? !raised : raised;
 }
 
+void setEntryStage(int stage) {
+    // The game's stage 2 is reached only through enterMove.
+    setFlag(entryStage, stage == 1 ? 1 : 0);
+}
+
+bool waitForGame(std::chrono::milliseconds timeout, const std::function<bool()>& ready) {
+    return waitForFlags(timeout, ready);
+}
+
+void wakeGameWaits() {
+    notifyFlagChanged();
+}
+
 void enterMove(Square from, Square to) {
     cancelHint();
     // The destination goes in before the stage: the game thread takes the move at stage 2.
@@ -104,6 +153,25 @@ PieceInfo pieceInfo(Square square) {
     return info;
 }
 
+DisplaySnapshot displaySnapshot() {
+    DisplaySnapshot shown;
+    std::lock_guard lock(displayMutex);
+    shown.pictureBoard = pictureBoard;
+    shown.capturedList = capturedList;
+    shown.positionText = currentPositionText;
+    shown.startPositionText = startPositionText;
+    shown.halfMoveCount = shownHalfMoveCount;
+    shown.sideToMove = shownSideToMove;
+    shown.firstSide = shownFirstSide;
+    shown.checkingSquare = shownCheckingSquare;
+    shown.pinningSquares = pinningSquares;
+    shown.lastMoveFrom = shownMoveFrom;
+    shown.lastMoveTo = shownMoveTo;
+    shown.hint = HintMove{hintFrom, hintTo};
+    shown.moves.assign(shownMoves, shownMoves + std::clamp(shownHalfMoveCount, 0, HistoryCapacity));
+    return shown;
+}
+
 std::string shownPositionText() {
     std::lock_guard lock(displayMutex);
     return currentPositionText;
@@ -123,6 +191,29 @@ SearchProgress searchProgress() {
 HintMove shownHint() {
     std::lock_guard lock(displayMutex);
     return HintMove{hintFrom, hintTo};
+}
+
+std::string squareName(int square) {
+    // squareText answers in one buffer; the copy is the caller's.
+    return squareText(square);
+}
+
+int squareOfName(std::string_view name) {
+    const std::string text(name);
+    return parseSquareText(text.c_str());
+}
+
+const std::array<BuiltInPuzzle, BuiltInPuzzleCount>& builtInPuzzleList() {
+    static const std::array<BuiltInPuzzle, BuiltInPuzzleCount> list = [] {
+        std::array<BuiltInPuzzle, BuiltInPuzzleCount> puzzles{};
+        std::copy(std::begin(builtInPuzzles), std::end(builtInPuzzles), puzzles.begin());
+        return puzzles;
+    }();
+    return list;
+}
+
+void setEngineLogHook(void (*hook)(void* context, const char* text), void* context) {
+    setLogHook(hook, context);
 }
 
 void releaseEngineTables() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "board/types.h"
-#include "game/translatable.h"
+#include "game/frontend.h" // GameStartSteps, the messages of an ended game
 #include "search/think.h"
 
 namespace trivane {
@@ -33,19 +33,6 @@ bool awaitHumanMove(bool gameEnded, HumanMove& move);
 // Waits until a move is entered or a request ends the wait; gives the entered squares. In a
 // game not ended the wait also ends once the side to move is the computer's and not stopped.
 void waitForMoveEntry(bool gameEnded, Square& from, Square& to);
-
-// Steps of startGameThread that belong to the user interface (each may be left empty); each
-// gets the context, the front end's object.
-struct GameStartSteps {
-    void* context = nullptr;
-    void (*beginWait)(void* context) = nullptr;     // show the wait cursor
-    void (*clearPictures)(void* context) = nullptr; // the empty board and captured pieces
-    void (*drawPieces)(void* context) = nullptr;    // the new game's pieces into the board
-    void (*endWait)(void* context) = nullptr;       // restore the cursor
-};
-
-// Installs the user-interface steps of startGameThread.
-void setGameStartSteps(const GameStartSteps& steps);
 
 // Ends the running game thread (a thread still running is ended even without stopRunningGame),
 // starts a new one and returns once its set-up has finished or failed. User-interface thread only,
@@ -77,8 +64,6 @@ inline constexpr const char* ZeroScoreDrawText =
     QT_TRANSLATE_NOOP("Game", " Draw, because cycling");
 inline constexpr const char* MoveLimitEndText =
     QT_TRANSLATE_NOOP("Game", "Draw because too many moves, probably cycling");
-inline constexpr const char* MatedMessage = QT_TRANSLATE_NOOP("Game", "Checkmate, game over");
-inline constexpr const char* DrawMessage = QT_TRANSLATE_NOOP("Game", "Draw, game over");
 inline constexpr const char* WhitePromotedMessage =
     QT_TRANSLATE_NOOP("Game", "White's pawn reached the last row and became a queen.");
 inline constexpr const char* BlackPromotedMessage =

@@ -22,9 +22,17 @@
 #include "app/movelist.h"
 #include "app/settingsstore.h"
 #include "app/slotdialogs.h"
+#include "board/geometry.h"
+#include "board/position.h"
 #include "display/boardpicture.h"
 #include "display/dib.h"
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
 #include "tests/app/window_fixture.h"
 
 using namespace trivane;

@@ -8,10 +8,19 @@
 
 #include "app/gameslots.h"
 #include "app/slotdialogs.h"
+#include "board/geometry.h"
+#include "board/position.h"
 #include "dialogs/helpwindow.h"
+#include "game/flags.h"
+#include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
 #include "help/illustration.h"
 #include "help/illustrationtable.h"
-#include "game/frontend.h"
 #include "tests/app/window_fixture.h"
 
 using namespace trivane;

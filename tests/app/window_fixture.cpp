@@ -102,7 +102,12 @@ void startGame(const std::string& position, int level, const char* players) {
 }
 
 bool waitForHumanTurn() {
-    if (!QTest::qWaitFor([] { return waitingForHuman && entryStage == 0; }, PatienceMs))
+    if (!QTest::qWaitFor(
+            [] {
+                const EntryState state = entryState();
+                return state.waitingForHuman && state.entryStage == 0;
+            },
+            PatienceMs))
         return false;
     // What the game thread showed before it began to wait (the instructions) is on screen
     // before the test clicks, as it is for a player.
@@ -153,12 +158,11 @@ void expectWindowLooksLike(const QString& goldenPath) {
 }
 
 std::string positionText() {
-    std::lock_guard lock(displayMutex);
-    return currentPositionText;
+    return shownPositionText();
 }
 
 int square(const char* text) {
-    return parseSquareText(text);
+    return squareOfName(text);
 }
 
 std::shared_ptr<int> answerMessageBoxes(std::vector<std::function<void(QMessageBox&)>> answers) {

@@ -18,6 +18,7 @@
 #include "app/gameslots.h"
 #include "app/settingsstore.h"
 #include "dialogs/optionlists.h"
+#include "game/settings.h"
 
 namespace trivane {
 namespace {

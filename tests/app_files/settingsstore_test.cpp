@@ -10,6 +10,7 @@
 #include "app/settingsstore.h"
 #include "board/position.h"
 #include "dialogs/optionlists.h"
+#include "game/settings.h"
 
 namespace trivane {
 namespace {
