@@ -1,22 +1,13 @@
-// The view's part in keeping the game readable and safe: the review of an earlier position,
-// moves typed on the keyboard, Redo, the hint, and the question before a game in progress is
-// discarded.
-#include <QCheckBox>
+// The view's part in keeping the game readable: the review of an earlier position, moves
+// typed on the keyboard, the hint's bands, and what a new game starts with.
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 
 #include <mutex>
 
-#include "app/datafiles.h"
-#include "app/gameslots.h"
 #include "app/mainframe.h"
 #include "app/movelist.h"
-#include "app/settingsstore.h"
-#include "app/slotdialogs.h"
-#include "app/trivaneapp.h"
 #include "app/trivaneview.h"
 #include "display/boardpicture.h"
 #include "game/frontend.h"
@@ -24,11 +15,6 @@
 namespace trivane {
 namespace {
 
-// Where the window keeps its own choices in trivane.ini.
-constexpr const char* WindowGroup = "window";
-constexpr const char* AskBeforeDiscardKey = "askBeforeDiscard";
-// How a move is packed into a KeptGame.
-constexpr int MovePacking = 64;
 // The longest text a typed move may grow to ("2b2 - 2b3" with some blanks).
 constexpr int TypedMoveCapacity = 16;
 
@@ -147,23 +133,10 @@ void CTrivaneView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void CTrivaneView::OnRedoMove() {
-    const std::optional<ListedMove> next = frame_->moveList()->nextRedo();
-    if (!next || !entryState().waitingForHuman) return;
-    enterMove(next->from, next->to);
-}
-
 // --- The hint ----------------------------------------------------------------------------
 
-void CTrivaneView::OnShowHint() {
-    const EntryState state = entryState();
-    const bool humanSide = state.sideToMove == White ? state.whiteHuman : state.blackHuman;
-    if (!state.waitingForHuman || !humanSide || state.gameEnded || state.entryStage != 0) return;
-    frame_->moveList()->review(-1);
-    clearHint();
+void CTrivaneView::awaitHint() {
     hintAsked_ = true;
-    showMessage(tr("Looking for a hint…"));
-    request(Request::Hint);
 }
 
 void CTrivaneView::showHint() {
@@ -202,62 +175,12 @@ void CTrivaneView::clearHint() {
 
 // --- The game in progress ------------------------------------------------------------------
 
-CTrivaneView::KeptGame CTrivaneView::currentGame() {
-    const DisplaySnapshot snapshot = displaySnapshot();
-    KeptGame game;
-    game.position = snapshot.positionText;
-    for (const ShownMove& shown : snapshot.moves)
-        game.moves.push_back(shown.from * MovePacking + shown.to);
-    return game;
-}
-
-void CTrivaneView::noteGameKept() {
-    kept_ = currentGame();
-}
-
-bool CTrivaneView::gameIsUnsaved() const {
-    return currentGame() != kept_;
-}
-
-void CTrivaneView::gameStarted() {
-    noteGameKept();
+void CTrivaneView::followStartedGame() {
+    dragging_ = false;
+    selectedPieceCode_ = 0;
     reviewIndex_ = -1;
     typed_.clear();
     frame_->moveList()->restart();
-}
-
-bool CTrivaneView::confirmDiscard() {
-    const QString iniPath = dataDirectories().settingsFile;
-    if (!gameIsUnsaved() ||
-        readWindowSetting(iniPath, WindowGroup, AskBeforeDiscardKey) == QLatin1String("false"))
-        return true;
-    QMessageBox box(QMessageBox::Question, tr("Trivane"), tr("Discard the game in progress?"),
-                    QMessageBox::NoButton, frame_);
-    box.setObjectName(QStringLiteral("discardQuestion"));
-    box.setInformativeText(
-        tr("Its position or its moves differ from the game last saved. Save… keeps it in a "
-           "slot first."));
-    QPushButton* save = box.addButton(tr("Save…"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    auto* dontAsk = new QCheckBox(tr("Don't ask again"), &box);
-    dontAsk->setObjectName(QStringLiteral("dontAskAgain"));
-    box.setCheckBox(dontAsk);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    if (clicked != save && clicked != discard) return false;
-    if (dontAsk->isChecked())
-        if (auto failure = storeWindowSetting(iniPath, WindowGroup, AskBeforeDiscardKey,
-                                              QStringLiteral("false")))
-            showMessage(*failure);
-    if (clicked == discard) return true;
-    CSaveGameDialog dialog(gameSlots, frame_);
-    if (dialog.exec() != QDialog::Accepted || shutDown_) return false;
-    const std::optional<QString> failure = saveToSlot(dialog.chosenSlot(), dialog.description());
-    reportSave(failure);
-    return !failure;
 }
 
 } // namespace trivane

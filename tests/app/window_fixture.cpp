@@ -91,6 +91,10 @@ CTrivaneView* view() {
     return mainFrame()->view();
 }
 
+GameController* controller() {
+    return mainFrame()->controller();
+}
+
 void startGame(const std::string& position, int level, const char* players) {
     GameSettingsTexts settings = gameSettingsTexts();
     settings.level = std::to_string(level);
