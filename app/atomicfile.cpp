@@ -1,6 +1,6 @@
 #include "app/atomicfile.h"
 
-#include "game/translatable.h"
+#include "game/frontend.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
-#include <mutex>
 
 #include "app/datafiles.h"
 #include "game/frontend.h"
@@ -32,8 +31,7 @@ QString problemLines(const SlotFileReport& report) {
 
 // The position the game shows now; empty before the first game has been set up.
 std::string currentPosition() {
-    std::lock_guard lock(frontEndGame().displayMutex);
-    return frontEndGame().currentPositionText;
+    return shownPositionText();
 }
 
 } // namespace
@@ -148,19 +146,17 @@ PuzzleSetLoad loadPuzzleSet(const QString& path) {
 std::optional<std::string> startFromSlot(const SlotTable& table, int index, bool isPuzzle) {
     if (index < 0 || index >= SlotCount) return "no such slot";
     const std::string& position = table[index].position;
-    const int firstMover = frontEndGame().gameSettings().firstMover;
+    const int firstMover = gameSettings().firstMover;
     // 2. Checked before anything changes, so that a refused position leaves the game running.
     if (auto error = setPendingPosition(position, firstMover)) return error;
     // The running game reads the game modes before every half-move: it ends before they change.
-    frontEndGame().stopGameThread();
-    // 1. No demonstration; a puzzle game when the slot is a puzzle's.
-    frontEndGame().demonstrationGame = 0;
-    frontEndGame().puzzleGame = isPuzzle ? 1 : 0;
-    // 3. The human plays the side that moves first, so that the computer never opens a puzzle.
-    frontEndGame().puzzleHumanIsBlack =
-        isPuzzle && (positionMarksBlackToMove(position) || firstMover == Black) ? 1 : 0;
-    // 4. A new game thread sets the game up from the pending text.
-    frontEndGame().startGameThread(true);
+    stopGame();
+    // 1. No demonstration; a puzzle game when the slot is a puzzle's. 3. The human plays the
+    // side that moves first, so that the computer never opens a puzzle.
+    setGameKind(isPuzzle ? GameKind::Puzzle : GameKind::Normal,
+                positionMarksBlackToMove(position) || firstMover == Black);
+    // 4. A new game sets up from the pending text.
+    startGame();
     return std::nullopt;
 }
 

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@
 #include <cstdio>
 
 #include "app/datafiles.h"
+#include "app/gamecontroller.h"
 #include "app/gameslots.h"
 #include "app/movelist.h"
 #include "app/settingsstore.h"
@@ -106,21 +108,18 @@ bool sessionEnds() {
 }
 
 QString moveText(int from, int to) {
-    // squareText reuses one buffer per thread: take each text before the next call.
-    QString text = QString::fromLatin1(squareText(from));
-    text += QLatin1Char('-');
-    text += QString::fromLatin1(squareText(to));
-    return text;
+    return QString::fromStdString(squareName(from) + '-' + squareName(to));
 }
 
 // The game's state as the Move commands see it; `movesShown` comes from the status bar's list.
 GameStateForCommands currentGameState(bool movesShown) {
+    const EntryState game = entryState();
     GameStateForCommands state;
-    state.running = frontEndGame().threadFinished == 0;
-    state.humanPlays = frontEndGame().whiteIsHuman || frontEndGame().blackIsHuman;
-    state.computerPlays = !frontEndGame().whiteIsHuman || !frontEndGame().blackIsHuman;
-    state.stopped = frontEndGame().stopRequest != 0;
-    state.ended = frontEndGame().gameOver || frontEndGame().drawCode != DrawNone;
+    state.running = game.gameRunning;
+    state.humanPlays = game.whiteHuman || game.blackHuman;
+    state.computerPlays = !game.whiteHuman || !game.blackHuman;
+    state.stopped = game.stopped;
+    state.ended = game.gameEnded;
     state.thinking = searchProgress().thinking;
     state.movesShown = movesShown;
     return state;
@@ -132,7 +131,11 @@ CMainFrame::CMainFrame() {
     registerResources();
     setWindowIcon(QIcon(QStringLiteral(":/icons/trivane.png")));
     setWindowTitle(tr("Orbalon"));
-    view_ = new CTrivaneView(this);
+    // The controller goes first, so that it is also the first to go: the game ends before the
+    // view's pictures do.
+    controller_ = new GameController(this);
+    view_ = new CTrivaneView(this, controller_);
+    controller_->setView(view_);
     setCentralWidget(view_);
     createActions();
     createMenus();
@@ -220,7 +223,14 @@ void CMainFrame::createMoveList() {
     const QList<QAction*> menus = menuBar()->actions();
     menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.back(), viewMenu);
     connect(moveList_, &CMoveListPanel::reviewChanged, view_, &CTrivaneView::showReview);
-    connect(moveList_, &CMoveListPanel::redoWanted, view_, &CTrivaneView::OnRedoMove);
+    connect(moveList_, &CMoveListPanel::redoWanted, controller_, &GameController::OnRedoMove);
+    // The list follows what the board shows: it refreshes after the view has redrawn it.
+    connect(controller_, &GameController::boardChanged, moveList_, &CMoveListPanel::refresh,
+            Qt::QueuedConnection);
+    connect(controller_, &GameController::statusChanged, this, &CMainFrame::setStatusText,
+            Qt::QueuedConnection);
+    connect(controller_, &GameController::movePlayed, this, &CMainFrame::setLastMove,
+            Qt::QueuedConnection);
     connect(moveList_, &QDockWidget::visibilityChanged, this, &CMainFrame::updateLeastSize);
     connect(moveList_, &QDockWidget::topLevelChanged, this, &CMainFrame::updateLeastSize);
     // The panel's place and visibility of the last run.
@@ -270,34 +280,34 @@ void CMainFrame::createStatusBar() {
 void CMainFrame::connectCommands() {
     using enum CommandId;
     const auto bind = [this](CommandId id, auto slot) {
-        connect(action(id), &QAction::triggered, view_, slot);
+        connect(action(id), &QAction::triggered, controller_, slot);
     };
     // Any other command takes a hint away first, as a click on the board does.
     for (const auto& [id, command] : actions_)
         if (id != ShowHint) connect(command, &QAction::triggered, view_, &CTrivaneView::clearHint);
-    bind(NewGame, &CTrivaneView::OnNewGame);
-    bind(DemonstrationGame, &CTrivaneView::OnDemonstrationGame);
-    bind(BackupMove, &CTrivaneView::OnBackupMove);
-    bind(RedoMove, &CTrivaneView::OnRedoMove);
-    bind(ShowHint, &CTrivaneView::OnShowHint);
-    bind(SaveGameRecord, &CTrivaneView::OnSaveGameRecord);
-    bind(OpenGameRecord, &CTrivaneView::OnOpenGameRecord);
-    bind(StopComputer, &CTrivaneView::OnStopComputer);
-    bind(ContinueComputer, &CTrivaneView::OnContinueComputer);
-    bind(ComputerMoveNow, &CTrivaneView::OnComputerMoveNow);
-    bind(ComputerDoMove, &CTrivaneView::OnComputerDoMove);
-    bind(QuickSaveGame, &CTrivaneView::OnQuickSaveGame);
-    bind(SaveDescribedGame, &CTrivaneView::OnSaveDescribedGame);
-    bind(QuickRestoreGame, &CTrivaneView::OnQuickRestoreGame);
-    bind(RestoreLastExitedGame, &CTrivaneView::OnRestoreLastExitedGame);
-    bind(RestoreDescribedGame, &CTrivaneView::OnRestoreDescribedGame);
-    bind(PlayPuzzle, &CTrivaneView::OnPlayPuzzle);
-    bind(SetGameOptions, &CTrivaneView::OnGameOptions);
-    bind(AdvancedOptions, &CTrivaneView::OnAdvancedOptions);
-    bind(HelpTopics, &CTrivaneView::OnHelpTopics);
-    bind(Print, &CTrivaneView::OnPrint);
-    bind(PrintPreview, &CTrivaneView::OnPrintPreview);
-    bind(PrintSetup, &CTrivaneView::OnPrintSetup);
+    bind(NewGame, &GameController::OnNewGame);
+    bind(DemonstrationGame, &GameController::OnDemonstrationGame);
+    bind(BackupMove, &GameController::OnBackupMove);
+    bind(RedoMove, &GameController::OnRedoMove);
+    bind(ShowHint, &GameController::OnShowHint);
+    bind(SaveGameRecord, &GameController::OnSaveGameRecord);
+    bind(OpenGameRecord, &GameController::OnOpenGameRecord);
+    bind(StopComputer, &GameController::OnStopComputer);
+    bind(ContinueComputer, &GameController::OnContinueComputer);
+    bind(ComputerMoveNow, &GameController::OnComputerMoveNow);
+    bind(ComputerDoMove, &GameController::OnComputerDoMove);
+    bind(QuickSaveGame, &GameController::OnQuickSaveGame);
+    bind(SaveDescribedGame, &GameController::OnSaveDescribedGame);
+    bind(QuickRestoreGame, &GameController::OnQuickRestoreGame);
+    bind(RestoreLastExitedGame, &GameController::OnRestoreLastExitedGame);
+    bind(RestoreDescribedGame, &GameController::OnRestoreDescribedGame);
+    bind(PlayPuzzle, &GameController::OnPlayPuzzle);
+    bind(SetGameOptions, &GameController::OnGameOptions);
+    bind(AdvancedOptions, &GameController::OnAdvancedOptions);
+    bind(HelpTopics, &GameController::OnHelpTopics);
+    bind(Print, &GameController::OnPrint);
+    bind(PrintPreview, &GameController::OnPrintPreview);
+    bind(PrintSetup, &GameController::OnPrintSetup);
     connect(action(About), &QAction::triggered, this, &CMainFrame::OnAbout);
     connect(action(Exit), &QAction::triggered, this, &QWidget::close);
     // Next pane and previous pane move the keyboard focus between the board and the move list;
@@ -337,9 +347,9 @@ void CMainFrame::updateGameStateCommands() {
     if (moveList_ && !moveList_->moves().empty()) movesShown = true;
     GameStateForCommands state = currentGameState(movesShown);
     state.movesToRedo = moveList_ && moveList_->nextRedo().has_value();
-    state.humanToMove = frontEndGame().waitingForHuman && frontEndGame().entryStage == 0;
-    state.humanSide = (frontEndGame().sideToMove == White ? frontEndGame().whiteIsHuman
-                                                          : frontEndGame().blackIsHuman) != 0;
+    const EntryState game = entryState();
+    state.humanToMove = game.waitingForHuman && game.entryStage == 0;
+    state.humanSide = game.sideToMoveHuman();
     for (CommandId id : gameStateCommands()) {
         QAction* command = action(id);
         const char* refusal = commandRefusal(id, state);
@@ -359,7 +369,10 @@ void CMainFrame::setStatusText(const QString& text) {
         QMutexLocker lock(&statusMutex_);
         pendingStatus_ = text;
     }
-    QMetaObject::invokeMethod(this, &CMainFrame::applyStatusText, Qt::QueuedConnection);
+    if (QThread::currentThread() == thread())
+        applyStatusText();
+    else
+        QMetaObject::invokeMethod(this, &CMainFrame::applyStatusText, Qt::QueuedConnection);
 }
 
 void CMainFrame::applyStatusText() {
@@ -467,7 +480,10 @@ void CMainFrame::noteMarkedMove(int from, int to) {
             playedMoves_.pop_back();
         }
     }
-    QMetaObject::invokeMethod(this, &CMainFrame::refreshProgress, Qt::QueuedConnection);
+    if (QThread::currentThread() == thread())
+        refreshProgress();
+    else
+        QMetaObject::invokeMethod(this, &CMainFrame::refreshProgress, Qt::QueuedConnection);
 }
 
 void CMainFrame::refreshProgress() {
@@ -504,7 +520,7 @@ void CMainFrame::refreshProgress() {
 }
 
 void CMainFrame::updateLeastSize() {
-    if (view_->isShutDown()) return;
+    if (controller_->isShutDown()) return;
     // Small enough to put aside, large enough for the board and the message area to show
     // beside the move list when it is docked.
     QSize least = leastClientSize();
@@ -544,7 +560,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // The player closed the window (Exit, the close box): a game that could not be saved is
     // told before the window goes, and saved again for as long as the player asks. The other
     // ways out have saved before they close it, and an ending session waits for no answer.
-    std::optional<QString> failure = view_->shutDown();
+    std::optional<QString> failure = controller_->shutDown();
     while (failure && !sessionEnds() && askToRetrySave(*failure)) failure = writeGameFile();
     if (failure) std::fprintf(stderr, "trivane: %s\n", qPrintable(*failure));
     event->accept();

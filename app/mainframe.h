@@ -24,6 +24,7 @@ namespace trivane {
 
 class CMoveListPanel;
 class CTrivaneView;
+class GameController;
 
 // The main window's place on the screen before placeMainWindow applies it.
 inline constexpr QRect InitialWindowPlacement{0, 0, 630, 460};
@@ -40,6 +41,8 @@ public:
     QAction* action(CommandId id) const;
     // The view in the middle of the window.
     CTrivaneView* view() const { return view_; }
+    // The game commands and the game's signals.
+    GameController* controller() const { return controller_; }
     // The move list beside it.
     CMoveListPanel* moveList() const { return moveList_; }
 
@@ -101,6 +104,7 @@ private:
     void focusOtherPane();
     void OnAbout();
 
+    GameController* controller_ = nullptr;
     CTrivaneView* view_ = nullptr;
     CMoveListPanel* moveList_ = nullptr;
     std::map<CommandId, QAction*> actions_;

@@ -23,7 +23,6 @@ constexpr int HelpSuffixBelow = 120;
 // Stages of the move entry.
 constexpr std::uint8_t StageNone = 0;
 constexpr std::uint8_t StagePiece = 1;
-constexpr std::uint8_t StageEntered = 2;
 
 // Where a Black pawn's straight-down special move starts: level 3, row 4.
 constexpr int SpecialMoveLevel = 2;
@@ -34,18 +33,20 @@ bool isLowerLetter(int result) {
 }
 
 bool sideToMoveIsHuman() {
-    return (frontEndGame().sideToMove == White ? frontEndGame().whiteIsHuman
-                                               : frontEndGame().blackIsHuman) != 0;
+    return entryState().sideToMoveHuman();
 }
 
-bool otherSideIsHuman() {
-    return (frontEndGame().sideToMove == White ? frontEndGame().blackIsHuman
-                                               : frontEndGame().whiteIsHuman) != 0;
+int stage() {
+    return entryState().entryStage;
+}
+
+bool waitingForHuman() {
+    return entryState().waitingForHuman;
 }
 
 // True when the players setting gives White to the computer and Black not to a human.
 bool neitherPlayerHuman() {
-    if (frontEndGame().demonstrationGame) return true;
+    if (gameKind() == GameKind::Demonstration) return true;
     const GameSettings settings = gameSettings();
     return settings.white != Player::Human && settings.black != Player::Human;
 }
@@ -95,14 +96,9 @@ struct ClickedPiece {
 };
 
 ClickedPiece examineSquare(Square square) {
-    PieceTargetsInfo info;
-    int result;
-    {
-        std::lock_guard lock(frontEndGame().displayMutex);
-        result = frontEndGame().collectPieceTargets(square, true, false, &info);
-    }
+    const PieceInfo info = pieceInfo(square);
     ShowPieceIllustration(info.displayLetter, info.castlingHint, -1);
-    return {result, info.displayLetter, info.castlingHint};
+    return {info.code, info.displayLetter, info.castlingHint};
 }
 
 Square selectedSquareNow() {
@@ -119,19 +115,19 @@ void CTrivaneView::OnLButtonDown(const QPoint& point) {
     bool picked;
     {
         std::lock_guard lock(pictureMutex);
-        boardScene.entryStage = frontEndGame().entryStage;
+        boardScene.entryStage = static_cast<std::uint8_t>(stage());
         if (at.onPicture) {
             picked = PickSquare(*boardImage_, boardScene, at.x, at.y);
         } else {
             // Off the board picture (the message area, below the board) nothing is picked.
             boardScene.selectedSquare = OffBoardShown;
-            picked = frontEndGame().entryStage != StageNone;
+            picked = stage() != StageNone;
         }
     }
     if (!picked) return;
     // 3. A move already entered is not changed by further clicks until the game takes it.
-    if (frontEndGame().entryStage != StageNone && frontEndGame().waitingForHuman) {
-        if (frontEndGame().entryStage == StagePiece) completeMove();
+    if (stage() != StageNone && waitingForHuman()) {
+        if (stage() == StagePiece) completeMove();
     } else {
         selectPiece();
     }
@@ -152,10 +148,10 @@ void CTrivaneView::selectPiece() {
     // 3. An empty square ends what an earlier click showed: nothing stays marked that the next
     // click would not act on.
     if (isTargetsCode(result)) {
-        frontEndGame().setFlag(frontEndGame().entryStage, StageNone);
+        setEntryStage(StageNone);
         if (result == TargetsNoPiece) clearSelection(true);
         if (clickedTarget) {
-            if (frontEndGame().drawCode != DrawNone || frontEndGame().gameOver)
+            if (entryState().gameEnded)
                 showMessage(entryText(GameOver));
             else if (neitherPlayerHuman())
                 showMessage(entryText(ComputerAlone));
@@ -172,48 +168,45 @@ void CTrivaneView::selectPiece() {
     showPieceInfo(result, clicked.castleFlag, letter, false);
     highlightSelection();
     // 6. After a draw the explanation gives way to saying the game is over.
-    if (frontEndGame().drawCode != DrawNone) showMessage(entryText(DrawOver));
+    const EntryState state = entryState();
+    if (state.drawn) showMessage(entryText(DrawOver));
     // 7. A stopped computer keeps the human's turn open; on its own turn nobody enters a move.
-    if (!sideToMoveIsHuman() || isLowerLetter(result) || isTargetsCode(result) ||
-        frontEndGame().drawCode != DrawNone) {
-        frontEndGame().setFlag(frontEndGame().entryStage, StageNone);
+    if (!state.sideToMoveHuman() || isLowerLetter(result) || isTargetsCode(result) || state.drawn) {
+        setEntryStage(StageNone);
     } else {
-        frontEndGame().enteredFrom = square;
+        entryFrom_ = square;
         selectedPieceCode_ = letter;
-        if (frontEndGame().waitingForHuman && !frontEndGame().checkmated)
-            frontEndGame().setFlag(frontEndGame().entryStage, StagePiece);
+        if (state.waitingForHuman && !state.checkmated) setEntryStage(StagePiece);
     }
 }
 
 void CTrivaneView::completeMove() {
     // A move entered and not yet taken stays as it is.
-    if (frontEndGame().entryStage != StagePiece) return;
+    if (stage() != StagePiece) return;
     // 1. The piece's explanation goes on the human's turn.
     if (sideToMoveIsHuman()) showMessage(QString());
     const Square square = selectedSquareNow();
     // 2. A click off the board drops the selection.
     if (square >= SquareCount) {
         clearSelection(true);
-        frontEndGame().setFlag(frontEndGame().entryStage, StageNone);
+        setEntryStage(StageNone);
         showRestingMessage();
         return;
     }
-    // 3. The squares are taken into locals first: once it sees stage 2 the game thread may
-    // reset the shared ones. The destination is written before the stage.
+    // 3. A destination enters the move; the game takes it once it sees stage 2.
     bool target;
     {
         std::lock_guard lock(pictureMutex);
         target = IsTarget(boardScene, square);
     }
     if (target) {
-        const int from = frontEndGame().enteredFrom;
+        const int from = entryFrom_;
         const int to = square;
         clearSelection(false);
-        frontEndGame().enteredTo = static_cast<std::uint8_t>(to);
         // The plane text goes first, so that what the game then says about the move (a
         // checkmate, a promotion) is not covered by it.
         showPieceInfo(0, false, selectedPieceCode_, true, from, to);
-        frontEndGame().setFlag(frontEndGame().entryStage, StageEntered);
+        trivane::enterMove(static_cast<Square>(from), static_cast<Square>(to));
         return;
     }
     // 4. The click chooses another piece; an empty square that is no destination drops the
@@ -223,14 +216,13 @@ void CTrivaneView::completeMove() {
     const int result = clicked.result;
     const char letter = clicked.letter;
     if (result == TargetsNoPiece) {
-        frontEndGame().setFlag(frontEndGame().entryStage, StageNone);
+        setEntryStage(StageNone);
         showRestingMessage();
         return;
     }
     highlightSelection();
     selectedPieceCode_ = letter;
-    frontEndGame().setFlag(frontEndGame().entryStage,
-                           isLowerLetter(result) || isTargetsCode(result) ? StageNone : StagePiece);
+    setEntryStage(isLowerLetter(result) || isTargetsCode(result) ? StageNone : StagePiece);
     showPieceInfo(result, clicked.castleFlag, letter, false);
 }
 
@@ -253,15 +245,17 @@ void CTrivaneView::showPieceInfo(int result, bool castleFlag, char letter, bool 
     case TargetsCannotHelp:
         showMessage(entryText(PieceCannotHelp));
         return;
-    case TargetsKingCannotEscape:
+    case TargetsKingCannotEscape: {
         // "You" are mated only where the mated side is the one human player.
-        if (!frontEndGame().checkmated)
+        const EntryState state = entryState();
+        if (!state.checkmated)
             showMessage(entryText(KingCannotEscape));
-        else if (sideToMoveIsHuman() && !otherSideIsHuman())
+        else if (state.sideToMoveHuman() && !state.otherSideHuman())
             showMessage(entryText(Mated));
         else
-            showMessage(entryText(SideMated[frontEndGame().sideToMove == White ? 0 : 1]));
+            showMessage(entryText(SideMated[state.sideToMove == White ? 0 : 1]));
         return;
+    }
     case TargetsExposesKing:
         showMessage(entryText(ExposesKing));
         return;
@@ -316,13 +310,11 @@ void CTrivaneView::explainPiece(const QString& text) {
 void CTrivaneView::highlightSelection() {
     {
         std::lock_guard lock(pictureMutex);
-        frontEndGame().enteredFrom = boardScene.selectedSquare;
+        entryFrom_ = boardScene.selectedSquare;
         // A pinned piece shows what pins it.
         Square pinner = OffBoardShown;
-        if (boardScene.selectedSquare < SquareCount) {
-            std::lock_guard displayLock(frontEndGame().displayMutex);
-            pinner = frontEndGame().pinningSquares[boardScene.selectedSquare];
-        }
+        if (boardScene.selectedSquare < SquareCount)
+            pinner = displaySnapshot().pinningSquares[boardScene.selectedSquare];
         boardScene.pinningSquare = pinner < SquareCount ? pinner : OffBoardShown;
         ShowSelection(*boardImage_, boardScene, true);
     }
@@ -347,8 +339,8 @@ void CTrivaneView::mousePressEvent(QMouseEvent* event) {
     OnLButtonDown(event->position().toPoint());
     // A press that selected a piece with destinations may go on as a drag.
     std::lock_guard lock(pictureMutex);
-    if (frontEndGame().entryStage == StagePiece && boardScene.selectedSquare < SquareCount &&
-        boardScene.targetCount > 0 && frontEndGame().enteredFrom == boardScene.selectedSquare) {
+    if (stage() == StagePiece && boardScene.selectedSquare < SquareCount &&
+        boardScene.targetCount > 0 && entryFrom_ == boardScene.selectedSquare) {
         dragging_ = true;
         dragFrom_ = boardScene.selectedSquare;
     }
@@ -388,7 +380,7 @@ void CTrivaneView::finishDrag(const QPoint& point) {
             return;
         boardScene.selectedSquare = static_cast<Square>(released);
     }
-    if (frontEndGame().waitingForHuman) completeMove();
+    if (waitingForHuman()) completeMove();
 }
 
 } // namespace trivane

@@ -84,17 +84,12 @@ CMoveListPanel::CMoveListPanel(QWidget* parent) : QDockWidget(tr("Move List"), p
 }
 
 void CMoveListPanel::refresh() {
+    const DisplaySnapshot snapshot = displaySnapshot();
+    const int first = snapshot.firstSide;
     std::vector<ListedMove> now;
-    int first;
-    {
-        std::lock_guard lock(frontEndGame().displayMutex);
-        first = frontEndGame().shownFirstSide;
-        now.reserve(static_cast<std::size_t>(frontEndGame().shownHalfMoveCount));
-        for (int i = 0; i < frontEndGame().shownHalfMoveCount; ++i) {
-            const ShownMove& shown = frontEndGame().shownMoves[i];
-            now.push_back({QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks});
-        }
-    }
+    now.reserve(snapshot.moves.size());
+    for (const ShownMove& shown : snapshot.moves)
+        now.push_back({QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks});
     // What the old and the new list share stays; the old rest was taken back (and may be
     // redone), the new rest was played: a move that is not the next to redo ends the redo.
     std::size_t common = 0;
@@ -166,21 +161,18 @@ void CMoveListPanel::takeBackTo(int index) {
     if (index < 0 || index + 1 >= static_cast<int>(moves_.size())) return;
     takeBackTarget_ = index;
     review(-1);
-    frontEndGame().setFlag(frontEndGame().takeBackRequest, 1);
+    request(Request::TakeBack);
 }
 
 void CMoveListPanel::pursueTakeBack() {
-    if (takeBackTarget_ < 0 || !frontEndGame().waitingForHuman || frontEndGame().entryStage != 0 ||
-        frontEndGame().takeBackRequest)
+    const EntryState game = entryState();
+    if (takeBackTarget_ < 0 || !game.waitingForHuman || game.entryStage != 0 ||
+        requestPending(Request::TakeBack))
         return;
-    int count;
-    {
-        std::lock_guard lock(frontEndGame().displayMutex);
-        count = frontEndGame().shownHalfMoveCount;
-    }
+    const int count = displaySnapshot().halfMoveCount;
     if (count != static_cast<int>(moves_.size())) return; // the list has yet to follow
     if (count > takeBackTarget_ + 1) {
-        frontEndGame().setFlag(frontEndGame().takeBackRequest, 1);
+        request(Request::TakeBack);
         return;
     }
     const bool redo = count < takeBackTarget_ + 1 && nextRedo().has_value();

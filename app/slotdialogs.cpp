@@ -33,7 +33,7 @@ constexpr int FileNameColumnCharacters = 16;
 // A description in the player's language when it is one the program gives (a built-in puzzle's,
 // a fixed slot's); a player's own description stays as written.
 std::string shownDescription(const std::string& description) {
-    for (const BuiltInPuzzle& puzzle : builtInPuzzles)
+    for (const BuiltInPuzzle& puzzle : builtInPuzzleList())
         if (description == puzzle.description)
             return QCoreApplication::translate(GameTextContext, puzzle.description).toStdString();
     for (const char* given : {EmptySlotDescription, ExitSlotDescription, QuickSaveDescription})

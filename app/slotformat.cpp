@@ -111,7 +111,7 @@ void fixSlotDescriptions(SlotTable& table) {
 SlotTable builtInPuzzleSlots() {
     SlotTable table = initialSlots(SlotFileKind::Puzzle);
     for (int k = 0; k < BuiltInPuzzleCount; ++k)
-        table[k] = {builtInPuzzles[k].description, builtInPuzzles[k].position};
+        table[k] = {builtInPuzzleList()[k].description, builtInPuzzleList()[k].position};
     return table;
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/translatable.h"
+#include "game/frontend.h"
 
 namespace trivane {
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/datafiles.h"
+#include "app/gamecontroller.h"
 #include "app/gameslots.h"
 #include "app/mainframe.h"
 #include "app/quitsignals.h"
@@ -119,7 +120,7 @@ CTrivaneApp::CTrivaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     // Every way out passes here; the view saves the game once, whichever comes first.
     connect(this, &QCoreApplication::aboutToQuit, this, [this] {
         if (!frame_) return;
-        if (auto failure = frame_->view()->shutDown()) printProblem(*failure);
+        if (auto failure = frame_->controller()->shutDown()) printProblem(*failure);
     });
 #ifndef QT_NO_SESSIONMANAGER
     connect(this, &QGuiApplication::commitDataRequest, this, &CTrivaneApp::saveForSession);
@@ -173,7 +174,7 @@ void CTrivaneApp::showStartMessage(const QString& message) {
 void CTrivaneApp::quitOnSignal() {
     if (frame_) {
         // Saved before the window closes, so that no message box waits for an answer.
-        if (auto failure = frame_->view()->shutDown()) printProblem(*failure);
+        if (auto failure = frame_->controller()->shutDown()) printProblem(*failure);
         frame_->close();
     }
     // Also ends the loop of a dialog that is open, or of the box of a refused start.
@@ -181,7 +182,7 @@ void CTrivaneApp::quitOnSignal() {
 }
 
 void CTrivaneApp::saveForSession() {
-    if (!frame_ || frame_->view()->isShutDown()) return;
+    if (!frame_ || frame_->controller()->isShutDown()) return;
     if (auto failure = writeGameFile()) printProblem(*failure);
 }
 
@@ -197,7 +198,7 @@ void CTrivaneApp::takeScreenshot(const QString& path) {
         if (!saved) std::fprintf(stderr, "trivane: cannot write %s\n", qPrintable(path));
         if (!turnShown) std::fprintf(stderr, "trivane: the first turn was not shown\n");
         // Saved before the window closes, so that no message box waits for an answer.
-        if (auto failure = frame_->view()->shutDown()) printProblem(*failure);
+        if (auto failure = frame_->controller()->shutDown()) printProblem(*failure);
         frame_->close();
         exit(saved && turnShown ? 0 : 1);
     });

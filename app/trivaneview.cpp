@@ -1,34 +1,20 @@
 #include "app/trivaneview.h"
 
-#include <QCheckBox>
-#include <QDate>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QPageSetupDialog>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 #include <mutex>
 
-#include "app/datafiles.h"
 #include "app/entrytexts.h"
-#include "app/gameslots.h"
+#include "app/gamecontroller.h"
 #include "app/mainframe.h"
 #include "app/movelist.h"
-#include "app/outofmemory.h"
-#include "app/settingsstore.h"
-#include "app/slotdialogs.h"
-#include "app/trivaneapp.h"
-#include "dialogs/helpwindow.h"
-#include "dialogs/optionsdialogs.h"
 #include "display/boardpicture.h"
 #include "display/squaregeometry.h"
 #include "game/frontend.h"
@@ -51,27 +37,12 @@ QString translated(const char* text) {
     return QCoreApplication::translate(GameTextContext, text);
 }
 
-// A status text in the player's language. The turn status line is composed of pieces, so it is
-// translated piece by piece with the score put into the translated score format; every other
-// text is translated whole.
-QString translatedStatusText(const char* text) {
-    TurnStatusParts parts;
-    if (!splitTurnStatus(text, parts)) return translated(text);
-    QString line;
-    for (int i = 0; i < parts.count; ++i) line += translated(parts.pieces[i]);
-    return line +
-           translated(ScoreStatusFormat)
-               .replace(QLatin1String(ScoreValueFormat), QString::fromStdString(parts.score));
-}
-
 // The rules' destinations of the piece on a square, as the board picture's target list. The
-// picture lock is held; the rules read the display copies under the display lock.
+// picture lock is held; the game reads them from its display snapshot under the display lock.
 void collectFromRules(BoardScene& scene, int square) {
-    std::lock_guard lock(frontEndGame().displayMutex);
-    frontEndGame().collectPieceTargets(square, true, false, nullptr);
-    scene.targetCount = std::min<int>(frontEndGame().targetCount, SquareCount);
-    std::copy(frontEndGame().targetList, frontEndGame().targetList + scene.targetCount,
-              scene.targetList);
+    const PieceInfo info = pieceInfo(static_cast<Square>(square));
+    scene.targetCount = info.targetCount;
+    std::copy(info.targets, info.targets + info.targetCount, scene.targetList);
 }
 
 // True when the players setting gives White to the computer and Black not to a human.
@@ -80,55 +51,11 @@ bool computerPlaysItself() {
     return settings.white != Player::Human && settings.black != Player::Human;
 }
 
-// --- Outlets: the game thread's way to the screen. Each copies what it gets and queues the
-// rest to the user-interface thread; none waits for it.
-
 CTrivaneView* viewOf(void* context) {
     return static_cast<CTrivaneView*>(context);
 }
 
-void outletShowMessage(void* context, const char* text) {
-    viewOf(context)->showMessage(translated(text));
-}
-
-void outletShowStatusText(void* context, const char* text) {
-    viewOf(context)->frame()->setStatusText(translatedStatusText(text));
-}
-
-void outletRedrawBoardImages(void* context) {
-    viewOf(context)->redrawBoardImages();
-}
-
-void outletShowInstructions(void* context) {
-    CTrivaneView* view = viewOf(context);
-    // The illustration count belongs to the user-interface thread: it is read there.
-    QMetaObject::invokeMethod(
-        view,
-        [view] {
-            if (illustrationPending < 1) view->showInstructions();
-        },
-        Qt::QueuedConnection);
-}
-
-void outletShowErrorBox(void* context, const char* text, const char* caption) {
-    CTrivaneView* view = viewOf(context);
-    const QString message = translated(text);
-    const QString title = translated(caption);
-    QMetaObject::invokeMethod(
-        view, [view, message, title] { QMessageBox::warning(view, title, message); },
-        Qt::QueuedConnection);
-}
-
-void outletMovePlayed(void* context, int from, int to) {
-    viewOf(context)->frame()->setLastMove(from, to);
-}
-
-void outletHintReady(void* context, int, int) {
-    CTrivaneView* view = viewOf(context);
-    QMetaObject::invokeMethod(view, &CTrivaneView::showHint, Qt::QueuedConnection);
-}
-
-// --- The user-interface steps of startGameThread.
+// --- The user-interface steps of startGame.
 
 void beginWait(void*) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -141,12 +68,11 @@ void endWait(void* context) {
 
 } // namespace
 
-CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
+CTrivaneView::CTrivaneView(CMainFrame* frame, GameController* controller)
+    : QWidget(frame), frame_(frame), controller_(controller) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    installOutOfMemoryHandler();
-
-    loadBuiltInPuzzles();
-    printWhiteBackground_ = readWhiteBackground(dataDirectories().settingsFile);
+    // The title stays the view's, as the window has always shown it.
+    frame_->setWindowTitle(tr("Orbalon"));
     boardImage_ = std::make_unique<CDib>(BoardImageWidth, BoardImageHeight, 24);
     BuildSquareMap(*boardImage_);
     capturedImage_ = std::make_unique<CDib>(CapturedImageWidth, CapturedImageHeight, 24);
@@ -166,18 +92,25 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         PaintBoard(*illustrationImage_);
     }
 
-    // The outlets and start steps reach this view through their context; shutDown takes
-    // them away before the view goes.
-    Outlets outlets;
-    outlets.context = this;
-    outlets.showMessage = outletShowMessage;
-    outlets.showStatusText = outletShowStatusText;
-    outlets.redrawBoardImages = outletRedrawBoardImages;
-    outlets.showInstructions = outletShowInstructions;
-    outlets.showErrorBox = outletShowErrorBox;
-    outlets.movePlayed = outletMovePlayed;
-    outlets.hintReady = outletHintReady;
-    frontEndGame().setOutlets(outlets);
+    // The game's signals arrive queued from the game thread.
+    connect(controller_, &GameController::messageChanged, this, &CTrivaneView::showMessage,
+            Qt::QueuedConnection);
+    connect(controller_, &GameController::boardChanged, this, &CTrivaneView::showBoard,
+            Qt::QueuedConnection);
+    connect(controller_, &GameController::instructionsWanted, this,
+            &CTrivaneView::showInstructionsUnlessIllustrated, Qt::QueuedConnection);
+    connect(controller_, &GameController::hintReady, this, &CTrivaneView::showHint,
+            Qt::QueuedConnection);
+    connect(
+        controller_, &GameController::errorReported, this,
+        [this](const QString& text, const QString& caption) {
+            QMessageBox::warning(this, caption, text);
+        },
+        Qt::QueuedConnection);
+    connect(controller_, &GameController::gameStarted, this, &CTrivaneView::followStartedGame);
+
+    // The start steps reach this view through their context; the controller takes them away
+    // before the view goes.
 
     GameStartSteps steps;
     steps.context = this;
@@ -200,59 +133,22 @@ CTrivaneView::CTrivaneView(CMainFrame* frame) : QWidget(frame), frame_(frame) {
         StripeThreats(*view->boardImage_, boardScene);
     };
     steps.endWait = endWait;
-    frontEndGame().setGameStartSteps(steps);
-
-    // Each window counts its own first status request as the one to ignore.
-    frontEndGame().ignoreNextStatusText();
+    setGameStartSteps(steps);
 }
 
 CTrivaneView::~CTrivaneView() {
-    // The main window is going already: only the game is ended and saved.
-    shutDownGame();
-    {
-        std::lock_guard lock(pictureMutex);
-        illustrationImage = nullptr;
-        boardScene.collectTargets = nullptr;
-        illustrationImage_.reset();
-        reviewBoard_.reset();
-        reviewCaptured_.reset();
-        capturedImage_.reset();
-        boardImage_.reset();
-    }
-    releaseEngineTables();
-    uninstallOutOfMemoryHandler();
+    std::lock_guard lock(pictureMutex);
+    illustrationImage = nullptr;
+    boardScene.collectTargets = nullptr;
+    illustrationImage_.reset();
+    reviewBoard_.reset();
+    reviewCaptured_.reset();
+    capturedImage_.reset();
+    boardImage_.reset();
 }
 
-std::optional<QString> CTrivaneView::shutDown() {
-    if (shutDown_) return std::nullopt;
-    // The window's place and panels are kept while the window is whole.
-    if (auto failure = frame_->storeWindowState())
-        std::fprintf(stderr, "trivane: %s\n", qPrintable(*failure));
-    return shutDownGame();
-}
-
-std::optional<QString> CTrivaneView::shutDownGame() {
-    if (shutDown_) return std::nullopt;
-    shutDown_ = true;
-    // A paint after this (a window closed before it was ever shown) starts no game.
-    firstPaint_ = false;
-    closeHelpWindow();
-    frontEndGame().stopGameThread();
-    frontEndGame().setOutlets(Outlets{});
-    frontEndGame().setGameStartSteps(GameStartSteps{});
-    // The game thread is gone: slot 0 gets the position the game ended in.
-    return writeGameFile();
-}
-
-void CTrivaneView::firstPaintSteps() {
-    frame_->setMainWindowPlacement(InitialWindowPlacement);
-    // The re-show comes first, so that it is the status request that start-up ignores and the
-    // first turn's text, whenever it arrives, is shown.
-    frontEndGame().showStatusText(frontEndGame().currentStatusText().c_str());
-    frontEndGame().startGameThread(false);
-    firstPaint_ = false;
-    gameStarted();
-    QMetaObject::invokeMethod(frame_, &CMainFrame::placeMainWindow, Qt::QueuedConnection);
+bool CTrivaneView::firstPaintDone() const {
+    return controller_->firstGameStarted();
 }
 
 QSize CTrivaneView::clientSize() const {
@@ -289,10 +185,13 @@ void CTrivaneView::paintEvent(QPaintEvent* event) {
 }
 
 void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area) {
-    // 1. The first paint starts the first game.
-    if (firstPaint_ && !printing) firstPaintSteps();
-    // 2. The window's title.
-    if (!printing && frame_->windowTitle() != tr("Orbalon")) frame_->setWindowTitle(tr("Orbalon"));
+    // 1. The first paint has the first game started once it is done; the start waits for the
+    // game's set-up, which no paint may wait for.
+    if (firstPaint_ && !printing) {
+        firstPaint_ = false;
+        QMetaObject::invokeMethod(controller_, &GameController::startFirstGame,
+                                  Qt::QueuedConnection);
+    }
 
     // 3. The areas of the view for its present size.
     const QSize client = clientSize();
@@ -304,7 +203,8 @@ void CTrivaneView::OnDraw(QPainter& painter, bool printing, const QRegion& area)
         QSizeF size(printed.boardWidth, printed.boardHeight);
         // Four times the screen size in the printer's own resolution.
         size *= static_cast<double>(painter.device()->logicalDpiX()) / logicalDpiX();
-        drawPrintedPage(painter, area.boundingRect(), boardPicture(), size, printedPage());
+        drawPrintedPage(painter, area.boundingRect(), boardPicture(), size,
+                        controller_->printedPage());
         return;
     }
     const bool reviewing = reviewIndex_ >= 0;
@@ -386,25 +286,21 @@ void CTrivaneView::showMessage(const QString& text) {
 }
 
 void CTrivaneView::redrawBoardImages() {
-    BoardScene snapshot;
+    showBoard(displaySnapshot());
+}
+
+void CTrivaneView::showBoard(const DisplaySnapshot& snapshot) {
     int lastFrom;
     int lastTo;
-    {
-        std::lock_guard lock(frontEndGame().displayMutex);
-        std::copy(frontEndGame().pictureBoard.begin(), frontEndGame().pictureBoard.end(),
-                  snapshot.pictureBoard.begin());
-        std::copy(frontEndGame().capturedList.begin(), frontEndGame().capturedList.end(),
-                  snapshot.capturedList.begin());
-        snapshot.checkingSquare = frontEndGame().shownCheckingSquare;
-    }
     {
         std::lock_guard lock(pictureMutex);
         if (!boardImage_) return;
         boardScene.pictureBoard = snapshot.pictureBoard;
-        boardScene.capturedList = snapshot.capturedList;
+        std::copy(snapshot.capturedList.begin(), snapshot.capturedList.end(),
+                  boardScene.capturedList.begin());
         boardScene.checkingSquare = snapshot.checkingSquare;
-        boardScene.enteredFrom = frontEndGame().shownMoveFrom;
-        boardScene.enteredTo = frontEndGame().shownMoveTo;
+        boardScene.enteredFrom = snapshot.lastMoveFrom;
+        boardScene.enteredTo = snapshot.lastMoveTo;
         RedrawBoardPictures(*boardImage_, *capturedImage_, boardScene);
         lastFrom = boardScene.enteredFrom;
         lastTo = boardScene.enteredTo;
@@ -413,25 +309,25 @@ void CTrivaneView::redrawBoardImages() {
     const bool marked = lastFrom < SquareCount && lastTo < SquareCount;
     frame_->noteMarkedMove(marked ? lastFrom : -1, marked ? lastTo : -1);
     if (computerPlaysItself()) showMessage(entrytexts::entryText(entrytexts::ComputerAloneRedraw));
-    // The list follows what the board now shows.
-    QMetaObject::invokeMethod(frame_->moveList(), &CMoveListPanel::refresh, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
 }
 
 void CTrivaneView::showInstructions() {
     using namespace entrytexts;
-    if (frontEndGame().demonstrationGame)
+    const GameKind kind = gameKind();
+    if (kind == GameKind::Demonstration)
         showMessage(entryText(Demonstration));
-    else if (frontEndGame().puzzleGame && !puzzleDescription_.isEmpty())
-        showMessage(puzzleDescription_);
+    else if (kind == GameKind::Puzzle && !controller_->puzzleDescription().isEmpty())
+        showMessage(controller_->puzzleDescription());
     else
         showMessage(entryText(Instructions));
 }
 
 void CTrivaneView::showRestingMessage() {
-    if (frontEndGame().checkmated)
+    const EntryState state = entryState();
+    if (state.checkmated)
         showMessage(translated(MatedMessage));
-    else if (frontEndGame().gameOver || frontEndGame().drawCode != DrawNone)
+    else if (state.gameEnded)
         showMessage(translated(DrawMessage));
     else
         showInstructions();
@@ -444,181 +340,9 @@ QImage CTrivaneView::boardPicture() const {
         .mirrored();
 }
 
-// --- Commands ---------------------------------------------------------------------------
-
-bool CTrivaneView::startNewGame(std::uint8_t demonstration) {
-    if (!confirmDiscard()) return false;
-    // The old game ends before the modes change: its thread reads them every half-move.
-    frontEndGame().stopGameThread();
-    frontEndGame().demonstrationGame = demonstration;
-    frontEndGame().puzzleGame = 0;
-    puzzleDescription_.clear();
-    dragging_ = false;
-    selectedPieceCode_ = 0;
-    frontEndGame().startGameThread(true);
-    gameStarted();
-    return true;
-}
-
-void CTrivaneView::OnNewGame() {
-    startNewGame(0);
-}
-
-void CTrivaneView::OnDemonstrationGame() {
-    if (startNewGame(1)) showInstructions();
-}
-
-void CTrivaneView::OnBackupMove() {
-    frontEndGame().setFlag(frontEndGame().takeBackRequest, 1);
-}
-
-void CTrivaneView::OnStopComputer() {
-    frontEndGame().setFlag(frontEndGame().stopRequest, 1);
-}
-
-void CTrivaneView::OnContinueComputer() {
-    // The computer goes on at its turn; a human to move keeps the turn.
-    frontEndGame().setFlag(frontEndGame().stopRequest, 0);
-}
-
-void CTrivaneView::OnComputerMoveNow() {
-    frontEndGame().setFlag(frontEndGame().moveNowRequest, 1);
-}
-
-void CTrivaneView::OnComputerDoMove() {
-    frontEndGame().showStatusText(entrytexts::ComputerThinking);
-    frontEndGame().setFlag(frontEndGame().computerMoveRequest, 1);
-}
-
-void CTrivaneView::reportSave(const std::optional<QString>& failure) {
-    if (!failure) noteGameKept();
-    showMessage(failure ? *failure : QCoreApplication::translate("GameSlots", SavedGameMessage));
-}
-
-void CTrivaneView::startFromTable(const SlotTable& table, int index, bool isPuzzle) {
-    // A dialog may still have been open when the window shut down.
-    if (shutDown_ || !confirmDiscard()) return;
-    if (auto refusal = startFromSlot(table, index, isPuzzle)) {
-        // The running game goes on, with its selection.
-        const QString reason = QString::fromStdString(*refusal);
-        showMessage(isPuzzle ? tr("The puzzle could not be started: %1").arg(reason)
-                             : tr("The saved game could not be restored: %1").arg(reason));
-        return;
-    }
-    // A puzzle's goal is the message of each of its turns.
-    puzzleDescription_ = isPuzzle ? translated(table[index].description.c_str()) : QString();
-    if (isPuzzle) showInstructions();
-    dragging_ = false;
-    selectedPieceCode_ = 0;
-    gameStarted();
-}
-
-void CTrivaneView::OnQuickSaveGame() {
-    reportSave(saveToSlot(QuickSaveSlot, std::nullopt));
-}
-
-void CTrivaneView::OnSaveDescribedGame() {
-    CSaveGameDialog dialog(gameSlots, frame_);
-    if (dialog.exec() != QDialog::Accepted || shutDown_) return;
-    reportSave(saveToSlot(dialog.chosenSlot(), dialog.description()));
-}
-
-void CTrivaneView::OnQuickRestoreGame() {
-    startFromTable(gameSlots, QuickSaveSlot, false);
-}
-
-void CTrivaneView::OnRestoreLastExitedGame() {
-    startFromTable(gameSlots, ExitSlot, false);
-}
-
-void CTrivaneView::OnRestoreDescribedGame() {
-    CRestoreGameDialog dialog(gameSlots, frame_);
-    if (dialog.exec() != QDialog::Accepted) return;
-    startFromTable(gameSlots, dialog.chosenSlot(), false);
-}
-
-void CTrivaneView::OnPlayPuzzle() {
-    CPuzzlesDialog dialog(dataDirectory(), frame_);
-    dialog.setPlaces(installedPuzzleFolders(dataDirectories().programDirectory));
-    if (dialog.exec() != QDialog::Accepted) return;
-    // Without a selected line nothing starts.
-    if (const std::optional<int> puzzle = dialog.chosenPuzzle())
-        startFromTable(puzzleSlots, *puzzle, true);
-}
-
-void CTrivaneView::saveOptions() {
-    if (auto failure = saveSettings(dataDirectories().settingsFile)) showMessage(*failure);
-}
-
-void CTrivaneView::OnGameOptions() {
-    CGameOptionsDialog dialog(frame_);
-    if (dialog.exec() == QDialog::Accepted) saveOptions();
-}
-
-void CTrivaneView::OnAdvancedOptions() {
-    CAdvancedOptionsDialog dialog(frame_);
-    if (dialog.exec() == QDialog::Accepted) saveOptions();
-}
-
-void CTrivaneView::OnHelpTopics() {
-    openHelpWindow(frame_);
-}
-
-void CTrivaneView::printBoard(QPrinter& printer) {
-    QPainter painter(&printer);
-    OnDraw(painter, true, QRegion(0, 0, printer.width(), printer.height()));
-}
-
-PrintedPage CTrivaneView::printedPage() const {
-    int side = White, halfMoves = 0;
-    {
-        std::lock_guard lock(frontEndGame().displayMutex);
-        side = frontEndGame().shownSideToMove;
-        halfMoves = frontEndGame().shownHalfMoveCount;
-    }
-    return {printCaption(side, halfMoves, QDate::currentDate()), printWhiteBackground_};
-}
-
-std::unique_ptr<QPrintDialog> CTrivaneView::createPrintDialog() {
-    auto dialog = std::make_unique<QPrintDialog>(&printer_, this);
-    auto* options = new QWidget;
-    options->setWindowTitle(tr("Board"));
-    auto* white = new QCheckBox(tr("White background"), options);
-    white->setObjectName(QStringLiteral("whiteBackground"));
-    white->setChecked(printWhiteBackground_);
-    auto* layout = new QVBoxLayout(options);
-    layout->addWidget(white);
-    layout->addStretch(1);
-    dialog->setOptionTabs({options});
-    connect(dialog.get(), &QDialog::accepted, this, [this, white] {
-        if (white->isChecked() == printWhiteBackground_) return;
-        printWhiteBackground_ = white->isChecked();
-        if (auto failure =
-                writeWhiteBackground(dataDirectories().settingsFile, printWhiteBackground_))
-            showMessage(*failure);
-    });
-    return dialog;
-}
-
-void CTrivaneView::OnPrint() {
-    const std::unique_ptr<QPrintDialog> dialog = createPrintDialog();
-    if (dialog->exec() == QDialog::Accepted) printBoard(printer_);
-}
-
-std::unique_ptr<QPrintPreviewDialog> CTrivaneView::createPrintPreview() {
-    auto dialog = std::make_unique<QPrintPreviewDialog>(&printer_, this);
-    connect(dialog.get(), &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { printBoard(*printer); });
-    return dialog;
-}
-
-void CTrivaneView::OnPrintPreview() {
-    createPrintPreview()->exec();
-}
-
-void CTrivaneView::OnPrintSetup() {
-    QPageSetupDialog dialog(&printer_, this);
-    dialog.exec();
+void CTrivaneView::showInstructionsUnlessIllustrated() {
+    // The illustration count belongs to the user-interface thread: it is read here.
+    if (illustrationPending < 1) showInstructions();
 }
 
 } // namespace trivane

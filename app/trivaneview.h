@@ -1,34 +1,28 @@
 // The one view of the window: the board picture on the left, the grey message area above the
-// captured-pieces panel (or a piece's illustration) on the right; mouse move entry, the game
-// commands, printing, and the outlets through which the game thread shows the game.
+// captured-pieces panel (or a piece's illustration) on the right; its layout, the mouse and
+// keyboard move entry, the hint's bands and the review of an earlier position. The commands
+// and the game's outlets are the GameController's; the view follows its signals.
 #pragma once
 
 #include <QMutex>
-#include <QPrinter>
 #include <QRect>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "app/printpage.h"
-#include "app/slotformat.h"
 #include "app/viewlayout.h"
 #include "display/dib.h"
+#include "game/frontend.h"
 
-class QPrintDialog;
-class QPrintPreviewDialog;
 class QKeyEvent;
 
 namespace trivane {
 
 class CMainFrame;
+class GameController;
 
 // Capacity of the message area's text; longer texts are cut.
 inline constexpr int MessageTextCapacity = 2000;
@@ -37,17 +31,11 @@ class CTrivaneView : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates the three pictures, builds the square map and installs the outlets.
-    explicit CTrivaneView(CMainFrame* frame);
-    // Ends the game thread if shutDown has not, then frees the pictures and the engine tables.
+    // Creates the pictures, builds the square map, installs the start steps of a game and
+    // follows the controller's signals.
+    CTrivaneView(CMainFrame* frame, GameController* controller);
+    // Frees the pictures; the controller has ended the game before.
     ~CTrivaneView() override;
-
-    // Exit order before the pictures go: the window's place and panels, help window, game
-    // thread, outlets, then trivane.gam with the game at exit in slot 0. Runs once; the reason
-    // when the game could not be saved.
-    std::optional<QString> shutDown();
-    // True once shutDown has run.
-    bool isShutDown() const { return shutDown_; }
 
     // Paints the view where `area` needs it, or on a printer the board picture at four times
     // its size below a caption, centred on the page `area` and fitted into it.
@@ -55,8 +43,10 @@ public:
 
     // Shows a text in the message area (at most 1999 characters). Any thread.
     void showMessage(const QString& text);
-    // Rebuilds the board and captured pictures from the display snapshot. Any thread.
+    // Rebuilds the board and captured pictures from a display snapshot (the one of now when
+    // none is given).
     void redrawBoardImages();
+    void showBoard(const DisplaySnapshot& snapshot);
     // The demonstration text in a demonstration game, the puzzle's description in a puzzle,
     // else the instructions.
     void showInstructions();
@@ -85,6 +75,8 @@ public:
     // Takes a typed key of a move ("2b2-2b3" or "2b2 2b3", then Enter); false when the key is
     // no part of one.
     bool typeMoveKey(const QKeyEvent& event);
+    // The square of the piece selected for a move entry (65 for none since the start).
+    Square entryFrom() const { return entryFrom_; }
     // What has been typed of a move so far.
     QString typedMove() const { return typed_; }
 
@@ -95,9 +87,8 @@ public:
     int reviewedMove() const { return reviewIndex_; }
     QString reviewText() const { return reviewIndex_ >= 0 ? reviewText_ : QString(); }
 
-    // Asks the game for the move the computer would choose for the human to move; the view
-    // bands its squares and names it once found.
-    void OnShowHint();
+    // A hint has been asked for: the view bands it once the game has found it.
+    void awaitHint();
     // Bands the hint the game has published, if it is still wanted.
     void showHint();
     // Cancels a hint asked for and takes a shown one away (a click, a key or a move did).
@@ -106,56 +97,6 @@ public:
     bool hintShown() const { return hintShown_; }
     // True when the board picture bands the square (a hint, a selected piece's destinations).
     bool squareBanded(int square) const;
-
-    // Asks before a command throws away a game that differs from the one last written to a
-    // slot; true when the command may go on.
-    bool confirmDiscard();
-    // The game as it stands now counts as kept (just saved, restored or started).
-    void noteGameKept();
-    // True when the game differs from the one last kept.
-    bool gameIsUnsaved() const;
-
-    // Game commands of the menus and the toolbar.
-    void OnNewGame();
-    void OnDemonstrationGame();
-    void OnBackupMove();
-    // Plays the next taken-back move again, as the mouse would enter it.
-    void OnRedoMove();
-    void OnStopComputer();
-    void OnContinueComputer();
-    void OnComputerMoveNow();
-    void OnComputerDoMove();
-    void OnQuickSaveGame();
-    void OnSaveDescribedGame();
-    void OnQuickRestoreGame();
-    void OnRestoreLastExitedGame();
-    void OnRestoreDescribedGame();
-    void OnSaveGameRecord();
-    void OnOpenGameRecord();
-    // Writes the game's record to `path`; the reason when it could not.
-    std::optional<QString> saveGameRecordTo(const QString& path);
-    // Opens the record at `path` and goes on from its last move; the reason when it was
-    // refused (the game in progress then goes on). Asks first when the game would be lost.
-    std::optional<QString> openGameRecordFrom(const QString& path);
-    void OnPlayPuzzle();
-    void OnGameOptions();
-    void OnAdvancedOptions();
-    void OnHelpTopics();
-    void OnPrint();
-    void OnPrintPreview();
-    void OnPrintSetup();
-
-    // Draws the board picture onto a printer's pages.
-    void printBoard(QPrinter& printer);
-    // The print dialog with the "White background" choice, not yet shown; accepting it keeps
-    // the choice in the settings.
-    std::unique_ptr<QPrintDialog> createPrintDialog();
-    // What a printed page shows besides the board: its caption and background.
-    PrintedPage printedPage() const;
-    // The print preview dialog of the board picture, not yet shown.
-    std::unique_ptr<QPrintPreviewDialog> createPrintPreview();
-    // The printer the print commands share with Print Setup.
-    QPrinter& printer() { return printer_; }
 
     // The main window around the view; set once at construction, so any thread may ask.
     CMainFrame* frame() const { return frame_; }
@@ -169,7 +110,8 @@ public:
     }
     QString messageText() const;
     int lastMessageFontTenths() const { return messageFontTenths_; }
-    bool firstPaintDone() const { return !firstPaint_; }
+    // True once the first paint has started the first game.
+    bool firstPaintDone() const;
 
     // The square a click at a view point would pick (65 for none); picks nothing for real.
     int pickedSquareAt(const QPoint& point);
@@ -185,10 +127,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // shutDown without the window's place and panels, for the destructor.
-    std::optional<QString> shutDownGame();
-    // The first paint: the status re-show, the first game, the window's place.
-    void firstPaintSteps();
+    // After any start of a game: no selection, no review, nothing typed, a new move list.
+    void followStartedGame();
+    // The instructions, unless an illustration is still to be shown.
+    void showInstructionsUnlessIllustrated();
     // The main window's client size: toolbar, view and status bar, without the menu bar.
     QSize clientSize() const;
     // Draws a picture stretched into a rectangle, under the picture lock.
@@ -197,26 +139,9 @@ private:
     void drawIllustration(QPainter& painter, const QRect& area);
     // Ends a drag: a release over a destination enters the move.
     void finishDrag(const QPoint& point);
-    // Ends the running game and starts a new one, a demonstration when asked; false when the
-    // player kept the game in progress.
-    bool startNewGame(std::uint8_t demonstration);
-    // Shows "Saved the game", or why the game was not saved.
-    void reportSave(const std::optional<QString>& failure);
-    // Starts a game from a slot (startFromSlot); shows why when its position is refused.
-    void startFromTable(const SlotTable& table, int index, bool isPuzzle);
-    // Writes the settings to trivane.ini after an options dialog stored them.
-    void saveOptions();
-    // After any start of a game: the move list, the review and the kept game follow it.
-    void gameStarted();
-    // The position text and the squares of every shown half-move: what a save keeps.
-    struct KeptGame {
-        std::string position;
-        std::vector<int> moves; // from * 64 + to
-        bool operator==(const KeptGame&) const = default;
-    };
-    static KeptGame currentGame();
 
     CMainFrame* const frame_;
+    GameController* const controller_;
     std::unique_ptr<CDib> boardImage_;
     std::unique_ptr<CDib> capturedImage_;
     std::unique_ptr<CDib> illustrationImage_;
@@ -226,12 +151,10 @@ private:
     QString messageText_;
     int messageFontTenths_ = MessageFontMinimum;
     bool firstPaint_ = true;
-    bool shutDown_ = false;
     char selectedPieceCode_ = 0;
-    QString puzzleDescription_; // the running puzzle's description, empty outside puzzles
+    Square entryFrom_ = OffBoardShown; // the selected piece's square, the move's from-square
     bool dragging_ = false;
     int dragFrom_ = -1;
-    QPrinter printer_;
     std::unique_ptr<CDib> reviewBoard_;    // the position the review shows
     std::unique_ptr<CDib> reviewCaptured_; // its captured pieces
     int reviewIndex_ = -1;
@@ -239,8 +162,6 @@ private:
     QString typed_;          // what has been typed of a move
     bool hintAsked_ = false; // a hint was asked for and not yet cleared
     bool hintShown_ = false; // its squares are banded
-    KeptGame kept_;
-    bool printWhiteBackground_ = false; // the print dialog's "White background"
 };
 
 } // namespace trivane

@@ -1,22 +1,13 @@
-// The view's part in keeping the game readable and safe: the review of an earlier position,
-// moves typed on the keyboard, Redo, the hint, and the question before a game in progress is
-// discarded.
-#include <QCheckBox>
+// The view's part in keeping the game readable: the review of an earlier position, moves
+// typed on the keyboard, the hint's bands, and what a new game starts with.
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 
 #include <mutex>
 
-#include "app/datafiles.h"
-#include "app/gameslots.h"
 #include "app/mainframe.h"
 #include "app/movelist.h"
-#include "app/settingsstore.h"
-#include "app/slotdialogs.h"
-#include "app/trivaneapp.h"
 #include "app/trivaneview.h"
 #include "display/boardpicture.h"
 #include "game/frontend.h"
@@ -24,11 +15,6 @@
 namespace trivane {
 namespace {
 
-// Where the window keeps its own choices in trivane.ini.
-constexpr const char* WindowGroup = "window";
-constexpr const char* AskBeforeDiscardKey = "askBeforeDiscard";
-// How a move is packed into a KeptGame.
-constexpr int MovePacking = 64;
 // The longest text a typed move may grow to ("2b2 - 2b3" with some blanks).
 constexpr int TypedMoveCapacity = 16;
 
@@ -50,21 +36,17 @@ void CTrivaneView::showReview(int index) {
         update();
         return;
     }
+    const DisplaySnapshot snapshot = displaySnapshot();
+    if (index >= snapshot.halfMoveCount) return;
+    const ShownMove& shown = snapshot.moves[static_cast<std::size_t>(index)];
     BoardScene scene;
-    int firstSide;
-    ListedMove move;
-    {
-        std::lock_guard lock(frontEndGame().displayMutex);
-        if (index >= frontEndGame().shownHalfMoveCount) return;
-        const ShownMove& shown = frontEndGame().shownMoves[index];
-        scene.pictureBoard = shown.pictureBoard;
-        std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
-        scene.enteredFrom = shown.from;
-        scene.enteredTo = shown.to;
-        scene.checkingSquare = shown.checking < SquareCount ? shown.checking : OffBoardShown;
-        move = {QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks};
-        firstSide = frontEndGame().shownFirstSide;
-    }
+    scene.pictureBoard = shown.pictureBoard;
+    std::copy(shown.capturedList.begin(), shown.capturedList.end(), scene.capturedList.begin());
+    scene.enteredFrom = shown.from;
+    scene.enteredTo = shown.to;
+    scene.checkingSquare = shown.checking < SquareCount ? shown.checking : OffBoardShown;
+    const ListedMove move{QString::fromLatin1(shown.text), shown.from, shown.to, shown.marks};
+    const int firstSide = snapshot.firstSide;
     {
         // The square map and the sprites are shared with the game's pictures.
         std::lock_guard lock(pictureMutex);
@@ -82,19 +64,20 @@ void CTrivaneView::enterMove(int from, int to) {
     clearHint();
     frame_->moveList()->review(-1);
     // A piece selected by the mouse gives way to the typed move.
-    if (frontEndGame().entryStage == 1) {
+    if (entryState().entryStage == 1) {
         clearSelection(true);
-        frontEndGame().setFlag(frontEndGame().entryStage, 0);
+        setEntryStage(0);
     }
     // Two clicks, each as OnLButtonDown takes it once it has picked the square.
     for (const int square : {from, to}) {
         {
             std::lock_guard lock(pictureMutex);
-            boardScene.entryStage = frontEndGame().entryStage;
+            boardScene.entryStage = static_cast<std::uint8_t>(entryState().entryStage);
             boardScene.selectedSquare = static_cast<Square>(square);
         }
-        if (frontEndGame().entryStage != 0 && frontEndGame().waitingForHuman) {
-            if (frontEndGame().entryStage == 1) completeMove();
+        const EntryState state = entryState();
+        if (state.entryStage != 0 && state.waitingForHuman) {
+            if (state.entryStage == 1) completeMove();
         } else {
             selectPiece();
         }
@@ -115,7 +98,7 @@ bool CTrivaneView::typeMoveKey(const QKeyEvent& event) {
         }
         const QByteArray fromText = match.captured(1).toLower().toLatin1();
         const QByteArray toText = match.captured(2).toLower().toLatin1();
-        enterMove(parseSquareText(fromText.constData()), parseSquareText(toText.constData()));
+        enterMove(squareOfName(fromText.toStdString()), squareOfName(toText.toStdString()));
         return true;
     }
     if (event.key() == Qt::Key_Backspace && !typed_.isEmpty()) {
@@ -150,23 +133,10 @@ void CTrivaneView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void CTrivaneView::OnRedoMove() {
-    const std::optional<ListedMove> next = frame_->moveList()->nextRedo();
-    if (!next || !frontEndGame().waitingForHuman) return;
-    enterMove(next->from, next->to);
-}
-
 // --- The hint ----------------------------------------------------------------------------
 
-void CTrivaneView::OnShowHint() {
-    const EntryState state = entryState();
-    const bool humanSide = state.sideToMove == White ? state.whiteHuman : state.blackHuman;
-    if (!state.waitingForHuman || !humanSide || state.gameEnded || state.entryStage != 0) return;
-    frame_->moveList()->review(-1);
-    clearHint();
+void CTrivaneView::awaitHint() {
     hintAsked_ = true;
-    showMessage(tr("Looking for a hint…"));
-    request(Request::Hint);
 }
 
 void CTrivaneView::showHint() {
@@ -182,10 +152,7 @@ void CTrivaneView::showHint() {
         StripeThreats(*boardImage_, boardScene);
     }
     hintShown_ = true;
-    // squareText answers in one buffer: each square is copied before the next is asked.
-    QString move = QString::fromLatin1(squareText(hint.from));
-    move += QLatin1Char('-');
-    move += QString::fromLatin1(squareText(hint.to));
+    const QString move = QString::fromStdString(squareName(hint.from) + '-' + squareName(hint.to));
     showMessage(tr("Hint: %1").arg(move));
     update();
 }
@@ -208,63 +175,12 @@ void CTrivaneView::clearHint() {
 
 // --- The game in progress ------------------------------------------------------------------
 
-CTrivaneView::KeptGame CTrivaneView::currentGame() {
-    KeptGame game;
-    std::lock_guard lock(frontEndGame().displayMutex);
-    game.position = frontEndGame().currentPositionText;
-    for (int i = 0; i < frontEndGame().shownHalfMoveCount; ++i)
-        game.moves.push_back(frontEndGame().shownMoves[i].from * MovePacking +
-                             frontEndGame().shownMoves[i].to);
-    return game;
-}
-
-void CTrivaneView::noteGameKept() {
-    kept_ = currentGame();
-}
-
-bool CTrivaneView::gameIsUnsaved() const {
-    return currentGame() != kept_;
-}
-
-void CTrivaneView::gameStarted() {
-    noteGameKept();
+void CTrivaneView::followStartedGame() {
+    dragging_ = false;
+    selectedPieceCode_ = 0;
     reviewIndex_ = -1;
     typed_.clear();
     frame_->moveList()->restart();
-}
-
-bool CTrivaneView::confirmDiscard() {
-    const QString iniPath = dataDirectories().settingsFile;
-    if (!gameIsUnsaved() ||
-        readWindowSetting(iniPath, WindowGroup, AskBeforeDiscardKey) == QLatin1String("false"))
-        return true;
-    QMessageBox box(QMessageBox::Question, tr("Trivane"), tr("Discard the game in progress?"),
-                    QMessageBox::NoButton, frame_);
-    box.setObjectName(QStringLiteral("discardQuestion"));
-    box.setInformativeText(
-        tr("Its position or its moves differ from the game last saved. Save… keeps it in a "
-           "slot first."));
-    QPushButton* save = box.addButton(tr("Save…"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    auto* dontAsk = new QCheckBox(tr("Don't ask again"), &box);
-    dontAsk->setObjectName(QStringLiteral("dontAskAgain"));
-    box.setCheckBox(dontAsk);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    if (clicked != save && clicked != discard) return false;
-    if (dontAsk->isChecked())
-        if (auto failure = storeWindowSetting(iniPath, WindowGroup, AskBeforeDiscardKey,
-                                              QStringLiteral("false")))
-            showMessage(*failure);
-    if (clicked == discard) return true;
-    CSaveGameDialog dialog(gameSlots, frame_);
-    if (dialog.exec() != QDialog::Accepted || shutDown_) return false;
-    const std::optional<QString> failure = saveToSlot(dialog.chosenSlot(), dialog.description());
-    reportSave(failure);
-    return !failure;
 }
 
 } // namespace trivane

@@ -46,7 +46,7 @@ void clickToHighlights(benchmark::State& state, bool level11) {
     } else {
         startGame(BusyMiddleGame);
     }
-    const QPoint knight = pointOfSquare(parseSquareText("1c1"));
+    const QPoint knight = pointOfSquare(squareOfName("1c1"));
     for (auto _ : state) {
         QTest::mouseClick(view(), Qt::LeftButton, {}, knight);
         view()->repaint();
@@ -93,7 +93,7 @@ void BM_ExitDuringLevel11Search(benchmark::State& state) {
         state.ResumeTiming();
         mainFrame()->action(CommandId::Exit)->trigger();
     }
-    state.counters["thread_finished"] = frontEndGame().threadFinished.load();
+    state.counters["thread_finished"] = entryState().gameRunning ? 0 : 1;
 }
 BENCHMARK(BM_ExitDuringLevel11Search)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "cli/searchrun.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/notation.h"
 #include "game/setup.h"
 

@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "search/evaluate.h"
 
 namespace trivane::cli {

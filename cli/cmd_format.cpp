@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/notation.h"
 
 namespace trivane::cli {

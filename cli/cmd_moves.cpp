@@ -5,6 +5,7 @@
 #include "board/geometry.h"
 #include "cli/command.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/perft.h"
 #include "game/snapshot.h"
 

@@ -4,6 +4,7 @@
 #include "board/types.h"
 #include "cli/command.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/perft.h"
 
 namespace trivane::cli {

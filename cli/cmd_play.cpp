@@ -74,8 +74,8 @@ private:
                 lines_.push_back(std::move(line));
         }
         arrived_.notify_all();
-        // The waits for the game thread test interruptWaiting under the flags' wake lock.
-        frontEndGame().notifyFlagChanged();
+        // The waits for the game test interruptWaiting under the wake lock.
+        wakeGameWaits();
     }
 
     static std::string trimmed(std::string line) {
@@ -123,10 +123,9 @@ void printError(void*, const char* text, const char* caption) {
 std::atomic<int> movesShown{0};
 
 void printMove(void*, int from, int to) {
-    // squareText reuses one buffer: each text is copied before the next call.
-    std::string move = squareText(from);
+    std::string move = squareName(from);
     move += '-';
-    move += squareText(to);
+    move += squareName(to);
     printLine("move: ", move.c_str());
     ++movesShown;
 }
@@ -142,7 +141,7 @@ void saveGameRecord(std::string path) {
         printLine("error: ", "save needs a file name");
         return;
     }
-    if (auto error = writeRecordFile(path, frontEndGame().recordOfCurrentGame()))
+    if (auto error = writeRecordFile(path, recordOfCurrentGame()))
         printLine("error: ", error->c_str());
     else
         printLine("saved: ", path.c_str());
@@ -156,7 +155,7 @@ void awaitGame(Done done) {
         const EntryState state = entryState();
         return done() || !state.gameRunning || input->interruptWaiting(!sideToMoveIsHuman(state));
     };
-    while (!ready()) frontEndGame().waitForFlags(1000ms, ready);
+    while (!ready()) waitForGame(1000ms, ready);
 }
 
 // Waits until the game thread waits for a move entry, or has ended.
@@ -182,8 +181,8 @@ const char* entryRefusal() {
 // Enters a move the way two clicks do: the piece, then one of its highlighted destinations.
 void enterMove(const std::string& text) {
     const auto dash = text.find('-');
-    const int from = dash == std::string::npos ? -1 : parseSquareText(text.substr(0, dash).c_str());
-    const int to = dash == std::string::npos ? -1 : parseSquareText(text.substr(dash + 1).c_str());
+    const int from = dash == std::string::npos ? -1 : squareOfName(text.substr(0, dash));
+    const int to = dash == std::string::npos ? -1 : squareOfName(text.substr(dash + 1));
     if (from < 0 || to < 0 || text.size() != 7) {
         printLine("error: ", ("not a move or command: " + text).c_str());
         return;
@@ -224,8 +223,7 @@ void enterMove(const std::string& text) {
 void showGame() {
     const std::string position = shownPositionText();
     std::lock_guard lock(printMutex);
-    std::printf("%s\nstatus line: %s\n", position.c_str(),
-                frontEndGame().currentStatusText().c_str());
+    std::printf("%s\nstatus line: %s\n", position.c_str(), currentStatusText().c_str());
     std::fflush(stdout);
 }
 
@@ -238,7 +236,7 @@ int runPlay(CommandArgs& args) {
     for (const std::string* player : {&white, &black})
         if (*player != "human" && *player != "computer")
             return badInput("--white and --black take human or computer");
-    frontEndGame().demonstrationPacing = !takeSwitch(args, "--no-pacing");
+    setDemonstrationPacing(!takeSwitch(args, "--no-pacing"));
     if (!args.rest.empty()) return badInput("unknown argument " + args.rest.front());
     applyGameOptions(args, options, white == "human", black == "human");
 
@@ -247,12 +245,12 @@ int runPlay(CommandArgs& args) {
     outlets.showStatusText = printStatus;
     outlets.showErrorBox = printError;
     outlets.movePlayed = printMove;
-    frontEndGame().setOutlets(outlets);
+    setOutlets(outlets);
     // As at the first paint of the window: this first status request is the ignored one.
-    frontEndGame().showStatusText("");
+    showStatusText("");
 
     input = InputLines::start();
-    frontEndGame().startGameThread(false);
+    startGame();
     while (const std::optional<std::string> next = input->next()) {
         const std::string& line = *next;
         if (line == "quit") break;
@@ -285,19 +283,18 @@ int runPlay(CommandArgs& args) {
             request(Request::Continue);
             if (stoppedTurn) awaitGame([before] { return movesShown != before; });
         } else {
-            frontEndGame().showStatusText("Computer thinking about move to make");
+            showStatusText("Computer thinking about move to make");
             requestAndAwait(Request::ComputerMove);
         }
     }
-    frontEndGame().stopGameThread();
-    frontEndGame().setOutlets(Outlets{});
+    stopGame();
+    setOutlets(Outlets{});
     return ExitOk;
 }
 
 CommandRegistration registration({"play",
                                   "[--level L] [--white human|computer] [--black human|computer] "
-                                  "[--time S] [--threads N] [--no-pacing]: a game on the "
-                                  "terminal; commands on "
+                                  "[--time S] [--no-pacing]: a game on the terminal; commands on "
                                   "standard input: FROM-TO, back, stop, continue, now, do, show, "
                                   "save FILE (the game record), quit",
                                   runPlay});

@@ -18,6 +18,7 @@
 #include "display/squaregeometry.h"
 #include "game/flags.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/snapshot.h"
 
 namespace trivane::cli {

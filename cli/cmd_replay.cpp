@@ -6,6 +6,7 @@
 #include "app/atomicfile.h"
 #include "cli/command.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/gamerecord.h"
 
 namespace trivane::cli {

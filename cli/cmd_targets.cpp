@@ -6,6 +6,7 @@
 #include "board/position.h"
 #include "cli/command.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/snapshot.h"
 
 namespace trivane::cli {

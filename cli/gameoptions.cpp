@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/notation.h"
 #include "game/settings.h"
 #include "game/setup.h"

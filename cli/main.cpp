@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "dialogs/debuglog.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/notation.h"
 #include "game/setup.h"
 #include "version.h"

@@ -8,6 +8,7 @@
 #include "board/position.h"
 #include "game/flags.h"
 #include "game/frontend.h"
+#include "game/game.h"
 #include "game/settings.h"
 #include "game/setup.h"
 #include "game/snapshot.h"

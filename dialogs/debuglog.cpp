@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "board/log.h"
+#include "game/frontend.h"
 
 namespace trivane {
 namespace {
@@ -32,7 +32,7 @@ std::string debugLogPath() {
 }
 
 void installDebugLog() {
-    setLogHook(appendToFile, nullptr);
+    setEngineLogHook(appendToFile, nullptr);
 }
 
 } // namespace trivane

@@ -3,4 +3,4 @@
 // limit, a number of seconds in range).
 #pragma once
 
-#include "game/gamesettings.h"
+#include "game/frontend.h"

@@ -522,4 +522,8 @@ public:
     int collectPieceTargets(int square, bool collect, bool accumulate, PieceTargetsInfo* info);
 };
 
+// The game behind the door (game/frontend.h), made at its first use: the one that the window
+// and trivane-cli play, and that trivane-cli's other commands and the tests work on directly.
+Game& frontEndGame();
+
 } // namespace trivane

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "board/types.h"
-#include "game/translatable.h"
+#include "game/frontend.h" // GameStartSteps, the messages of an ended game
 #include "search/think.h"
 
 namespace trivane {
@@ -17,15 +17,6 @@ struct HumanMove {
     bool singleTakeBack = false; // exactly one half-move was taken back
 };
 
-// Steps of startGameThread that belong to the user interface (each may be left empty); each
-// gets the context, the front end's object.
-struct GameStartSteps {
-    void* context = nullptr;
-    void (*beginWait)(void* context) = nullptr;     // show the wait cursor
-    void (*clearPictures)(void* context) = nullptr; // the empty board and captured pieces
-    void (*drawPieces)(void* context) = nullptr;    // the new game's pieces into the board
-    void (*endWait)(void* context) = nullptr;       // restore the cursor
-};
 
 // The end-of-game and draw texts of the status line.
 inline constexpr const char* WhiteMatedText = QT_TRANSLATE_NOOP("Game", "Checkmate, Black wins");
@@ -44,8 +35,6 @@ inline constexpr const char* ZeroScoreDrawText =
     QT_TRANSLATE_NOOP("Game", " Draw, because cycling");
 inline constexpr const char* MoveLimitEndText =
     QT_TRANSLATE_NOOP("Game", "Draw because too many moves, probably cycling");
-inline constexpr const char* MatedMessage = QT_TRANSLATE_NOOP("Game", "Checkmate, game over");
-inline constexpr const char* DrawMessage = QT_TRANSLATE_NOOP("Game", "Draw, game over");
 inline constexpr const char* WhitePromotedMessage =
     QT_TRANSLATE_NOOP("Game", "White's pawn reached the last row and became a queen.");
 inline constexpr const char* BlackPromotedMessage =

@@ -1,16 +1,10 @@
 // The built-in puzzle positions (description and position text).
 #pragma once
 
-#include "game/translatable.h"
+#include "game/frontend.h" // BuiltInPuzzle
 
 namespace trivane {
 
-struct BuiltInPuzzle {
-    const char* description;
-    const char* position;
-};
-
-inline constexpr int BuiltInPuzzleCount = 7;
 inline constexpr BuiltInPuzzle builtInPuzzles[BuiltInPuzzleCount] = {
     {QT_TRANSLATE_NOOP("Game", "Checkmate with a rook -- great for learning rook movement."),
      "R1d1 K1c1\n k4b4"},

@@ -70,7 +70,7 @@ QImage windowPicture() {
 void playMove(const std::string& move) {
     const std::string before = positionText();
     clickSquare(square(move.substr(0, 3).c_str()));
-    QVERIFY2(frontEndGame().entryStage == 1, move.c_str());
+    QVERIFY2(entryState().entryStage == 1, move.c_str());
     clickSquare(square(move.substr(4, 3).c_str()));
     QVERIFY2(QTest::qWaitFor([&] { return positionText() != before; }, PatienceMs), move.c_str());
     QVERIFY2(waitForHumanTurn(), move.c_str());
@@ -95,7 +95,7 @@ private slots:
     void whiteKnightClicked() {
         mainFrame()->resize(LargerWindowSize);
         clickSquare(square("1b2"));
-        QCOMPARE(int(frontEndGame().entryStage), 1);
+        QCOMPARE(entryState().entryStage, 1);
         save(windowPicture(), "screenshot-selected.png");
     }
 

@@ -19,8 +19,16 @@
 #include "app/datafiles.h"
 #include "app/gameslots.h"
 #include "app/settingsstore.h"
+#include "board/geometry.h"
+#include "board/position.h"
 #include "dialogs/helpwindow.h"
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
 #include "tests/app/window_fixture.h"
 
 using namespace trivane;

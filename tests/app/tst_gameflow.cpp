@@ -7,7 +7,15 @@
 #include <QTimer>
 
 #include "app/entrytexts.h"
+#include "board/geometry.h"
+#include "board/position.h"
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/engine.h"
 

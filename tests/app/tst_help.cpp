@@ -6,10 +6,18 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "board/geometry.h"
+#include "board/position.h"
 #include "dialogs/helpwindow.h"
-#include "help/illustration.h"
 #include "display/sprites.h"
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
+#include "help/illustration.h"
 #include "tests/app/window_fixture.h"
 
 using namespace trivane;

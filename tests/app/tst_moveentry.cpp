@@ -6,8 +6,16 @@
 #include "app/entrytexts.h"
 #include "app/mainframe.h"
 #include "app/trivaneview.h"
+#include "board/geometry.h"
+#include "board/position.h"
 #include "display/boardpicture.h"
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/engine.h"
 
@@ -64,7 +72,7 @@ private slots:
         clickSquare(square("1d2"), button);
         QCOMPARE(message(), shown(entrytexts::Bishop) + shown(entrytexts::HelpSuffix));
         QCOMPARE(int(engine().entryStage), 1);
-        QCOMPARE(int(engine().enteredFrom), square("1d2"));
+        QCOMPARE(int(view()->entryFrom()), square("1d2"));
         QCOMPARE(highlightCount(), 8);
         QVERIFY(highlighted(square("1c3")));
         QVERIFY(highlighted(square("3d4")));
@@ -204,6 +212,7 @@ private slots:
         QCOMPARE(int(engine().entryStage), 1);
         // Entered as the second click does, but without waking the game thread, so that the
         // move is still pending at the next click.
+        engine().enteredFrom = static_cast<std::uint8_t>(square("1d2"));
         engine().enteredTo = static_cast<std::uint8_t>(square("1c3"));
         engine().entryStage = 2;
         clickSquare(square("2c2"));

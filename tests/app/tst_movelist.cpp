@@ -22,9 +22,17 @@
 #include "app/movelist.h"
 #include "app/settingsstore.h"
 #include "app/slotdialogs.h"
+#include "board/geometry.h"
+#include "board/position.h"
 #include "display/boardpicture.h"
 #include "display/dib.h"
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/engine.h"
 
@@ -377,12 +385,12 @@ private slots:
     void discardQuestionOnlyWhenSomethingWouldBeLost() {
         startGame("", 1, HumanAgainstHuman);
         askBeforeDiscard(true);
-        QVERIFY(!view()->gameIsUnsaved());
+        QVERIFY(!controller()->gameIsUnsaved());
         trigger(CommandId::NewGame); // nothing played: no question
         QVERIFY(waitForHumanTurn());
         typeMove("2b2-2b3");
         QVERIFY(waitForListedMoves(1));
-        QVERIFY(view()->gameIsUnsaved());
+        QVERIFY(controller()->gameIsUnsaved());
 
         auto answered = answerMessageBoxes({[](QMessageBox& box) {
             QCOMPARE(box.text(), QStringLiteral("Discard the game in progress?"));
@@ -399,7 +407,7 @@ private slots:
 
         // Saved, the game is kept: restoring asks nothing.
         trigger(CommandId::QuickSaveGame);
-        QVERIFY(!view()->gameIsUnsaved());
+        QVERIFY(!controller()->gameIsUnsaved());
         trigger(CommandId::QuickRestoreGame);
         QVERIFY(waitForListedMoves(0));
         // A move taken back again loses nothing either.
@@ -407,7 +415,7 @@ private slots:
         QVERIFY(waitForListedMoves(1));
         trigger(CommandId::BackupMove);
         QVERIFY(waitForListedMoves(0));
-        QVERIFY(!view()->gameIsUnsaved());
+        QVERIFY(!controller()->gameIsUnsaved());
 
         typeMove("3a4-2a4");
         QVERIFY(waitForListedMoves(1));
@@ -420,7 +428,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return engine().demonstrationGame == 1; }, PatienceMs));
         // Not asked again, also in a later run: the choice is in trivane.ini.
         QVERIFY(QTest::qWaitFor([] { return panel()->moves().size() >= 1; }, PatienceMs));
-        QVERIFY(view()->gameIsUnsaved());
+        QVERIFY(controller()->gameIsUnsaved());
         startGame("");
         QCOMPARE(panel()->moves().size(), std::size_t(0));
         QFile ini(QDir(testDataDirectory()).filePath("trivane.ini"));
@@ -437,8 +445,8 @@ private slots:
         const std::string position = positionText();
         const QStringList listed = rows();
         const QString path = QDir(testDataDirectory()).filePath("game.txt");
-        QVERIFY(!view()->saveGameRecordTo(path).has_value());
-        QVERIFY(!view()->gameIsUnsaved());
+        QVERIFY(!controller()->saveGameRecordTo(path).has_value());
+        QVERIFY(!controller()->gameIsUnsaved());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
@@ -446,18 +454,18 @@ private slots:
 
         startGame("", 1, HumanAgainstHuman);
         QVERIFY(waitForListedMoves(0));
-        QVERIFY(!view()->openGameRecordFrom(path).has_value());
+        QVERIFY(!controller()->openGameRecordFrom(path).has_value());
         QVERIFY(waitForListedMoves(3));
         QCOMPARE(rows(), listed);
         QCOMPARE(positionText(), position);
-        QVERIFY(!view()->gameIsUnsaved());
+        QVERIFY(!controller()->gameIsUnsaved());
 
         const QString tamperedPath = QDir(testDataDirectory()).filePath("tampered.txt");
         QFile tampered(tamperedPath);
         QVERIFY(tampered.open(QIODevice::WriteOnly));
         tampered.write(QByteArray(written).replace("2c2-2c3", "2c2-2c4"));
         tampered.close();
-        const std::optional<QString> refusal = view()->openGameRecordFrom(tamperedPath);
+        const std::optional<QString> refusal = controller()->openGameRecordFrom(tamperedPath);
         QVERIFY(refusal.has_value());
         QVERIFY2(refusal->contains("line 5") && refusal->contains("2c2-2c4"), qPrintable(*refusal));
         QVERIFY(waitForListedMoves(3));

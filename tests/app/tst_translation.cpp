@@ -8,8 +8,17 @@
 
 #include "app/gameslots.h"
 #include "app/slotdialogs.h"
+#include "board/geometry.h"
+#include "board/position.h"
 #include "dialogs/helpwindow.h"
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/outlets.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
 #include "help/illustration.h"
 #include "help/illustrationtable.h"
 #include "tests/app/window_fixture.h"
@@ -71,7 +80,7 @@ QListWidget* topicList() {
 // The status line the engine composed last, as the window shows it once a game waits for the
 // human.
 QString engineStatusLine() {
-    return QString::fromStdString(engine().currentStatusText());
+    return QString::fromStdString(currentStatusText());
 }
 
 } // namespace
@@ -92,9 +101,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mainFrame()->statusText(), engineStatusLine(), PatienceMs);
         QVERIFY(engineStatusLine().startsWith(QStringLiteral("White's (your) move   [score ")));
 
-        frontEndGame().showStatusText(WhiteMatedText);
+        trivane::showStatusText(WhiteMatedText);
         QTRY_COMPARE(mainFrame()->statusText(), QString::fromUtf8(WhiteMatedText));
-        frontEndGame().showMessage(MatedMessage);
+        engine().showMessage(MatedMessage);
         QTRY_COMPARE(view()->messageText(), QString::fromUtf8(MatedMessage));
 
         openHelpWindow(mainFrame());
@@ -109,7 +118,7 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         startGame("");
         TurnStatusParts parts;
-        QTRY_VERIFY_WITH_TIMEOUT(splitTurnStatus(engine().currentStatusText().c_str(), parts) &&
+        QTRY_VERIFY_WITH_TIMEOUT(splitTurnStatus(currentStatusText().c_str(), parts) &&
                                      mainFrame()->statusText().startsWith(QStringLiteral("Weiss ")),
                                  PatienceMs);
         const QString expected = QStringLiteral("Weiss (Ihr) Zug   [Wertung ") +
@@ -117,7 +126,7 @@ private slots:
         QCOMPARE(mainFrame()->statusText(), expected);
 
         // A stop adds a piece the table does not translate.
-        frontEndGame().showStatusText(
+        trivane::showStatusText(
             "White's (your) move .  Stopped, select Move/Continue  [score    -0.25]");
         QTRY_COMPARE(mainFrame()->statusText(),
                      QStringLiteral("Weiss (Ihr) Zug .  Stopped, select Move/Continue  [Wertung "
@@ -127,12 +136,12 @@ private slots:
     // The end-of-game texts are translated in the status bar and the message area.
     void endOfGameTextsAreTranslated() {
         QCoreApplication::installTranslator(&translator);
-        frontEndGame().showStatusText(WhiteMatedText);
+        trivane::showStatusText(WhiteMatedText);
         QTRY_COMPARE(mainFrame()->statusText(), QStringLiteral("Schachmatt, Schwarz gewinnt"));
-        frontEndGame().showMessage(MatedMessage);
+        engine().showMessage(MatedMessage);
         QTRY_COMPARE(view()->messageText(), QStringLiteral("Schachmatt, Spiel vorbei"));
         // A draw text the table lacks stays English.
-        frontEndGame().showStatusText(ZeroScoreDrawText);
+        trivane::showStatusText(ZeroScoreDrawText);
         QTRY_COMPARE(mainFrame()->statusText(), QString::fromUtf8(ZeroScoreDrawText));
     }
 

@@ -39,7 +39,15 @@
 #include "app/printpage.h"
 #include "app/trivaneapp.h"
 #include "app/viewlayout.h"
+#include "board/geometry.h"
+#include "board/position.h"
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/gamethread.h"
+#include "game/pacing.h"
+#include "game/positions.h"
+#include "game/settings.h"
+#include "game/snapshot.h"
 #include "help/illustration.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/engine.h"
@@ -76,7 +84,7 @@ QByteArray printToPdf(const QString& path) {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    view()->printBoard(printer);
+    controller()->printBoard(printer);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
@@ -615,22 +623,22 @@ private slots:
     // The print dialog offers "White background"; accepting it keeps the choice.
     void printDialogKeepsTheWhiteBackgroundChoice() {
         const QString ini = dataDirectories().settingsFile;
-        QVERIFY(!view()->printedPage().whiteBackground);
+        QVERIFY(!controller()->printedPage().whiteBackground);
         for (const bool choice : {true, false}) {
-            std::unique_ptr<QPrintDialog> dialog = view()->createPrintDialog();
+            std::unique_ptr<QPrintDialog> dialog = controller()->createPrintDialog();
             auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("whiteBackground"));
             QVERIFY(box);
             QCOMPARE(box->text(), QStringLiteral("White background"));
             QCOMPARE(box->isChecked(), !choice);
             box->setChecked(choice);
             dialog->accept();
-            QCOMPARE(view()->printedPage().whiteBackground, choice);
+            QCOMPARE(controller()->printedPage().whiteBackground, choice);
             QCOMPARE(readWhiteBackground(ini), choice);
         }
     }
 
     void printPreviewRendersOnePage() {
-        std::unique_ptr<QPrintPreviewDialog> preview = view()->createPrintPreview();
+        std::unique_ptr<QPrintPreviewDialog> preview = controller()->createPrintPreview();
         preview->open();
         auto* widget = preview->findChild<QPrintPreviewWidget*>();
         QVERIFY(widget);

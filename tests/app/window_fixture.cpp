@@ -25,7 +25,6 @@
 #include "app/trivaneapp.h"
 #include "display/squaregeometry.h"
 #include "game/frontend.h"
-#include "tests/support/engine.h"
 
 namespace trivane::testing {
 namespace {
@@ -92,6 +91,10 @@ CTrivaneView* view() {
     return mainFrame()->view();
 }
 
+GameController* controller() {
+    return mainFrame()->controller();
+}
+
 void startGame(const std::string& position, int level, const char* players) {
     GameSettingsTexts settings = gameSettingsTexts();
     settings.level = std::to_string(level);
@@ -103,8 +106,12 @@ void startGame(const std::string& position, int level, const char* players) {
 }
 
 bool waitForHumanTurn() {
-    if (!QTest::qWaitFor([] { return engine().waitingForHuman && engine().entryStage == 0; },
-                         PatienceMs))
+    if (!QTest::qWaitFor(
+            [] {
+                const EntryState state = entryState();
+                return state.waitingForHuman && state.entryStage == 0;
+            },
+            PatienceMs))
         return false;
     // What the game thread showed before it began to wait (the instructions) is on screen
     // before the test clicks, as it is for a player.
@@ -155,12 +162,11 @@ void expectWindowLooksLike(const QString& goldenPath) {
 }
 
 std::string positionText() {
-    std::lock_guard lock(engine().displayMutex);
-    return engine().currentPositionText;
+    return shownPositionText();
 }
 
 int square(const char* text) {
-    return parseSquareText(text);
+    return squareOfName(text);
 }
 
 std::shared_ptr<int> answerMessageBoxes(std::vector<std::function<void(QMessageBox&)>> answers) {

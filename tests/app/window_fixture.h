@@ -13,6 +13,7 @@
 
 class QMessageBox;
 
+#include "app/gamecontroller.h"
 #include "app/mainframe.h"
 #include "app/trivaneview.h"
 
@@ -35,9 +36,10 @@ void askBeforeDiscard(bool ask);
 // The --data-dir the application was started with.
 QString testDataDirectory();
 
-// The window and its view.
+// The window, its view and its game commands.
 CMainFrame* mainFrame();
 CTrivaneView* view();
+GameController* controller();
 
 // The players texts.
 inline constexpr const char* HumanAgainstComputer = "White human      Black Computer";

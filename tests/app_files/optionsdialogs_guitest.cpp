@@ -7,10 +7,12 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "board/position.h"
 #include "dialog_test_main.h"
 #include "dialogs/optionlists.h"
 #include "dialogs/optionsdialogs.h"
 #include "game/frontend.h"
+#include "game/settings.h"
 #include "game/setup.h"
 #include "search/cores.h"
 #include "tests/support/engine.h"

@@ -6,7 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "game/flags.h"
 #include "game/frontend.h"
+#include "game/notation.h"
+#include "game/settings.h"
 #include "search/limits.h"
 #include "support/engine_state.h"
 #include "support/search_helpers.h"

@@ -182,6 +182,58 @@ TEST_F(GameThreadTest, TheDoorEntersAMoveAndTakesItBack) {
     EXPECT_FALSE(entryState().stopped);
 }
 
+// The display snapshot through the door: one copy holds the position, the shown moves and the
+// marks of the move shown, a played move's and then a take-back's.
+TEST_F(GameThreadTest, TheDisplaySnapshotFollowsAMoveAndItsTakeBack) {
+    startGame("", true, true);
+    ASSERT_TRUE(awaitWaiting());
+    const DisplaySnapshot start = displaySnapshot();
+    EXPECT_EQ(start.positionText, shownPositionText());
+    EXPECT_EQ(start.halfMoveCount, 0);
+    EXPECT_TRUE(start.moves.empty());
+    EXPECT_EQ(start.lastMoveFrom, OffBoardShown);
+    EXPECT_EQ(start.sideToMove, White);
+
+    // The front end's stage: a selection goes in as 1, anything else drops it; a move goes in
+    // only through enterMove.
+    setEntryStage(1);
+    EXPECT_EQ(entryState().entryStage, 1);
+    setEntryStage(2);
+    EXPECT_EQ(entryState().entryStage, 0);
+
+    const int from = squareOfName("2b2"), to = squareOfName("2B3");
+    ASSERT_EQ(squareName(from), "2b2");
+    ASSERT_EQ(squareName(to), "2b3");
+    EXPECT_EQ(squareOfName("2b"), -1);
+    trivane::enterMove(static_cast<Square>(from), static_cast<Square>(to));
+    ASSERT_TRUE(waitForGame(Patience, [] { return entryState().entryStage != 2; }));
+    ASSERT_TRUE(awaitWaiting());
+    const DisplaySnapshot played = displaySnapshot();
+    EXPECT_EQ(played.halfMoveCount, 1);
+    ASSERT_EQ(played.moves.size(), 1u);
+    EXPECT_STREQ(played.moves[0].text, "2b2-2b3");
+    EXPECT_EQ(played.moves[0].pictureBoard, played.pictureBoard);
+    EXPECT_EQ(played.firstSide, White);
+    EXPECT_EQ(played.sideToMove, Black);
+    EXPECT_EQ(played.lastMoveFrom, from);
+    EXPECT_EQ(played.lastMoveTo, to);
+    EXPECT_EQ(played.startPositionText, start.startPositionText);
+    EXPECT_NE(played.positionText, start.positionText);
+    EXPECT_NE(played.pictureBoard, start.pictureBoard);
+
+    request(Request::TakeBack);
+    EXPECT_TRUE(waitForGame(Patience, [] { return !requestPending(Request::TakeBack); }));
+    ASSERT_TRUE(awaitWaiting());
+    const DisplaySnapshot back = displaySnapshot();
+    EXPECT_EQ(back.halfMoveCount, 0);
+    EXPECT_TRUE(back.moves.empty());
+    EXPECT_EQ(back.positionText, start.positionText);
+    EXPECT_EQ(back.pictureBoard, start.pictureBoard);
+    // The marks show the piece going back.
+    EXPECT_EQ(back.lastMoveFrom, to);
+    EXPECT_EQ(back.lastMoveTo, from);
+}
+
 TEST_F(GameThreadTest, BackupMoveWithTwoHumansTakesBackOneHalfMove) {
     startGame("", true, true);
     enterMove("2b2", "2b3");

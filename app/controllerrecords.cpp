@@ -1,5 +1,6 @@
-// The view's game record commands: Save Game Record… writes the whole game as text, Open Game
+// The game record commands: Save Game Record… writes the whole game as text, Open Game
 // Record… replays one through the rules and goes on from its last move with its move list.
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include <mutex>
@@ -7,8 +8,8 @@
 
 #include "app/atomicfile.h"
 #include "app/datafiles.h"
+#include "app/gamecontroller.h"
 #include "app/mainframe.h"
-#include "app/trivaneview.h"
 #include "game/frontend.h"
 
 namespace trivane {
@@ -16,8 +17,9 @@ namespace {
 
 // Far more than the longest game the move limit allows; a larger file is not a record.
 constexpr std::size_t RecordByteLimit = 256 * 1024;
+// The translators have it under the unqualified context.
 QString recordFilter() {
-    return CTrivaneView::tr("Game records (*.txt);;All files (*)");
+    return QCoreApplication::translate("CTrivaneView", "Game records (*.txt);;All files (*)");
 }
 
 // The game as the board shows it: its set-up position, the shown half-moves, the players and
@@ -25,19 +27,16 @@ QString recordFilter() {
 GameRecord shownGameRecord() {
     GameRecord record;
     const GameSettings settings = gameSettings();
-    record.whiteHuman = frontEndGame().whiteIsHuman != 0;
-    record.blackHuman = frontEndGame().blackIsHuman != 0;
+    const EntryState state = entryState();
+    record.whiteHuman = state.whiteHuman;
+    record.blackHuman = state.blackHuman;
     record.level = settings.level;
     record.specialPawnLimit = settings.specialPawnLimit;
-    {
-        std::lock_guard lock(frontEndGame().displayMutex);
-        record.firstMover = frontEndGame().shownFirstSide;
-        record.position = frontEndGame().startPositionText;
-        for (int i = 0; i < frontEndGame().shownHalfMoveCount; ++i)
-            record.moves.push_back(
-                {frontEndGame().shownMoves[i].from, frontEndGame().shownMoves[i].to});
-    }
-    record.result = resultOfStatusText(frontEndGame().currentStatusText());
+    const DisplaySnapshot snapshot = displaySnapshot();
+    record.firstMover = snapshot.firstSide;
+    record.position = snapshot.startPositionText;
+    for (const ShownMove& shown : snapshot.moves) record.moves.push_back({shown.from, shown.to});
+    record.result = resultOfStatusText(currentStatusText());
     return record;
 }
 
@@ -56,66 +55,73 @@ void applyRecordSettings(const GameRecord& record) {
 std::optional<std::string> startRecordedGame(const GameRecord& record) {
     applyRecordSettings(record);
     if (auto refusal = setPendingPosition(record.position, record.firstMover)) return refusal;
-    frontEndGame().setPendingRecordMoves(record.moves);
-    frontEndGame().demonstrationGame = 0;
-    frontEndGame().puzzleGame = 0;
-    frontEndGame().startGameThread(true);
+    setPendingRecordMoves(record.moves);
+    setGameKind(GameKind::Normal);
+    startGame();
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QString> CTrivaneView::saveGameRecordTo(const QString& path) {
+std::optional<QString> GameController::saveGameRecordTo(const QString& path) {
     if (auto error = writeFileAtomically(path.toStdString(), writeGameRecord(shownGameRecord())))
-        return tr("The game record could not be saved: %1")
+        return QCoreApplication::translate("trivane::CTrivaneView",
+                                           "The game record could not be saved: %1")
             .arg(QString::fromStdString(error->reason));
     noteGameKept();
     return std::nullopt;
 }
 
-std::optional<QString> CTrivaneView::openGameRecordFrom(const QString& path) {
+std::optional<QString> GameController::openGameRecordFrom(const QString& path) {
     std::string text;
     if (auto error = readRegularFile(path.toStdString(), RecordByteLimit, text))
-        return tr("The game record could not be opened: %1")
+        return QCoreApplication::translate("trivane::CTrivaneView",
+                                           "The game record could not be opened: %1")
             .arg(QString::fromStdString(error->reason));
     GameRecord record;
     // Its form first, while the game in progress still runs.
     if (auto error = readGameRecord(text, record))
-        return tr("The game record could not be opened: %1")
+        return QCoreApplication::translate("trivane::CTrivaneView",
+                                           "The game record could not be opened: %1")
             .arg(QString::fromStdString(error->text()));
     if (!confirmDiscard()) return std::nullopt;
 
     // The replay plays on the one position: the game thread ends first. A record the rules
     // refuse gives the game in progress back, moves and all.
     const GameRecord inProgress = shownGameRecord();
-    frontEndGame().stopGameThread();
+    stopGame();
     ReplayOutcome outcome;
     std::optional<QString> failure;
-    if (auto error = frontEndGame().loadGameRecord(text, record, &outcome)) {
-        failure = tr("The game record could not be opened: %1")
+    if (auto error = loadGameRecord(text, record, &outcome)) {
+        failure = QCoreApplication::translate("trivane::CTrivaneView",
+                                              "The game record could not be opened: %1")
                       .arg(QString::fromStdString(error->text()));
         record = inProgress;
     }
-    dragging_ = false;
-    selectedPieceCode_ = 0;
     if (auto refusal = startRecordedGame(record))
-        failure =
-            tr("The game record could not be opened: %1").arg(QString::fromStdString(*refusal));
-    gameStarted();
+        failure = QCoreApplication::translate("trivane::CTrivaneView",
+                                              "The game record could not be opened: %1")
+                      .arg(QString::fromStdString(*refusal));
+    followStartedGame();
     return failure;
 }
 
-void CTrivaneView::OnSaveGameRecord() {
-    const QString path = QFileDialog::getSaveFileName(frame_, tr("Save Game Record"),
-                                                      dataDirectory(), recordFilter());
+void GameController::OnSaveGameRecord() {
+    const QString path = QFileDialog::getSaveFileName(
+        frame_, QCoreApplication::translate("trivane::CTrivaneView", "Save Game Record"),
+        dataDirectory(), recordFilter());
     if (path.isEmpty() || shutDown_) return;
     const std::optional<QString> failure = saveGameRecordTo(path);
-    showMessage(failure ? *failure : tr("Saved the game record in %1").arg(path));
+    showMessage(failure ? *failure
+                        : QCoreApplication::translate("trivane::CTrivaneView",
+                                                      "Saved the game record in %1")
+                              .arg(path));
 }
 
-void CTrivaneView::OnOpenGameRecord() {
-    const QString path = QFileDialog::getOpenFileName(frame_, tr("Open Game Record"),
-                                                      dataDirectory(), recordFilter());
+void GameController::OnOpenGameRecord() {
+    const QString path = QFileDialog::getOpenFileName(
+        frame_, QCoreApplication::translate("trivane::CTrivaneView", "Open Game Record"),
+        dataDirectory(), recordFilter());
     if (path.isEmpty() || shutDown_) return;
     if (const std::optional<QString> failure = openGameRecordFrom(path)) showMessage(*failure);
 }
