@@ -92,6 +92,10 @@ void outletHintReady(void* context, int, int) {
     emit controllerOf(context)->hintReady();
 }
 
+void outletWaitChanged(void* context) {
+    emit controllerOf(context)->entryStateChanged();
+}
+
 } // namespace
 
 GameController::GameController(CMainFrame* frame) : QObject(frame), frame_(frame) {
@@ -111,6 +115,7 @@ GameController::GameController(CMainFrame* frame) : QObject(frame), frame_(frame
     outlets.showErrorBox = outletShowErrorBox;
     outlets.movePlayed = outletMovePlayed;
     outlets.hintReady = outletHintReady;
+    outlets.waitChanged = outletWaitChanged;
     setOutlets(outlets);
 
     // Each window counts its own first status request as the one to ignore.

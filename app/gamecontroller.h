@@ -124,6 +124,8 @@ signals:
     void instructionsWanted();
     // A hint has been found and published in the display snapshot.
     void hintReady();
+    // The game has begun or ended its wait for a move, which enables or greys commands.
+    void entryStateChanged();
     // A failure that stopped a game from starting, for a message box.
     void errorReported(const QString& text, const QString& caption);
     // A game has been started (a new game, a restore, a puzzle, a record); on the thread that

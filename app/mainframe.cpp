@@ -231,6 +231,10 @@ void CMainFrame::createMoveList() {
             Qt::QueuedConnection);
     connect(controller_, &GameController::movePlayed, this, &CMainFrame::setLastMove,
             Qt::QueuedConnection);
+    // Backup Move and the other commands of a waiting game follow the wait itself: the status
+    // line may have been shown before the wait began.
+    connect(controller_, &GameController::entryStateChanged, this,
+            &CMainFrame::updateGameStateCommands, Qt::QueuedConnection);
     connect(moveList_, &QDockWidget::visibilityChanged, this, &CMainFrame::updateLeastSize);
     connect(moveList_, &QDockWidget::topLevelChanged, this, &CMainFrame::updateLeastSize);
     // The panel's place and visibility of the last run.

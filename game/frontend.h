@@ -228,6 +228,9 @@ struct Outlets {
     void (*movePlayed)(void* context, int from, int to) = nullptr;
     // A hint has been found and published in the display snapshot.
     void (*hintReady)(void* context, int from, int to) = nullptr;
+    // The game thread has begun or ended its wait for a move: what the commands may do has
+    // changed (entryState tells how).
+    void (*waitChanged)(void* context) = nullptr;
 };
 
 // Replaces the outlet table; may be called before any game runs.

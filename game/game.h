@@ -318,6 +318,9 @@ public:
     // Tells the front end that a hint was found. Game thread.
     void announceHint(int from, int to);
 
+    // Tells the front end that the wait for a move has begun or ended. Game thread.
+    void announceWaitChanged();
+
     // The text of the status buffer: what the status bar shows now.
     std::string currentStatusText();
 

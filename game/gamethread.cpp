@@ -394,6 +394,7 @@ void Game::waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     entryStage = 0;
     hintRequest = 0;
     setFlag(waitingForHuman, 1);
+    announceWaitChanged();
 
     // 5. In a running game the wait also ends when the side to move is the computer's and it
     // is not stopped: after Continue, or when the players setting has given it the side.
@@ -422,6 +423,7 @@ void Game::waitForMoveEntry(bool gameEnded, Square& from, Square& to) {
     cancelHint();
     endHintSearch();
     setFlag(waitingForHuman, 0);
+    announceWaitChanged();
 }
 
 // --- Starting and ending game threads -----------------------------------------------------

@@ -60,6 +60,11 @@ void Game::announceHint(int from, int to) {
     if (o.hintReady) o.hintReady(o.context, from, to);
 }
 
+void Game::announceWaitChanged() {
+    const Outlets o = snapshot();
+    if (o.waitChanged) o.waitChanged(o.context);
+}
+
 std::string Game::currentStatusText() {
     std::lock_guard lock(statusMutex);
     return statusBuffer;
