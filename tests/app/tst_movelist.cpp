@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +134,19 @@ QImage grabbedBoard() {
         ->grab(QRect(0, 0, layout.boardWidth, layout.boardHeight))
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// Compares the board as the view shows it with the picture at goldenPath (written there
+// instead when TRIVANE_UPDATE_GOLDEN is set).
+void expectBoardLooksLike(const QString& goldenPath) {
+    const QImage board = grabbedBoard();
+    if (qEnvironmentVariableIsSet("TRIVANE_UPDATE_GOLDEN")) board.save(goldenPath);
+    QCOMPARE(board, QImage(goldenPath).convertToFormat(QImage::Format_RGB32));
+}
+
+// The words of a text, so that texts laid out differently compare by what they say.
+QStringList wordsOf(const QString& text) {
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // Answers the puzzle dialog that the next command opens with puzzle `index`.
@@ -293,6 +307,8 @@ private slots:
         QVERIFY(searchProgress().thinking);
         view()->repaint();
         QCOMPARE(grabbedBoard(), renderedAfterMove(0));
+        expectBoardLooksLike(QStringLiteral(TRIVANE_APP_TEST_DATA_DIR "/review-after-first.png"));
+        if (QTest::currentTestFailed()) return;
         QVERIFY(grabbedBoard() != game);
         // The first move's picture has its pawn on 2b3 and none on 2b2.
         QCOMPARE(afterFirst[square("2b2")], NoPicture);
@@ -475,6 +491,25 @@ private slots:
         trigger(CommandId::BackupMove);
         QVERIFY(waitForListedMoves(2));
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s"}));
+    }
+
+    // A record that trivane-cli selfplay wrote opens to the position and the status line that
+    // trivane-cli replay reaches from it (tests/cli's replay_selfplay case pins that output).
+    void selfplayRecordOpensToWhereReplayEnds() {
+        const QString data = QStringLiteral(TRIVANE_APP_TEST_DATA_DIR "/../../cli/data/");
+        QFile replayed(data + "replay_selfplay.out");
+        QVERIFY(replayed.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(replayed.readAll()).split('\n');
+        QVERIFY(lines.size() >= 3);
+        startGame("", 1, HumanAgainstHuman);
+        QVERIFY(!controller()->openGameRecordFrom(data + "record_selfplay.txt").has_value());
+        QVERIFY(waitForListedMoves(14));
+        QTRY_VERIFY_WITH_TIMEOUT(entryState().gameEnded, PatienceMs);
+        QCOMPARE(wordsOf(QString::fromStdString(positionText())),
+                 wordsOf(lines[0] + ' ' + lines[1]));
+        QVERIFY(lines[2].startsWith("status line: "));
+        QTRY_VERIFY_WITH_TIMEOUT(mainFrame()->statusText().startsWith(lines[2].mid(13)),
+                                 PatienceMs);
     }
 
     // At the start size and maximized, with the panel open, the board keeps its 3:4 shape and
