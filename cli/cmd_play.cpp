@@ -48,14 +48,15 @@ public:
     }
 
     // True when the next line is a command that interrupts the computer (stop, now, quit): a
-    // wait for the game ends so that it is taken up at once. A stop interrupts only while the
-    // computer is to move; on a human's turn it waits its place. The end of the input waits:
-    // it quits only after the last command.
+    // wait for the game ends so that it is taken up at once. A stop or a quit interrupts only
+    // while the computer is to move; on a human's turn it waits its place, so that the commands
+    // before it (a take-back and the show after it) see the game as it then is. The end of the
+    // input waits: it quits only after the last command.
     bool interruptWaiting(bool computerToMove) {
         std::lock_guard lock(mutex_);
         if (lines_.empty()) return false;
         const std::string& line = lines_.front();
-        return (line == "stop" && computerToMove) || line == "now" || line == "quit";
+        return ((line == "stop" || line == "quit") && computerToMove) || line == "now";
     }
 
 private:

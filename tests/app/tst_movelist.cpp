@@ -59,6 +59,13 @@ void trigger(CommandId id) {
     mainFrame()->action(id)->trigger();
 }
 
+// Backup Move, and the wait until the game has taken the request up: the list drops the move
+// at once, before the game has gone back.
+void backUp() {
+    trigger(CommandId::BackupMove);
+    QVERIFY(QTest::qWaitFor([] { return !requestPending(Request::TakeBack); }, PatienceMs));
+}
+
 // Types a move on the keyboard and Enter, as a player would.
 void typeMove(const char* text) {
     QTest::keyClicks(view(), QString::fromLatin1(text));
@@ -74,6 +81,18 @@ bool waitForListedMoves(int count) {
                    engine().entryStage == 0;
         },
         PatienceMs);
+}
+
+// What the list and the game show, for a failed wait.
+QByteArray listAndGameState() {
+    const EntryState state = entryState();
+    return QStringLiteral("listed %1, waiting %2, stage %3, side %4, message \"%5\", status \"%6\"")
+        .arg(panel()->moves().size())
+        .arg(state.waitingForHuman)
+        .arg(state.entryStage)
+        .arg(state.sideToMove)
+        .arg(view()->messageText(), mainFrame()->statusText())
+        .toUtf8();
 }
 
 // Starts a game of two human players and types its first moves.
@@ -204,9 +223,9 @@ private slots:
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s", "2. 2c2-2c3"}));
         QCOMPARE(panel()->table()->item(0, 2)->toolTip(), QStringLiteral("Black's special move"));
 
-        trigger(CommandId::BackupMove);
+        backUp();
         QVERIFY(waitForListedMoves(2));
-        trigger(CommandId::BackupMove);
+        backUp();
         QVERIFY(waitForListedMoves(1));
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3"}));
         QVERIFY(redoBecomes(true));
@@ -219,7 +238,7 @@ private slots:
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s", "2. 2c2-2c3"}));
         QVERIFY(redoBecomes(false));
 
-        trigger(CommandId::BackupMove);
+        backUp();
         QVERIFY(waitForListedMoves(2));
         QVERIFY(redoBecomes(true));
         typeMove("2d2-2d3");
@@ -257,7 +276,7 @@ private slots:
         trigger(CommandId::QuickSaveGame);
         typeMove("2b2-2b3");
         QVERIFY(waitForListedMoves(2));
-        trigger(CommandId::BackupMove);
+        backUp();
         QVERIFY(waitForListedMoves(0));
         QVERIFY(redoBecomes(true));
         typeMove("2b2-2b3");
@@ -427,14 +446,15 @@ private slots:
         trigger(CommandId::QuickRestoreGame);
         QVERIFY(waitForListedMoves(0));
         // A move taken back again loses nothing either.
+        QVERIFY(waitForHumanTurn());
         typeMove("3a4-2a4");
         QVERIFY(waitForListedMoves(1));
-        trigger(CommandId::BackupMove);
+        backUp();
         QVERIFY(waitForListedMoves(0));
         QVERIFY(!controller()->gameIsUnsaved());
 
         typeMove("3a4-2a4");
-        QVERIFY(waitForListedMoves(1));
+        QVERIFY2(waitForListedMoves(1), listAndGameState().constData());
         answered = answerMessageBoxes({[](QMessageBox& box) {
             box.checkBox()->setChecked(true);
             clickButton(box, "Discard");
@@ -488,7 +508,7 @@ private slots:
         QCOMPARE(rows(), listed);
         QCOMPARE(positionText(), position);
 
-        trigger(CommandId::BackupMove);
+        backUp();
         QVERIFY(waitForListedMoves(2));
         QCOMPARE(rows(), QStringList({"1. 2b2-2b3  3a4-2a4s"}));
     }
