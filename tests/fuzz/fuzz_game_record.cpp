@@ -8,6 +8,7 @@
 
 #include "board/position.h"
 #include "dialogs/debuglog.h"
+#include "game/game.h"
 #include "game/gamerecord.h"
 
 namespace {
@@ -53,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto error = readGameRecord(written, back))
         fail(("the written record is refused: " + error->text()).c_str(), written);
     if (!(back == record)) fail("the written record reads back differently", text);
-    if (!replayGameRecord(record, nullptr) && historyCount != static_cast<int>(record.moves.size()))
+    Game& game = frontEndGame();
+    if (!game.replayGameRecord(record, nullptr) &&
+        game.historyCount != static_cast<int>(record.moves.size()))
         fail("an accepted replay did not play every move", text);
     return 0;
 }

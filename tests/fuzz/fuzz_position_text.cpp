@@ -12,11 +12,17 @@
 #include "board/legality.h"
 #include "board/position.h"
 #include "dialogs/debuglog.h"
+#include "game/game.h"
 #include "game/notation.h"
 
 namespace {
 
 using namespace trivane;
+
+// The game whose position the reader fills.
+Game& game() {
+    return frontEndGame();
+}
 
 // One piece record as the reader leaves it.
 struct PieceState {
@@ -43,33 +49,33 @@ struct ReadState {
 // move unless the text says otherwise, then reads a copy of `text` in a buffer of exactly its
 // size.
 void readText(const std::string& text, int firstMover) {
-    resetSquareTable();
-    occupancy.fill(0);
-    for (SideTotals& totals : sideTotals) totals = SideTotals{};
-    for (KindSets& sets : kindSets) sets = KindSets{};
-    specialMovesCap = 10;
-    gamePhase = 0;
-    pawnProtectionBonus = 48;
-    sideToMove = static_cast<std::uint8_t>(firstMover);
+    game().resetSquareTable();
+    game().occupancy.fill(0);
+    for (SideTotals& totals : game().sideTotals) totals = SideTotals{};
+    for (KindSets& sets : game().kindSets) sets = KindSets{};
+    game().specialMovesCap = 10;
+    game().gamePhase = 0;
+    game().pawnProtectionBonus = 48;
+    game().sideToMove = static_cast<std::uint8_t>(firstMover);
     auto copy = std::make_unique<char[]>(text.size() + 1);
     std::memcpy(copy.get(), text.data(), text.size());
     copy[text.size()] = '\0';
-    parsePositionText(copy.get());
-    findKings();
+    game().parsePositionText(copy.get());
+    game().findKings();
 }
 
 ReadState capture() {
     ReadState state{};
     for (int side = 0; side < SideCount; ++side) {
         for (int k = 0; k < PiecesPerSide; ++k) {
-            const PieceRecord& piece = pieceTable[side][k];
+            const PieceRecord& piece = game().pieceTable[side][k];
             if (piece.value == 0) break;
             state.pieces[side][k] = {piece.letter, piece.offBoard,
                                      piece.offBoard ? Square(OffBoard) : piece.square, piece.mode,
                                      piece.value};
         }
     }
-    state.toMove = sideToMove;
+    state.toMove = game().sideToMove;
     return state;
 }
 
@@ -93,17 +99,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!valid) return 0;
 
     const ReadState first = capture();
-    if (kings[White] == nullptr || kings[Black] == nullptr) fail("accepted without kings", text);
+    if (game().kings[White] == nullptr || game().kings[Black] == nullptr)
+        fail("accepted without kings", text);
     // The validator decides check from the tokens alone; the marks the reader left must agree.
-    const int moved = sideToMove ^ 1;
-    if (!isSquareSafe(moved, kings[moved]->square))
+    const int moved = game().sideToMove ^ 1;
+    if (!game().isSquareSafe(moved, game().kings[moved]->square))
         fail("accepted with the side not to move in check", text);
-    const std::string written = formatPositionText();
+    const std::string written = game().formatPositionText();
     if (auto error = validatePositionText(written))
         fail(("the written text is refused: " + *error).c_str(), written);
 
     readText(written, White);
     if (!(capture() == first)) fail("the written text reads back differently", text);
-    if (written != formatPositionText()) fail("writing again gives another text", text);
+    if (written != game().formatPositionText()) fail("writing again gives another text", text);
     return 0;
 }
