@@ -139,9 +139,10 @@ private slots:
         setGameSettingsTexts(settings);
         QVERIFY(waitForWaitingSide(Black));
         QVERIFY(positionText() != before);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            mainFrame()->statusText().startsWith(QStringLiteral("Black's (your) move")),
-            PatienceMs);
+        // Compared by its start, so that a failure shows the line the window has instead.
+        const QString expected = QStringLiteral("Black's (your) move");
+        QTRY_COMPARE_WITH_TIMEOUT(mainFrame()->statusText().left(expected.size()), expected,
+                                  PatienceMs);
     }
 
     // An ended game says so in the message area, whoever is to move, and keeps saying so
