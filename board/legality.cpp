@@ -149,7 +149,7 @@ bool Position::isSquareSafe(int side, int square) {
 
 int Position::findCheckingPiece() {
     const int side = sideToMove;
-    const PieceRecord* king = kings[side];
+    const PieceRecord* king = kingOf(side);
     if (king == nullptr || king->offBoard || king->square >= SquareCount) return NoSquare;
     const std::uint8_t* marks = squareTable[king->square].marks[side ^ 1];
     for (int i = 0; i < PiecesPerSide; ++i)
@@ -160,7 +160,7 @@ int Position::findCheckingPiece() {
 bool Position::moveLeavesKingSafe(PieceRecord& piece, int to) {
     const std::uint8_t mode = piece.mode;
     makeMove(piece, to, RecordOnLine, piece.square, NotPromoted);
-    const PieceRecord* king = kings[piece.side];
+    const PieceRecord* king = kingOf(piece.side);
     const bool safe = king == nullptr || king->offBoard || isSquareSafe(piece.side, king->square);
     undoLineMove(piece, mode, false);
     return safe;
@@ -168,7 +168,7 @@ bool Position::moveLeavesKingSafe(PieceRecord& piece, int to) {
 
 void Position::computeLegalTargets(LegalTargetTables& tables) {
     for (int side = 0; side < SideCount; ++side) {
-        const PieceRecord* king = kings[side];
+        const PieceRecord* king = kingOf(side);
         const bool haveKing = king != nullptr && !king->offBoard;
         const bool inCheck = haveKing && !isSquareSafe(side, king->square);
 

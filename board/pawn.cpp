@@ -196,7 +196,7 @@ void Position::computePawnValue(PieceRecord& pawn) {
             pawn.value += SpecialMovePhase4;
             break;
         }
-        const PieceRecord* king = kings[Black];
+        const PieceRecord* king = kingOf(Black);
         if (gamePhase == 0 && king != nullptr && !king->offBoard &&
             levelOf(king->square) == LevelCount - 1) {
             const int gap = columnOf(king->square) - columnOf(square);

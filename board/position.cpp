@@ -108,11 +108,11 @@ void Position::recomputeProtection(PieceRecord& pawn) {
 
 void Position::findKings() {
     for (int side = 0; side < SideCount; ++side) {
-        kings[side] = nullptr;
+        kings[side] = NoOccupant;
         for (PieceRecord& piece : pieceTable[side]) {
             if (piece.value == 0) break;
             if (piece.letter == 'K') {
-                kings[side] = &piece;
+                kings[side] = piece.index;
                 break;
             }
         }
@@ -155,54 +155,6 @@ void Position::resetSquareTable() {
         for (auto& sideMarks : entry.marks)
             for (std::uint8_t& mark : sideMarks) mark = 0;
     }
-}
-
-Position::Position(const Position& other) {
-    *this = other;
-}
-
-Position& Position::operator=(const Position& other) {
-    if (this == &other) return *this;
-    reachSets = other.reachSets;
-    savedSquares = other.savedSquares;
-    savedOccupancy = other.savedOccupancy;
-    scratch = other.scratch;
-    std::memcpy(linePreviousSquares, other.linePreviousSquares, sizeof linePreviousSquares);
-    squareTable = other.squareTable;
-    occupancy = other.occupancy;
-    std::memcpy(pieceTable, other.pieceTable, sizeof pieceTable);
-    std::memcpy(sideTotals, other.sideTotals, sizeof sideTotals);
-    std::memcpy(kindSets, other.kindSets, sizeof kindSets);
-    sideToMove = other.sideToMove;
-    std::memcpy(kings, other.kings, sizeof kings);
-    checkingSquare = other.checkingSquare;
-    previousCheckingSquare = other.previousCheckingSquare;
-    makeMoveCount = other.makeMoveCount;
-    positionsEntered = other.positionsEntered;
-    specialMovesMade = other.specialMovesMade;
-    specialMovesCap = other.specialMovesCap;
-    specialMoveLimit = other.specialMoveLimit;
-    gamePhase = other.gamePhase;
-    pawnProtectionBonus = other.pawnProtectionBonus;
-    threatFlag = other.threatFlag;
-    leadCode = other.leadCode;
-    halfGap = other.halfGap;
-    totalMaterial = other.totalMaterial;
-    std::memcpy(moveHistory, other.moveHistory, sizeof moveHistory);
-    historyCount = other.historyCount;
-    historyFirstSide = other.historyFirstSide;
-    std::memcpy(recentMoves, other.recentMoves, sizeof recentMoves);
-    std::memcpy(gameLine, other.gameLine, sizeof gameLine);
-    gameLineTop = other.gameLineTop;
-    repetitionFlag = other.repetitionFlag;
-    insufficientMaterial = other.insufficientMaterial;
-    rootMoveNoise = other.rootMoveNoise;
-    // The king pointers lead into the piece table: they follow it into this copy.
-    for (int side = 0; side < SideCount; ++side)
-        kings[side] = other.kings[side] == nullptr
-                          ? nullptr
-                          : &pieceTable[other.kings[side]->side][other.kings[side]->index];
-    return *this;
 }
 
 } // namespace trivane

@@ -28,10 +28,8 @@ struct PreviousSquares {
 
 class Position {
 public:
+    // A copy is a whole position of its own: nothing in it points into another position.
     Position() = default;
-    // A copy points its king records at its own piece table.
-    Position(const Position& other);
-    Position& operator=(const Position& other);
 
     // --- board/history.cpp ---------------------------------------------------
     // Appends a history entry for a move about to be played.
@@ -222,7 +220,17 @@ public:
     // Side to move, 0 White, 1 Black; read by the user-interface thread too.
     CopyableAtomic<std::uint8_t> sideToMove{White};
 
-    PieceRecord* kings[SideCount];
+    // The two kings' records as indices into their sides' piece tables (NoOccupant: none),
+    // so that a copy of the position finds its own kings.
+    std::uint8_t kings[SideCount] = {NoOccupant, NoOccupant};
+
+    // The king record of a side, or nullptr when it has none.
+    PieceRecord* kingOf(int side) {
+        return kings[side] == NoOccupant ? nullptr : &pieceTable[side][kings[side]];
+    }
+    const PieceRecord* kingOf(int side) const {
+        return kings[side] == NoOccupant ? nullptr : &pieceTable[side][kings[side]];
+    }
 
     std::uint8_t checkingSquare = NoSquare; // first opposing piece attacking the king; 64 none
 

@@ -48,7 +48,7 @@ void Game::playTurnMove(PieceRecord& piece, int to, bool byComputer) {
         shownHalfMoveCount = std::min(shownHalfMoveCount, index);
     }
     PlayedMoveNote& note = playedNotes[index];
-    const PieceRecord* king = kings[side ^ 1];
+    const PieceRecord* king = kingOf(side ^ 1);
     if (king != nullptr && !king->offBoard && !isSquareSafe(side ^ 1, king->square))
         marks |= ShownCheck;
     note.from = from;

@@ -74,7 +74,7 @@ bool isListed(const std::uint8_t* list, int square) {
 // The square of the piece that pins `piece` to its king: a move the piece may not make, tried,
 // exposes the king to it. NoSquare when the piece is not pinned or its king is in check.
 Square Game::pinnerOf(PieceRecord& piece, const std::uint8_t* legal) {
-    const PieceRecord* king = kings[piece.side];
+    const PieceRecord* king = kingOf(piece.side);
     if (piece.letter == 'K' || piece.offBoard || king == nullptr || king->offBoard ||
         !isSquareSafe(piece.side, king->square))
         return NoSquare;

@@ -71,8 +71,8 @@ int Position::EvaluateWithoutNoise() {
 }
 
 int Position::KingDistanceTerm() {
-    const PieceRecord* white = kings[White];
-    const PieceRecord* black = kings[Black];
+    const PieceRecord* white = kingOf(White);
+    const PieceRecord* black = kingOf(Black);
     if (white == nullptr || black == nullptr) return 0;
     const int a = white->square;
     const int b = black->square;

@@ -467,7 +467,7 @@ int Search::ThreatScan(NodeState& node, int parentGain) {
     node.bigGainParent = 0;
     node.threatSquares.clear();
     // 2. The check state: the first piece that attacks the king.
-    const PieceRecord* king = kings[side];
+    const PieceRecord* king = kingOf(side);
     if (king && !isSquareSafe(side, king->square)) {
         if (const PieceRecord* attacker = FirstAttacker(side, king->square))
             node.checkSquare = static_cast<std::uint8_t>(attacker->square + 1);

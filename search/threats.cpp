@@ -86,7 +86,7 @@ PieceRecord* Search::FirstAttacker(int side, int s) {
 
 KingBoxResult Search::KingBox(int side) {
     KingBoxResult box;
-    const PieceRecord* K = kings[side ^ 1];
+    const PieceRecord* K = kingOf(side ^ 1);
     if (!K) return box;
     box.kingSquare = K->square;
     box.flightSet.add(K->square);
@@ -156,7 +156,7 @@ void Search::CheckAndCover(PieceRecord& P, int to, int ply, const NodeState& nod
     default:
         return;
     }
-    const PieceRecord* king = kings[P.side ^ 1];
+    const PieceRecord* king = kingOf(P.side ^ 1);
     if (!king) return;
     const int k = king->square;
     if (!boxed && P.letter == 'Q' && king->mobility < 4 && std::abs(rowOf(to) - rowOf(k)) <= 1 &&
@@ -181,7 +181,7 @@ CheckAndCoverResult Search::CheckAndCover(PieceRecord& P, int to, int ply, const
 
 int Search::DefendsThreat(PieceRecord& P, int to, const NodeState& node) {
     const int considered = std::min<int>(node.threatCount, 2);
-    const PieceRecord* ownKing = kings[P.side];
+    const PieceRecord* ownKing = kingOf(P.side);
     for (int k = 0; k < considered; ++k) {
         const MoveRecord& threat = moveStack[ThreatListStart + k];
         if (threat.to == EndOfList) break;
@@ -251,7 +251,7 @@ bool Search::EvasionTest(PieceRecord& P, int to, const NodeState& node, CheckPat
     const PieceRecord& checker = pieceTable[P.side ^ 1][entry.occupantIndex];
     // 3. A check by a king, knight or pawn cannot be blocked: only a king move answers it.
     if (checker.letter == 'K' || checker.letter == 'N' || checker.letter == 'P') return kingMove;
-    const PieceRecord* ownKing = kings[P.side];
+    const PieceRecord* ownKing = kingOf(P.side);
     if (!ownKing) return false;
     const int kingSquare = ownKing->square;
     // 4. A king move may not stay on the checker's line behind the king.

@@ -99,11 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!valid) return 0;
 
     const ReadState first = capture();
-    if (game().kings[White] == nullptr || game().kings[Black] == nullptr)
+    if (game().kingOf(White) == nullptr || game().kingOf(Black) == nullptr)
         fail("accepted without kings", text);
     // The validator decides check from the tokens alone; the marks the reader left must agree.
     const int moved = game().sideToMove ^ 1;
-    if (!game().isSquareSafe(moved, game().kings[moved]->square))
+    if (!game().isSquareSafe(moved, game().kingOf(moved)->square))
         fail("accepted with the side not to move in check", text);
     const std::string written = game().formatPositionText();
     if (auto error = validatePositionText(written))

@@ -57,9 +57,9 @@ TEST(ParallelGames, CopyOfASearchMovesItsOwnPiecesAndLeavesTheOriginalAsItWas) {
     ASSERT_EQ(game->setUpGame(), 0);
     const auto copy = std::make_unique<Search>(*game);
     for (int side = 0; side < SideCount; ++side) {
-        ASSERT_NE(copy->kings[side], nullptr);
-        EXPECT_EQ(copy->kings[side], &copy->pieceTable[side][copy->kings[side]->index]);
-        EXPECT_EQ(game->kings[side], &game->pieceTable[side][game->kings[side]->index]);
+        ASSERT_NE(copy->kingOf(side), nullptr);
+        EXPECT_EQ(copy->kingOf(side)->letter, 'K');
+        EXPECT_NE(copy->kingOf(side), game->kingOf(side));
     }
 
     // A White pawn's first move, made on the copy only.
