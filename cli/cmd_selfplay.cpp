@@ -1,6 +1,7 @@
 // trivane-cli selfplay: whole computer-against-computer games through the game thread, one
 // result line per game, with --times one line per half-move before it.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -85,7 +86,8 @@ void printMoveCost(void* context, int from, int to) {
 
 // Plays game number `number` of the run on a game of its own, from the options as the command
 // line gives them, and writes its record when the run keeps records.
-GameOutcome playGame(const CommandArgs& args, const GameOptions& options, long number, bool times,
+GameOutcome playGame(const CommandArgs& args, const GameOptions& options,
+                     const std::array<long, SideCount>& sideThreads, long number, bool times,
                      bool verbose, const std::string& recordName) {
     const auto engine = std::make_unique<Game>();
     Game& game = *engine;
@@ -101,6 +103,8 @@ GameOutcome playGame(const CommandArgs& args, const GameOptions& options, long n
     game.showStatusText(""); // the first status request after start-up is ignored, as in the window
 
     applyGameOptions(game, args, options, false, false);
+    for (int side = 0; side < SideCount; ++side)
+        game.threadsBySide[side] = static_cast<std::uint8_t>(sideThreads[side]);
     if (args.seed && *args.seed != 0)
         game.gameNoiseSeed = static_cast<std::int32_t>(*args.seed + number - 1);
     game.startGameThread(false);
@@ -159,6 +163,15 @@ int runSelfplay(CommandArgs& args) {
     long jobs = 1;
     if (takeOption(args, "--jobs", value) && (!parseInteger(value, jobs) || jobs < 1 || jobs > 64))
         return badInput("--jobs must be a whole number from 1 to 64");
+    // --white-threads and --black-threads give one side other cores than --threads: a match.
+    std::array<long, SideCount> sideThreads{0, 0};
+    for (const auto& [side, name] :
+         {std::pair{White, "--white-threads"}, {Black, "--black-threads"}}) {
+        if (takeOption(args, name, value) &&
+            (!parseInteger(value, sideThreads[side]) || sideThreads[side] < 1 ||
+             sideThreads[side] > MaxThreadsSetting))
+            return badInput(std::string(name) + " must be a whole number from 1 to 64");
+    }
     const bool verbose = takeSwitch(args, "--verbose");
     const bool times = takeSwitch(args, "--times");
     std::string recordDirectory;
@@ -178,7 +191,8 @@ int runSelfplay(CommandArgs& args) {
     for (long job = 0; job < std::min(jobs, games); ++job) {
         workers.emplace_back([&] {
             for (long number = nextGame++; number <= games; number = nextGame++) {
-                GameOutcome outcome = playGame(args, options, number, times, verbose, recordName);
+                GameOutcome outcome =
+                    playGame(args, options, sideThreads, number, times, verbose, recordName);
                 std::lock_guard lock(outcomeMutex);
                 outcomes[static_cast<std::size_t>(number - 1)] = std::move(outcome);
                 outcomeReady.notify_all();
@@ -206,11 +220,13 @@ int runSelfplay(CommandArgs& args) {
 
 CommandRegistration registration(
     {"selfplay",
-     "--level L [--games N] [--jobs N] [--seed S] [--time S] [--threads N] [--verbose] "
+     "--level L [--games N] [--jobs N] [--seed S] [--time S] [--threads N] "
+     "[--white-threads N] [--black-threads N] [--verbose] "
      "[--times] [--record DIR]: "
      "computer-against-computer games, one line each: the result as the status line shows it and "
      "the number of half-moves; --times first gives each half-move's move, nodes and think time; "
-     "--record writes each game's record into DIR; --jobs plays N games at once",
+     "--record writes each game's record into DIR; --jobs plays N games at once; "
+     "--white-threads and --black-threads give one side its own number of cores",
      runSelfplay});
 
 } // namespace

@@ -393,6 +393,10 @@ public:
 
     std::atomic<std::uint8_t> puzzleHumanIsBlack{0};
 
+    // Cores of each side's searches in place of the settings' (0: the settings'), so that a
+    // match can set all cores against one; written before the game thread starts.
+    std::uint8_t threadsBySide[SideCount] = {0, 0};
+
     // Held while the record is written or copied: a dialog on the user-interface thread may store
     // new settings while the game thread reads them.
     std::mutex settingsMutex;

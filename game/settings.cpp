@@ -62,6 +62,8 @@ void Game::readGameSettings(bool first) {
     limits.threads = static_cast<std::uint8_t>(
         settings.threads == AllCoresThreads ? allCoresThreads()
                                             : std::clamp(settings.threads, 1, MaxSearchThreads));
+    if (threadsBySide[sideToMove] != 0)
+        limits.threads = std::min<std::uint8_t>(threadsBySide[sideToMove], MaxSearchThreads);
 
     // 2. A puzzle: the human plays its side.
     if (puzzleGame) {

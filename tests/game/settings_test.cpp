@@ -95,6 +95,25 @@ TEST_F(Settings, FirstMoverAndInitialPositionTakeEffectOnlyAtGameStart) {
     engine().knightsInside = 1;
 }
 
+// A match gives one side its own cores; the other side keeps the settings' cores.
+TEST_F(Settings, EachSideMaySearchWithCoresOfItsOwn) {
+    GameSettings settings = engine().gameSettings();
+    settings.threads = 2;
+    engine().setGameSettings(settings);
+    engine().threadsBySide[Black] = 6;
+    const struct {
+        int side;
+        int threads;
+    } cases[] = {{White, 2}, {Black, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        engine().sideToMove = static_cast<std::uint8_t>(c.side);
+        engine().readGameSettings(false);
+        EXPECT_EQ(engine().searchLimits.threads, c.threads);
+    }
+    engine().sideToMove = White;
+}
+
 TEST_F(Settings, TimeLimitAndSpecialPawnLimit) {
     set(timeLimitSetting, "30");
     set(specialPawnSetting, "2 (more special moves)");

@@ -20,6 +20,7 @@ void resetEngineState() {
     engine().demonstrationGame = 0;
     engine().puzzleGame = 0;
     engine().puzzleHumanIsBlack = 0;
+    engine().threadsBySide[White] = engine().threadsBySide[Black] = 0;
     // The players, the special-move limit and the search limits the default texts give.
     engine().readGameSettings(false);
 
