@@ -19,6 +19,9 @@ namespace {
 
 // The helpers' deeper pass stays within the deepest pass that a play level gives.
 constexpr int DeepestHelperPass = 7;
+// The children of nodes up to this ply count as lines being searched: deeper, the lines are
+// too many and too short for a helper to gain by leaving them.
+constexpr int SharedLinePlies = 2;
 
 } // namespace
 
@@ -42,6 +45,7 @@ RootSearchResult Search::runRootSearchOnCores(std::int32_t rootBound, int thread
         std::unique_ptr<Search> helper(new (std::nothrow) Search(*this));
         if (!helper) break;
         helper->sharedTable = &table;
+        helper->leavesBusyLines = true;
         if (k % 2 == 1)
             helper->searchLimits.depthLimit = static_cast<std::uint8_t>(
                 std::min<int>(helper->searchLimits.depthLimit + 1, DeepestHelperPass));
@@ -64,6 +68,28 @@ RootSearchResult Search::runRootSearchOnCores(std::int32_t rootBound, int thread
     for (int k = 0; k < started; ++k) helpers[k]->quitRequest = 1;
     for (int k = 0; k < started; ++k) running[k].join();
     return result;
+}
+
+std::size_t Search::EnterChildLine(NodeState& n) {
+    if (!sharedTable || n.ply > SharedLinePlies) return NoLineSlot;
+    // 1. The child's line: its place holds the key when the table keeps lines of its length.
+    const PositionKey key = n.childPlace.stored ? n.childPlace.key : MakePositionKey();
+    const std::size_t slot = SharedPositionTable::lineSlotOf(key);
+    // 2. A helper leaves a line another search is in, but searches the first move of each pass
+    // so that its node gets on, and everything in a pass that repeats one that left lines.
+    if (leavesBusyLines && n.progressed && !n.repeatsLeftLines &&
+        sharedTable->lineBeingSearched(slot)) {
+        n.needsRepeat = 1;
+        n.leftForLater = 1;
+        return LineLeftForLater;
+    }
+    // 3. The line is being searched.
+    sharedTable->enterLine(slot);
+    return slot;
+}
+
+void Search::LeaveChildLine(std::size_t slot) {
+    if (slot < SharedPositionTable::LineSlots) sharedTable->leaveLine(slot);
 }
 
 } // namespace trivane

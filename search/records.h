@@ -105,6 +105,8 @@ struct NodeState {
     std::uint8_t checkSquare;         // square + 1 of the checking piece, 0 when not in check
     std::uint8_t bigGainParent;       // the parent's move gained more than 800
     std::uint8_t needsRepeat;         // some move was searched below the target depth
+    std::uint8_t leftForLater;        // all cores: a helper left a line of this pass for later
+    std::uint8_t repeatsLeftLines;    // this pass repeats one that left lines: none is left again
     std::uint8_t deepestDone;         // deepest this-depth completed by any move
     std::uint8_t progressed;          // some move was searched by recursion in this pass
     std::uint8_t threatCount;         // number of significant threats

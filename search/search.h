@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "board/position.h"
@@ -161,6 +162,18 @@ public:
     // this search finds. Falls back to runRootSearch when the memory or the threads are
     // missing.
     RootSearchResult runRootSearchOnCores(std::int32_t rootBound, int threads);
+
+    // A helper leaves a line that another search is in for a later pass of its node, so that
+    // the searches spread over the moves instead of searching the same lines side by side.
+    bool leavesBusyLines = false;
+
+    // Before a child search: the slot of the child's line among the lines being searched
+    // (NoLineSlot on one core and deeper than the plies that share lines), or LineLeftForLater
+    // when this helper leaves it for a repeated pass of its node.
+    std::size_t EnterChildLine(NodeState& n);
+
+    // After that child search.
+    void LeaveChildLine(std::size_t slot);
 
     // --- search/positiontable.cpp --------------------------------------------
     // The table of the searches on all cores, while they run; none on one core.

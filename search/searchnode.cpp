@@ -6,6 +6,7 @@
 #include "board/generators.h"
 #include "board/legality.h"
 #include "board/makemove.h"
+#include "search/cores.h"
 #include "search/evaluate.h"
 #include "search/limits.h"
 #include "search/movelist.h"
@@ -143,6 +144,8 @@ bool Search::StartPass(NodeState& n) {
     }
     // 6. The pass begins: its slot and horizon; the root's last pass ends the early margins.
     n.progressed = n.stop = n.needsRepeat = 0;
+    n.repeatsLeftLines = n.leftForLater;
+    n.leftForLater = 0;
     n.best = slotOf(n, n.targetDepth);
     n.horizon = static_cast<std::uint8_t>(n.thisDepth + 1);
     if (n.ply == 0 && n.thisDepth >= n.limit) earlyIteration = 0;
@@ -447,10 +450,17 @@ void Search::MoveLoop(NodeState& n, std::int32_t a, int m, int stackTop) {
                 if (hit) {
                     n.childResult.score = n.storedScore;
                 } else {
+                    // On all cores a helper may leave the line for a repeated pass.
+                    const std::size_t line = EnterChildLine(n);
+                    if (line == LineLeftForLater) {
+                        popGameLine(n);
+                        continue;
+                    }
                     n.childResult = SearchNode(
                         n.side ^ 1, n.ply + 1, n.childBound, stackTop, &n.childKingLoss, nullptr,
                         &n.childCut, n.thisDepth, &n.childRealCut, n.gain, n.childReplaySlotOut,
                         n.currentMove->replaySlot, n.rootSideBound, n.otherSideBound, nullptr);
+                    LeaveChildLine(line);
                     if (quitRequest) return;
                 }
                 AfterChild(n, m, hit);

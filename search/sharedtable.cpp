@@ -54,7 +54,11 @@ bool SharedPositionTable::allocate(std::size_t buckets) {
     release();
     buckets = std::bit_ceil(std::max<std::size_t>(buckets, 1));
     buckets_.reset(new (std::nothrow) Bucket[buckets]);
-    if (!buckets_) return false;
+    searching_.reset(new (std::nothrow) std::atomic<std::uint8_t>[LineSlots]());
+    if (!buckets_ || !searching_) {
+        release();
+        return false;
+    }
     bucketCount_ = buckets;
     clear();
     return true;
@@ -62,6 +66,7 @@ bool SharedPositionTable::allocate(std::size_t buckets) {
 
 void SharedPositionTable::release() {
     buckets_.reset();
+    searching_.reset();
     bucketCount_ = 0;
 }
 

@@ -40,6 +40,16 @@ public:
 
     std::size_t bucketCount() const { return bucketCount_; }
 
+    // The lines being searched, counted per slot of a hash of the line's key (lines may share
+    // a slot by chance), so that a helper can leave a line that another search is in.
+    static constexpr std::size_t LineSlots = std::size_t{1} << 16;
+    static std::size_t lineSlotOf(const PositionKey& key) { return bucketOf(key, LineSlots); }
+    void enterLine(std::size_t slot) { searching_[slot].fetch_add(1, std::memory_order_relaxed); }
+    void leaveLine(std::size_t slot) { searching_[slot].fetch_sub(1, std::memory_order_relaxed); }
+    bool lineBeingSearched(std::size_t slot) const {
+        return searching_[slot].load(std::memory_order_relaxed) != 0;
+    }
+
     // The bucket of a key: a 64-bit mix of all ten key bytes, so that every bucket is used.
     static std::size_t bucketOf(const PositionKey& key, std::size_t bucketCount);
 
@@ -62,6 +72,7 @@ private:
     };
 
     std::unique_ptr<Bucket[]> buckets_;
+    std::unique_ptr<std::atomic<std::uint8_t>[]> searching_;
     std::size_t bucketCount_ = 0;
 };
 

@@ -102,6 +102,26 @@ TEST(SharedPositionTable, WithoutMemoryItKeepsNothing) {
     EXPECT_FALSE(table.probe(lineKey(1), 0, score));
 }
 
+// A line is being searched from the first enter to the last leave, by any number of threads.
+TEST(SharedPositionTable, ALineIsBeingSearchedUntilEverySearchLeftIt) {
+    SharedPositionTable table;
+    ASSERT_TRUE(table.allocate(64));
+    const std::size_t line = SharedPositionTable::lineSlotOf(lineKey(1));
+    unsigned n = 2;
+    while (SharedPositionTable::lineSlotOf(lineKey(n)) == line) ++n;
+    const std::size_t other = SharedPositionTable::lineSlotOf(lineKey(n));
+    EXPECT_FALSE(table.lineBeingSearched(line));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) threads.emplace_back([&] { table.enterLine(line); });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_TRUE(table.lineBeingSearched(line));
+    EXPECT_FALSE(table.lineBeingSearched(other));
+    for (int t = 0; t < 3; ++t) table.leaveLine(line);
+    EXPECT_TRUE(table.lineBeingSearched(line));
+    table.leaveLine(line);
+    EXPECT_FALSE(table.lineBeingSearched(line));
+}
+
 // Threads store and probe overlapping lines at once: every hit must be a whole entry, whose
 // score is the one its line is always stored with.
 TEST(SharedPositionTable, ThreadsReadWholeEntries) {
