@@ -139,10 +139,16 @@ private slots:
         setGameSettingsTexts(settings);
         QVERIFY(waitForWaitingSide(Black));
         QVERIFY(positionText() != before);
-        // Compared by its start, so that a failure shows the line the window has instead.
+        // Compared by its start, so that a failure shows the line the window has instead; the
+        // computer's first move may give check (1a2-3a4), which the line then says first.
         const QString expected = QStringLiteral("Black's (your) move");
-        QTRY_COMPARE_WITH_TIMEOUT(mainFrame()->statusText().left(expected.size()), expected,
-                                  PatienceMs);
+        const auto turn = [] {
+            QString status = mainFrame()->statusText();
+            const QString check = shownGameText(CheckStatusPiece);
+            if (status.startsWith(check)) status.remove(0, check.size());
+            return status;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(turn().left(expected.size()), expected, PatienceMs);
     }
 
     // An ended game says so in the message area, whoever is to move, and keeps saying so
