@@ -46,6 +46,7 @@ RootSearchResult Search::runRootSearchOnCores(std::int32_t rootBound, int thread
         if (!helper) break;
         helper->sharedTable = &table;
         helper->leavesBusyLines = true;
+        helper->goodPathBytes = 2 * HelperGoodPathPairs;
         if (k % 2 == 1)
             helper->searchLimits.depthLimit = static_cast<std::uint8_t>(
                 std::min<int>(helper->searchLimits.depthLimit + 1, DeepestHelperPass));

@@ -17,8 +17,6 @@
 namespace trivane {
 namespace {
 
-constexpr int GoodPathBytes = 2 * GoodPathPairs;
-
 // Replies are remembered for the moves of plies 1 to 5: ply 1 in ply1Reply, the others in the
 // reply table of the piece that moved before, plies 2 and 3 in its first band of squares, plies
 // 4 and 5 in the second.
@@ -423,7 +421,7 @@ void Search::GoodPathCopy(int ply, const MoveRecord& record) {
 }
 
 void Search::GoodPathStore(const LineRecord& line, MoveRecord& record, int ply) {
-    if (record.pathOffset < 0 || record.pathOffset + 2 * (line.lastIndex - ply) > GoodPathBytes) {
+    if (record.pathOffset < 0 || record.pathOffset + 2 * (line.lastIndex - ply) > goodPathBytes) {
         debugPrintf("  good paths overflow \n");
         return;
     }
@@ -442,7 +440,7 @@ GoodPathKey Search::GoodPathLookup(int ply) {
         if (stored.pathLength < ply) continue;
         const int number = ply - 1 - k;
         const int at = stored.pathOffset + 2 * number;
-        if (stored.pathOffset < 0 || at + 1 >= GoodPathBytes) continue;
+        if (stored.pathOffset < 0 || at + 1 >= goodPathBytes) continue;
         bool matches = true;
         for (int i = number - 1; i >= 0 && matches; --i) {
             const int pair = stored.pathOffset + 2 * i;

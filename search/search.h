@@ -167,6 +167,10 @@ public:
     // the searches spread over the moves instead of searching the same lines side by side.
     bool leavesBusyLines = false;
 
+    // The bytes of the good-path store in use: the level's room, or for a helper, whose pass may
+    // go one deeper than its level and reserve more, the whole store.
+    int goodPathBytes = 2 * GoodPathPairs;
+
     // Before a child search: the slot of the child's line among the lines being searched
     // (NoLineSlot on one core and deeper than the plies that share lines), or LineLeftForLater
     // when this helper leaves it for a repeated pass of its node.

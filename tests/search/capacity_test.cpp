@@ -93,6 +93,26 @@ TEST_F(CapacityDiagnostics, ListsAndTheGoodPathStoreLogTheirOwnLines) {
     }
 }
 
+// A helper that searches a pass deeper than its level needs more room for its good paths: where
+// the level's store is full, the helper's keeps the path and logs nothing.
+TEST_F(CapacityDiagnostics, AHelpersDeeperPassKeepsGoodPathsBeyondTheLevelsRoom) {
+    engine().ClearGoodPaths();
+    LineRecord line{};
+    line.lastIndex = 3;
+    for (int k = 0; k <= line.lastIndex; ++k)
+        line.moves[k] =
+            LineMove{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k + 8), 'N', 0};
+    MoveRecord record = EndRecord;
+    record.pathOffset = 2 * GoodPathPairs - 2;
+    engine().goodPathBytes = 2 * HelperGoodPathPairs;
+    engine().GoodPathStore(line, record, 0);
+    engine().goodPathBytes = 2 * GoodPathPairs;
+    EXPECT_EQ(log(), "");
+    EXPECT_EQ(record.pathLength, 3);
+    const std::uint8_t* pairs = engine().goodPaths.pairs + record.pathOffset;
+    EXPECT_EQ(std::string(pairs, pairs + 6), std::string({1, 9, 2, 10, 3, 11}));
+}
+
 // Three moves on the game line, the fewest the position table keeps results for.
 void putThreeMoves() {
     engine().gameLineTop = -1;
